@@ -1,0 +1,141 @@
+#pragma once
+// An object: name, tag, active flag, transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Engine;
+
+class GameObject {
+public:
+    GameObject(Engine& engine, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    Engine& engine() const { return *engine_; }
+    ObjRef ref() const { return ObjRef(this); }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(std::string_view t) const { return tag_ == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Switching off stops updates, ends the routines on the object and its children, and ends
+    // their trigger contacts. Switching on resumes updates (not routines); the first activation
+    // runs the create and start hooks that had not run.
+    void setActive(bool on);
+
+    // A template (prototype) object: never updated, found, drawn or touched by physics.
+    bool isPrototype() const { return prototype_; }
+    // Set when destroy() has been called; the object lives on to the end of the frame it falls due.
+    bool destroyPending() const { return destroyAt_ >= 0.0; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    template <class T, class... Args>
+    T* addComponent(Args&&... args);
+    Component* addComponent(std::unique_ptr<Component> c);
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroyPending_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (!c->destroyPending_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Searches this object, then its descendants depth first; inactive ones only when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_ && !prototype_) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (GameObject* ch : transform_.children())
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->transform_.parentObject())
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    uint64_t serial() const { return serial_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend GameObject* resolveObject(uint32_t, uint32_t);
+    friend struct ObjRef;
+
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_ && !prototype_) return;
+        for (const auto& c : components_)
+            if (!c->destroyPending_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (GameObject* ch : transform_.children()) ch->collectInChildren<T>(out, includeInactive);
+    }
+    void refreshHierarchyActive(bool parentActive);
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    uint32_t slot_ = kNoIndex;
+    uint32_t gen_ = 0;
+    uint64_t serial_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool prototype_ = false;
+    bool persistent_ = false;
+    double destroyAt_ = -1.0;
+};
+
+// Maps objects of a template tree to those of its copy (see Component::remapRefs).
+class RefRemap {
+public:
+    ObjRef operator()(ObjRef source) const;
+    template <class T>
+    Ref<T> operator()(Ref<T> source) const {
+        T* c = source.get();
+        if (!c) return source;
+        Component* mapped = map(static_cast<Component*>(c));
+        return Ref<T>(static_cast<T*>(mapped));
+    }
+    Component* map(Component* source) const;
+
+private:
+    friend class Engine;
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs_;
+    std::vector<std::pair<const Component*, Component*>> compPairs_;
+};
+
+}  // namespace eng

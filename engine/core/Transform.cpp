@@ -1,0 +1,120 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+// World values walk the parent chain: position = parent's transformPoint(local); rotation adds;
+// scale multiplies per axis (exact for the uniform scales the game uses).
+
+float Transform::rotationRaw() const {
+    float r = localRot_;
+    for (const GameObject* p = parent_; p; p = p->transform_.parent_) r += p->transform_.localRot_;
+    return r;
+}
+
+Vec2 Transform::position() const {
+    if (!parent_) return localPos_;
+    return parent_->transform_.transformPoint(localPos_);
+}
+
+void Transform::setPosition(Vec2 world) {
+    localPos_ = parent_ ? parent_->transform_.inverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const { return normalizeAngle(rotationRaw()); }
+
+void Transform::setRotation(float worldDeg) {
+    localRot_ = parent_ ? worldDeg - parent_->transform_.rotationRaw() : worldDeg;
+}
+
+Vec2 Transform::lossyScale() const {
+    Vec2 s = localScale_;
+    for (const GameObject* p = parent_; p; p = p->transform_.parent_) s = Vec2::scale(s, p->transform_.localScale_);
+    return s;
+}
+
+Vec2 Transform::up() const { return eng::rotate({0.0f, 1.0f}, rotationRaw()); }
+Vec2 Transform::right() const { return eng::rotate({1.0f, 0.0f}, rotationRaw()); }
+
+void Transform::setUp(Vec2 dir) {
+    if (dir.sqrLength() == 0.0f) return;
+    setRotation(std::atan2(dir.y, dir.x) * kRad2Deg - 90.0f);
+}
+
+void Transform::translate(Vec2 delta, Space space) {
+    Vec2 worldDelta = space == Space::Self ? eng::rotate(delta, rotationRaw()) : delta;
+    setPosition(position() + worldDelta);
+}
+
+Vec2 Transform::transformPoint(Vec2 local) const {
+    Vec2 p = eng::rotate(Vec2::scale(local, localScale_), localRot_) + localPos_;
+    return parent_ ? parent_->transform_.transformPoint(p) : p;
+}
+
+Vec2 Transform::inverseTransformPoint(Vec2 world) const {
+    Vec2 p = parent_ ? parent_->transform_.inverseTransformPoint(world) : world;
+    p = eng::rotate(p - localPos_, -localRot_);
+    return {localScale_.x != 0.0f ? p.x / localScale_.x : 0.0f, localScale_.y != 0.0f ? p.y / localScale_.y : 0.0f};
+}
+
+Transform* Transform::parent() const { return parent_ ? &parent_->transform_ : nullptr; }
+
+GameObject* Transform::child(int i) const {
+    if (i < 0 || i >= static_cast<int>(children_.size())) return nullptr;
+    return children_[static_cast<size_t>(i)];
+}
+
+bool Transform::isChildOf(const GameObject* ancestor) const {
+    for (const GameObject* p = owner_; p; p = p->transform_.parent_)
+        if (p == ancestor) return true;
+    return false;
+}
+
+GameObject* Transform::find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        GameObject* next = nullptr;
+        for (GameObject* c : at->children_)
+            if (c->name() == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = &next->transform_;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at == this ? nullptr : at->owner_;
+}
+
+void Transform::setParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->transform_.isChildOf(owner_)) {
+        log::error(str("setParent: '", parent->name(), "' is a descendant of '", owner_->name(), "'; ignored"));
+        return;
+    }
+    Vec2 wp = position();
+    float wr = rotationRaw();
+    Vec2 ws = lossyScale();
+    if (parent_) {
+        auto& sib = parent_->transform_.children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), owner_), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->transform_.children_.push_back(owner_);
+    if (worldPositionStays) {
+        setPosition(wp);
+        setRotation(wr);
+        Vec2 ps = parent_ ? parent_->transform_.lossyScale() : Vec2{1, 1};
+        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
+    }
+    owner_->refreshHierarchyActive(parent_ ? parent_->activeInHierarchy() : true);
+}
+
+}  // namespace eng

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/Recorder.h"
+
+using namespace eng;
+using testing_support::calls;
+using testing_support::fixed;
+using testing_support::Recorder;
+
+namespace {
+
+struct ObjectsTest : ::testing::Test {
+    Engine engine{fixed()};
+    void SetUp() override { calls().clear(); }
+    Recorder* rec(GameObject* o, std::string label) {
+        return o->addComponent<Recorder>(std::move(label));
+    }
+};
+
+struct Counter : ComponentOf<Counter> {
+    int value = 0;
+    int updates = 0;
+    void update() override { ++updates; }
+};
+
+TEST_F(ObjectsTest, AwakeRunsInsideAddComponentAndStartBeforeFirstUpdateInTheNextFrame) {
+    GameObject* o = engine.createObject("a");
+    rec(o, "a");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"a.awake", "a.enable"}));
+    engine.step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update"}));
+}
+
+TEST_F(ObjectsTest, StartRunsAtTimeScaleZeroButUpdatesStillRun) {
+    engine.setTimeScale(0.0f);
+    GameObject* o = engine.createObject("a");
+    rec(o, "a");
+    engine.step();
+    EXPECT_EQ(calls().at(2), "a.start");
+    EXPECT_FLOAT_EQ(engine.deltaTime(), 0.0f);
+}
+
+TEST_F(ObjectsTest, HandlesToDestroyedObjectsReadAsGoneAndSlotsAreReusedSafely) {
+    GameObject* a = engine.createObject("a");
+    ObjRef ra(a);
+    Ref<Counter> rc(a->addComponent<Counter>());
+    engine.destroy(a);
+    EXPECT_TRUE(ra.alive()) << "alive to the end of the frame";
+    engine.step();
+    EXPECT_FALSE(ra.alive());
+    EXPECT_EQ(rc.get(), nullptr);
+    GameObject* b = engine.createObject("b");  // likely the same slot
+    b->addComponent<Counter>();
+    EXPECT_FALSE(ra.alive());
+    EXPECT_EQ(rc.get(), nullptr);
+    ObjRef never;
+    EXPECT_EQ(never.get(), nullptr);
+}
+
+TEST_F(ObjectsTest, DestroyWithDelayIsDueAtThisFramesClockPlusTheDelayAndTheEarliestWins) {
+    engine.step();  // clock 1/64
+    GameObject* a = engine.createObject("a");
+    ObjRef ra(a);
+    engine.destroy(a, 4.0f / 64.0f);   // due at 5/64
+    engine.destroy(a, 10.0f / 64.0f);  // later: ignored
+    for (int f = 2; f <= 4; ++f) {
+        engine.step();
+        EXPECT_TRUE(ra.alive()) << "frame " << f;
+    }
+    engine.step();  // frame 5: clock 5/64 reached
+    EXPECT_FALSE(ra.alive());
+
+    GameObject* b = engine.createObject("b");
+    ObjRef rb(b);
+    engine.destroy(b, 10.0f);
+    engine.destroy(b, 0.0f);  // earlier: wins
+    engine.step();
+    EXPECT_FALSE(rb.alive());
+}
+
+TEST_F(ObjectsTest, DestroyTakesChildrenAlongAndCallsDisableThenDestroy) {
+    GameObject* p = engine.createObject("p");
+    GameObject* c = engine.createObject("c", p);
+    rec(p, "p");
+    rec(c, "c");
+    engine.step();
+    calls().clear();
+    ObjRef rc(c);
+    engine.destroy(p);
+    engine.step();
+    EXPECT_FALSE(rc.alive());
+    auto& l = calls();
+    auto pos = [&](const std::string& s) { return std::find(l.begin(), l.end(), s) - l.begin(); };
+    EXPECT_LT(pos("p.disable"), pos("p.destroy"));
+    EXPECT_LT(pos("c.disable"), pos("c.destroy"));
+    EXPECT_LT(pos("p.update"), pos("p.destroy"));
+}
+
+TEST_F(ObjectsTest, SwitchingOffStopsUpdatesAndSwitchingOnResumesThem) {
+    GameObject* o = engine.createObject("o");
+    auto* c = o->addComponent<Counter>();
+    engine.step();
+    EXPECT_EQ(c->updates, 1);
+    o->setActive(false);
+    engine.step();
+    EXPECT_EQ(c->updates, 1);
+    o->setActive(true);
+    engine.step();
+    EXPECT_EQ(c->updates, 2);
+}
+
+TEST_F(ObjectsTest, FirstActivationRunsTheHooksThatHadNotRun) {
+    GameObject* p = engine.createObject("p");
+    p->setActive(false);
+    GameObject* c = engine.createObject("c", p);
+    rec(c, "c");
+    EXPECT_TRUE(calls().empty());
+    engine.step();
+    EXPECT_TRUE(calls().empty());
+    p->setActive(true);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"c.awake", "c.enable"}));
+    engine.step();
+    EXPECT_EQ(calls().at(2), "c.start");
+}
+
+TEST_F(ObjectsTest, AnObjectSwitchedOffByAnEarlierUpdateMissesItsOwn) {
+    struct Switcher : ComponentOf<Switcher> {
+        ObjRef target;
+        void update() override {
+            if (auto* t = target.get()) t->setActive(false);
+        }
+    };
+    GameObject* a = engine.createObject("a");
+    GameObject* b = engine.createObject("b");
+    a->addComponent<Switcher>()->target = b;
+    auto* c = b->addComponent<Counter>();
+    engine.step();
+    EXPECT_EQ(c->updates, 0);
+}
+
+TEST_F(ObjectsTest, UpdatesRunInCreationOrderThenComponentOrder) {
+    GameObject* a = engine.createObject("a");
+    GameObject* b = engine.createObject("b");
+    rec(b, "b1");
+    rec(a, "a1");
+    rec(a, "a2");
+    engine.step();
+    std::vector<std::string> updates;
+    for (auto& s : calls())
+        if (s.ends_with(".update")) updates.push_back(s);
+    EXPECT_EQ(updates, (std::vector<std::string>{"a1.update", "a2.update", "b1.update"}));
+}
+
+TEST_F(ObjectsTest, ObjectsCreatedDuringUpdatesStartAndUpdateNextFrame) {
+    struct Spawner : ComponentOf<Spawner> {
+        ObjRef made;
+        void update() override {
+            if (!made) {
+                GameObject* o = engine().createObject("spawned");
+                o->addComponent<Recorder>("s");
+                made = o;
+            }
+        }
+    };
+    engine.createObject("sp")->addComponent<Spawner>();
+    engine.step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"s.awake", "s.enable"}));
+    engine.step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"s.awake", "s.enable", "s.start", "s.update"}));
+}
+
+TEST_F(ObjectsTest, FindByTagReturnsTheFirstActiveObjectInCreationOrder) {
+    GameObject* a = engine.createObject("a");
+    GameObject* b = engine.createObject("b");
+    GameObject* c = engine.createObject("c");
+    a->setTag("Enemys");
+    b->setTag("Enemys");
+    c->setTag("Enemys");
+    EXPECT_EQ(engine.findWithTag("Enemys"), a);
+    a->setActive(false);
+    EXPECT_EQ(engine.findWithTag("Enemys"), b);
+    EXPECT_EQ(engine.findAllWithTag("Enemys").size(), 2u);
+    EXPECT_EQ(engine.findWithTag("Nothing"), nullptr);
+}
+
+TEST_F(ObjectsTest, DisabledComponentNeitherStartsNorUpdatesUntilEnabled) {
+    GameObject* o = engine.createObject("o");
+    auto* r = rec(o, "r");
+    r->setEnabled(false);
+    engine.step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"r.awake", "r.enable", "r.disable"}));
+    r->setEnabled(true);
+    engine.step();
+    EXPECT_EQ(calls().back(), "r.update");
+    EXPECT_EQ(calls().at(calls().size() - 2), "r.start");
+}
+
+TEST_F(ObjectsTest, DestroyingAComponentAloneLeavesTheObject) {
+    GameObject* o = engine.createObject("o");
+    auto* c = o->addComponent<Counter>();
+    Ref<Counter> rc(c);
+    engine.destroy(c);
+    EXPECT_EQ(o->getComponent<Counter>(), nullptr) << "pending destroy is not found";
+    engine.step();
+    EXPECT_FALSE(rc.alive());
+    EXPECT_TRUE(ObjRef(o).alive());
+}
+
+TEST_F(ObjectsTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
+    GameObject* p = engine.createObject("p");
+    GameObject* c = engine.createObject("c", p);
+    c->addComponent<Counter>();
+    c->setActive(false);
+    EXPECT_EQ(p->getComponentInChildren<Counter>(), nullptr);
+    EXPECT_NE(p->getComponentInChildren<Counter>(true), nullptr);
+}
+
+}  // namespace

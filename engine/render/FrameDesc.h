@@ -1,0 +1,74 @@
+#pragma once
+// One frame as the renderer hands it to the backend: what to draw, in the order to draw it.
+//
+// The backend clears the screen to black, fills the camera's viewport with its background
+// colour, then draws `world` through the camera, then `ui` in screen pixels, then the developer
+// labels on top. Each list is already in drawing order: later items cover earlier ones.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DevOverlay.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+// A sprite (or a particle) in the world.
+struct DrawItem {
+    SpritePtr sprite;                // null: a filled square one world unit across, before scale
+    Vec2 position;                   // world position of the sprite's pivot
+    float rotation = 0.0f;           // world z angle in degrees, counter-clockwise
+    Vec2 scale{1.0f, 1.0f};          // world scale
+    Color color = Color::white();    // tint with alpha (normal) or fill colour (flat)
+    bool flat = false;               // flat-colour shader: the sprite's shape filled with color
+    bool flipX = false;
+    bool flipY = false;
+    int order = 0;                   // the sorting order it was sorted by
+
+    // Size in world units and pivot (fractions, bottom-left origin) of what is drawn.
+    Vec2 size() const;
+    Vec2 pivot() const;
+};
+
+enum class TextAlign : unsigned char { Left, Center, Right };
+enum class TextVAlign : unsigned char { Top, Middle, Bottom };
+
+// An element of the user interface, in screen pixels. The UI module fills these.
+struct UiDrawItem {
+    enum class Kind : unsigned char { Image, Text };
+    Kind kind = Kind::Image;
+    Rect rect;                       // the element's box: screen pixels, top-left origin, y down
+    float rotation = 0.0f;           // degrees counter-clockwise (as seen) about the box's centre
+    Color color = Color::white();
+    // Image: the sprite stretched over the box; null fills the box with color.
+    SpritePtr sprite;
+    // Text: UTF-8, laid out inside the box, wrapped at its width, '\n' breaks lines.
+    std::string text;
+    float fontSize = 24.0f;          // pixels
+    TextAlign align = TextAlign::Left;
+    TextVAlign valign = TextVAlign::Top;
+    // Runs between "<color=#RRGGBBAA>" and "</color>" take that colour; the tags are not shown.
+    bool richText = false;
+    // Nothing of the item outside this box is drawn (scroll views).
+    std::optional<Rect> clip;
+};
+
+struct CameraView {
+    Vec2 position;
+    float orthographicSize = 5.0f;
+    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};  // see Camera.h
+    Color background = Color::black();
+};
+
+struct FrameDesc {
+    uint64_t frame = 0;
+    Vec2 screenSize;                 // pixels
+    std::optional<CameraView> camera;  // none: the world is not drawn
+    std::vector<DrawItem> world;
+    std::vector<UiDrawItem> ui;
+    std::vector<OverlayLabel> labels;
+};
+
+}  // namespace eng

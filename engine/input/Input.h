@@ -6,7 +6,8 @@
 // already passed when the script is set is applied at the next frame). Injected events are
 // applied at the start of the next frame, after that frame's scripted ones.
 // Several events in one frame are applied in order: a down and an up in the same frame give
-// pressed and released, and held false.
+// pressed and released, and held false. A down while held, or an up while up, only moves the
+// pointer (the window may repeat them).
 #include <cstddef>
 #include <vector>
 

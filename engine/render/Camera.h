@@ -11,14 +11,17 @@
 
 namespace eng {
 
+class Engine;
+
 class Camera : public ComponentOf<Camera> {
 public:
     float orthographicSize = 5.0f;    // half the height of the view, in world units
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
     Color backgroundColor = Color::black();
 
-    // The first active and enabled camera in creation order, or null.
-    static Camera* main();
+    // The first active and enabled camera in creation order, or null; of the current engine when
+    // none is given.
+    static Camera* main(const Engine* engine = nullptr);
 
     Vec2 position() const;
     // Width over height of the viewport on a screen of the given size in pixels.
@@ -26,8 +29,8 @@ public:
     // Half the view's width and height in world units.
     Vec2 halfExtents(Vec2 screenSize) const;
 
-    // Screen pixels (top-left origin, y down) to world units and back. A viewport of zero size
-    // gives the camera's position.
+    // Screen pixels (top-left origin, y down) to world units and back. A viewport or view of zero
+    // size maps every point to the camera's position, and back to the viewport's top-left corner.
     Vec2 screenToWorld(Vec2 screenPixels, Vec2 screenSize) const;
     Vec2 worldToScreen(Vec2 world, Vec2 screenSize) const;
     // The same on the current screen size.

@@ -37,10 +37,6 @@ public:
     bool emitting = true;
     uint64_t seed = 1;               // a copy restarts the sequence from this seed
 
-    ParticleEmitter() = default;
-    // A copy takes the tunable fields, none of the particles.
-    ParticleEmitter(const ParticleEmitter& o);
-
     void start() override;
     void update() override;
 
@@ -49,15 +45,24 @@ public:
     // Advances the simulation by dt seconds (the update step calls it with the scaled frame time).
     void simulate(float dt);
     void clear();
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<Particle>& particles() const { return sim_.particles; }
     // The particle's colour now: alpha falls linearly to 0 over its lifetime.
     static Color colorOf(const Particle& p);
 
 private:
-    std::vector<Particle> particles_;
-    float emitDebt_ = 0.0f;
-    Random random_{1};
-    bool seeded_ = false;
+    // The running simulation. A copy (a template clone) starts with none of it.
+    struct Simulation {
+        std::vector<Particle> particles;
+        float emitDebt = 0.0f;  // fractions of a particle owed by the rate
+        Random random{1};
+        bool seeded = false;
+        Simulation() = default;
+        Simulation(const Simulation&) {}
+        Simulation& operator=(const Simulation&) = delete;
+    };
+    void seedOnce();
+
+    Simulation sim_;
 };
 
 }  // namespace eng

@@ -20,7 +20,8 @@ struct Screen {
     // Sizes below 1 pixel are logged and ignored.
     static void setSize(int width, int height);
 
-    // Stored for the window backend; headless it has no effect.
+    // Stored for the window backend; headless it has no effect. 0 and values below
+    // kSystemSetting are logged and ignored.
     static int sleepTimeout();
     static void setSleepTimeout(int value);
 

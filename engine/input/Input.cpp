@@ -1,0 +1,52 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Input* Input::current() {
+    Engine* e = Engine::currentPtr();
+    return e ? e->module<Input>() : nullptr;
+}
+
+void Input::inject(PointerEvent e) { injected_.push_back(e); }
+
+void Input::setScript(std::vector<ScriptedPointerEvent> events) {
+    script_ = std::move(events);
+    scriptNext_ = 0;
+}
+
+void Input::apply(const PointerEvent& e) {
+    state_.position = e.position;
+    switch (e.type) {
+        case PointerEvent::Type::Down:
+            if (!state_.held) state_.pressed = true;
+            state_.held = true;
+            break;
+        case PointerEvent::Type::Up:
+            if (state_.held) state_.released = true;
+            state_.held = false;
+            break;
+        case PointerEvent::Type::Move:
+            break;
+    }
+}
+
+// The first step of the frame: last frame's edges are forgotten, then this frame's events apply.
+void Input::beginFrame(Engine& engine) {
+    state_.pressed = false;
+    state_.released = false;
+    while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= engine.frameCount())
+        apply(script_[scriptNext_++].event);
+    auto events = std::move(injected_);
+    injected_.clear();
+    for (const PointerEvent& e : events) apply(e);
+}
+
+const PointerState& pointer() {
+    static const PointerState idle;
+    Input* in = Input::current();
+    return in ? in->pointer() : idle;
+}
+
+}  // namespace eng

@@ -1,0 +1,115 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+
+namespace {
+struct Sortable {
+    DrawItem item;
+    float z;
+};
+
+DrawItem itemOf(const SpriteRenderer& r) {
+    const Transform& t = r.transform();
+    DrawItem d;
+    d.sprite = r.sprite;
+    d.position = t.position();
+    d.rotation = t.rotation();
+    d.scale = t.lossyScale();
+    d.color = r.color;
+    d.flat = r.flat();
+    d.flipX = r.flipX;
+    d.flipY = r.flipY;
+    d.order = r.sortingOrder;
+    return d;
+}
+
+// A particle's size is its width in world units, whatever the sprite's own size.
+void appendParticles(const ParticleEmitter& e, float z, std::vector<Sortable>& out) {
+    float spriteWidth = e.sprite ? e.sprite->worldSize().x : 1.0f;
+    for (const Particle& p : e.particles()) {
+        DrawItem d;
+        d.sprite = e.sprite;
+        d.position = p.position;
+        float s = p.size / spriteWidth;
+        d.scale = {s, s};
+        d.color = ParticleEmitter::colorOf(p);
+        d.order = e.sortingOrder;
+        out.push_back({std::move(d), z});
+    }
+}
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend) { setBackend(std::move(backend)); }
+
+Renderer* Renderer::current() {
+    Engine* e = Engine::currentPtr();
+    return e ? e->module<Renderer>() : nullptr;
+}
+
+void Renderer::setBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+int Renderer::addUiPass(UiPass pass) {
+    int id = nextPassId_++;
+    uiPasses_.emplace_back(id, std::move(pass));
+    return id;
+}
+
+void Renderer::removeUiPass(int id) {
+    std::erase_if(uiPasses_, [id](const auto& p) { return p.first == id; });
+}
+
+void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out) const {
+    std::vector<Sortable> items;
+    for (GameObject* o : engine.liveObjects()) {
+        if (!o->activeInHierarchy()) continue;
+        float z = o->transform().z();
+        for (const auto& c : o->components()) {
+            if (!c->enabled()) continue;
+            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (sr->sprite) items.push_back({itemOf(*sr), z});
+            } else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) {
+                appendParticles(*pe, z, items);
+            }
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Sortable& a, const Sortable& b) {
+        if (a.item.order != b.item.order) return a.item.order < b.item.order;
+        return a.z > b.z;
+    });
+    out.reserve(items.size());
+    for (auto& s : items) out.push_back(std::move(s.item));
+}
+
+FrameDesc Renderer::buildFrame(Engine& engine) const {
+    FrameDesc f;
+    f.frame = engine.frameCount();
+    f.screenSize = Screen::size();
+    if (const Camera* cam = Camera::main(&engine))
+        f.camera = CameraView{cam->position(), cam->orthographicSize, cam->viewport, cam->backgroundColor};
+    collectWorld(engine, f.world);
+    for (const auto& [id, pass] : uiPasses_) pass(f.ui, f.screenSize);
+    f.labels = overlay_.labels();
+    return f;
+}
+
+void Renderer::draw(Engine& engine) {
+    if (!backend_->wantsFrames()) {
+        overlay_.take();
+        return;
+    }
+    FrameDesc f = buildFrame(engine);
+    overlay_.take();
+    backend_->drawFrame(f);
+}
+
+}  // namespace eng

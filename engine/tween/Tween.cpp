@@ -3,16 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenKinds.h"
 
 namespace eng::tween {
 
-namespace {
-
-TweenValue one(float v) { return TweenValue{{v, 0.0f, 0.0f, 0.0f}}; }
-TweenValue two(Vec2 v) { return TweenValue{{v.x, v.y, 0.0f, 0.0f}}; }
-Vec2 vec(const TweenValue& v) { return {v.c[0], v.c[1]}; }
-
-TweenHandle make(GameObject* obj, TweenTarget target, TweenValue to, float duration) {
+TweenHandle detail::make(GameObject* obj, TweenTarget target, TweenValue to, float duration) {
     if (!obj) {
         log::warn("tween: no target object; no tween made");
         return {};
@@ -22,6 +17,10 @@ TweenHandle make(GameObject* obj, TweenTarget target, TweenValue to, float durat
     target.object = ObjRef(obj);
     return tweens->start(std::move(target), to, duration);
 }
+
+namespace {
+
+using namespace detail;
 
 // A tween of a Vec2 property of a transform, through a getter and a setter of Transform.
 template <class Get, class Set>
@@ -52,32 +51,6 @@ TweenHandle axisTween(GameObject* obj, int axis, float to, float duration, Get g
 
 // Transform has two setLocalScale overloads; this picks the Vec2 one.
 constexpr void (Transform::*kSetScale)(Vec2) = &Transform::setLocalScale;
-
-TweenValue four(Color c) { return TweenValue{{c.r, c.g, c.b, c.a}}; }
-
-// Colour or alpha of any component with a public Color field named color. The tween is bound to
-// the component as well as to its object.
-template <class C>
-TweenHandle colorTween(C* comp, bool alphaOnly, TweenValue to, float duration) {
-    GameObject* obj = comp ? &comp->gameObject() : nullptr;
-    if (!obj) return make(obj, {}, {}, duration);
-    Ref<C> ref(comp);
-    TweenTarget target;
-    target.component = Ref<Component>(comp);
-    target.channels = alphaOnly ? 1 : 4;
-    target.read = [ref, alphaOnly] {
-        Color c = ref->color;
-        return alphaOnly ? one(c.a) : four(c);
-    };
-    target.write = [ref, alphaOnly](const TweenValue& v) {
-        Color& c = ref->color;
-        if (alphaOnly)
-            c.a = v.c[0];
-        else
-            c = {v.c[0], v.c[1], v.c[2], v.c[3]};
-    };
-    return make(obj, std::move(target), to, duration);
-}
 
 TweenHandle numberTween(GameObject* obj, Component* comp, float from, float to, float duration,
                         std::function<void(float)> set) {

@@ -33,7 +33,7 @@ TweenHandle scaleTo(GameObject* obj, Vec2 to, float duration);
 TweenHandle scaleTo(GameObject* obj, float to, float duration);
 TweenHandle scaleX(GameObject* obj, float to, float duration);
 TweenHandle scaleY(GameObject* obj, float to, float duration);
-// Colour (all four channels) and alpha alone of a renderer; the tween dies with the renderer.
+// Colour (all four channels) and alpha alone of a sprite renderer; the tween dies with the renderer.
 TweenHandle colorTo(SpriteRenderer* renderer, Color to, float duration);
 TweenHandle fadeTo(SpriteRenderer* renderer, float alpha, float duration);
 // A number from a value to another, handed to set on every step. The tween dies with its owner,

@@ -22,6 +22,9 @@ TweenValue mix(const TweenValue& a, const TweenValue& b, float t, int n) {
     return r;
 }
 
+// Ids are unique in the process, so a handle kept from one engine never finds a tween of the next.
+uint64_t nextTweenId = 1;
+
 float sanitizeSeconds(float s, const char* what) {
     if (std::isfinite(s) && s >= 0.0f) return s;
     log::warn(str("tween: ", what, " ", s, " is not a length of time; 0 is used"));
@@ -114,7 +117,7 @@ TweenHandle Tweens::start(TweenTarget target, TweenValue to, float duration) {
         return {};
     }
     auto e = std::make_unique<Entry>();
-    e->id = nextId_++;
+    e->id = nextTweenId++;
     e->target = std::move(target);
     e->to = to;
     e->captured = e->target.read();

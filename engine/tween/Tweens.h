@@ -81,7 +81,6 @@ private:
 
     Engine* engine_ = nullptr;
     std::vector<std::unique_ptr<Entry>> entries_;
-    uint64_t nextId_ = 1;
 };
 
 }  // namespace eng

@@ -47,13 +47,4 @@ AudioLibrary& AudioLibrary::global() {
     return library;
 }
 
-ClipPtr AudioLibrary::add(ClipPtr clip) {
-    if (!clip) {
-        log::error("AudioLibrary::add: null clip ignored");
-        return nullptr;
-    }
-    std::string name = clip->name();
-    return NameRegistry<AudioClip>::add(std::move(name), std::move(clip));
-}
-
 }  // namespace eng

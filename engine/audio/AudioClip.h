@@ -52,7 +52,6 @@ public:
     AudioLibrary() : NameRegistry<AudioClip>("sound clip") {}
     // The process-wide library that content fills.
     static AudioLibrary& global();
-    ClipPtr add(ClipPtr clip);
 };
 
 }  // namespace eng

@@ -33,6 +33,15 @@ public:
         }
         return item;
     }
+    // Under the asset's own name (T has name()).
+    Ptr add(Ptr item) {
+        if (!item) {
+            log::error(str("a null ", kind_, " was not registered"));
+            return nullptr;
+        }
+        std::string name = item->name();
+        return add(std::move(name), std::move(item));
+    }
     Ptr find(std::string_view name) const {
         if (auto it = items_.find(name); it != items_.end()) return it->second;
         log::once(str(kind_, ":", name), LogLevel::Error, str("unknown ", kind_, " '", name, "'"));

@@ -17,7 +17,7 @@ public:
     // The process-wide library that content fills (one set of pictures for every engine).
     static SpriteLibrary& global();
 
-    SpritePtr add(SpritePtr sprite);
+    using NameRegistry<Sprite>::add;
     SpritePtr add(std::string name, int width, int height, Sprite::Generator generator,
                   Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
 };

@@ -7,11 +7,13 @@
 
 namespace eng::tween {
 
+TweenHandle detail::noTarget() {
+    log::warn("tween: no target object; no tween made");
+    return {};
+}
+
 TweenHandle detail::make(GameObject* obj, TweenTarget target, TweenValue to, float duration) {
-    if (!obj) {
-        log::warn("tween: no target object; no tween made");
-        return {};
-    }
+    if (!obj) return noTarget();
     Tweens* tweens = Tweens::of(obj->engine());
     if (!tweens) return {};
     target.object = ObjRef(obj);
@@ -25,7 +27,7 @@ using namespace detail;
 // A tween of a Vec2 property of a transform, through a getter and a setter of Transform.
 template <class Get, class Set>
 TweenHandle vecTween(GameObject* obj, Vec2 to, float duration, Get get, Set set) {
-    if (!obj) return make(obj, {}, {}, duration);
+    if (!obj) return noTarget();
     Transform* t = &obj->transform();
     TweenTarget target;
     target.channels = 2;
@@ -37,7 +39,7 @@ TweenHandle vecTween(GameObject* obj, Vec2 to, float duration, Get get, Set set)
 // One axis (0 = x, 1 = y) of a Vec2 property; the other axis is read back on every write.
 template <class Get, class Set>
 TweenHandle axisTween(GameObject* obj, int axis, float to, float duration, Get get, Set set) {
-    if (!obj) return make(obj, {}, {}, duration);
+    if (!obj) return noTarget();
     Transform* t = &obj->transform();
     TweenTarget target;
     target.read = [t, get, axis] { Vec2 p = (t->*get)(); return one(axis == 0 ? p.x : p.y); };
@@ -97,7 +99,7 @@ TweenHandle scaleY(GameObject* obj, float to, float duration) {
 }
 
 TweenHandle rotateTo(GameObject* obj, float degrees, float duration) {
-    if (!obj) return make(obj, {}, {}, duration);
+    if (!obj) return noTarget();
     Transform* t = &obj->transform();
     TweenTarget target;
     target.angle = true;

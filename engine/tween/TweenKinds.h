@@ -12,6 +12,8 @@ inline TweenValue two(Vec2 v) { return TweenValue{{v.x, v.y, 0.0f, 0.0f}}; }
 inline TweenValue four(Color c) { return TweenValue{{c.r, c.g, c.b, c.a}}; }
 inline Vec2 vec(const TweenValue& v) { return {v.c[0], v.c[1]}; }
 
+// Logs a tween asked for without a target; the handle is inactive.
+TweenHandle noTarget();
 // Starts a tween on obj in obj's engine; a null obj or a missing module is logged and gives an
 // inactive handle.
 TweenHandle make(GameObject* obj, TweenTarget target, TweenValue to, float duration);
@@ -21,7 +23,7 @@ TweenHandle make(GameObject* obj, TweenTarget target, TweenValue to, float durat
 template <class C>
 TweenHandle colorTween(C* comp, bool alphaOnly, TweenValue to, float duration) {
     GameObject* obj = comp ? &comp->gameObject() : nullptr;
-    if (!obj) return make(obj, {}, {}, duration);
+    if (!obj) return noTarget();
     Ref<C> ref(comp);
     TweenTarget target;
     target.component = Ref<Component>(comp);

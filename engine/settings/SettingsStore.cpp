@@ -1,0 +1,222 @@
+#include "engine/settings/SettingsStore.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/settings/Prefs.h"
+#include "engine/settings/SettingsFile.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path out = file;
+    out += std::string(suffix);
+    return out;
+}
+
+// Renames the file (and SQLite's side files, which belong to it) out of the way, keeping every
+// byte. Returns the new name, or an empty path with the reason in `error`.
+fs::path moveAside(const fs::path& file, std::string& error) {
+    const std::string base = ".damaged-" + timestamp();
+    fs::path target = withSuffix(file, base);
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = withSuffix(file, str(base, "-", n));
+    fs::rename(file, target, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    // A write-ahead log left next to a fresh file would be replayed into it.
+    for (std::string_view side : {"-wal", "-shm", "-journal"}) {
+        const fs::path from = withSuffix(file, side);
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, withSuffix(target, side), ec);
+        if (ec) log::warn(str("settings: could not move ", from.string(), " aside (", ec.message(), ")"));
+    }
+    return target;
+}
+
+template <class T>
+T read(const SettingsMap& values, std::string_view key, T def) {
+    const auto it = values.find(key);
+    if (it == values.end()) return def;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : def;
+}
+
+}  // namespace
+
+fs::path SettingsStore::defaultFolder() {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory convention asks.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / kFolderName;
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / kFolderName;
+    return {};
+}
+
+fs::path SettingsStore::fileIn(const fs::path& folder) { return folder.empty() ? fs::path() : folder / kFileName; }
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::SettingsStore(const fs::path& file) {
+    // An empty path is what fileIn() gives when no data folder is known: nowhere to save is a
+    // failure to report, unlike the memory-only store asked for by name.
+    if (file.empty())
+        runFromMemory("no settings file was given (no data folder is known)");
+    else
+        open(file);
+}
+
+SettingsStore::~SettingsStore() {
+    if (Prefs::store() == this) Prefs::install(nullptr);
+    if (batchDepth_ > 0) log::error("settings: the store closed inside a batch; the batch's writes were not saved");
+}
+
+void SettingsStore::open(const fs::path& file) {
+    path_ = file;
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        runFromMemory(str("its folder cannot be made (", ec.message(), ")"));
+        return;
+    }
+    auto candidate = std::make_unique<SettingsFile>();
+    const SettingsFile::OpenResult opened = candidate->open(file, values_);
+    switch (opened.outcome) {
+    case SettingsFile::Outcome::Open:
+        file_ = std::move(candidate);
+        if (file_->readOnly()) {
+            runFromMemory("the file is read-only; its values are loaded");
+            return;
+        }
+        log::info(str("settings: loaded ", values_.size(), " settings from ", file.string()));
+        return;
+    case SettingsFile::Outcome::Unavailable:
+        runFromMemory(str("it cannot be opened (", opened.reason, ")"));
+        return;
+    case SettingsFile::Outcome::Damaged:
+        openFresh(opened.reason);
+        return;
+    }
+}
+
+void SettingsStore::openFresh(const std::string& damage) {
+    std::string error;
+    const fs::path moved = moveAside(path_, error);
+    if (moved.empty()) {
+        runFromMemory(str("it is damaged or unreadable (", damage, ") and could not be moved aside (", error, ")"));
+        return;
+    }
+    log::error(str("settings: ", path_.string(), " is damaged or unreadable (", damage, "); moved it aside to ",
+                   moved.string(), " and starting on defaults"));
+    auto fresh = std::make_unique<SettingsFile>();
+    const SettingsFile::OpenResult opened = fresh->open(path_, values_);
+    if (opened.outcome != SettingsFile::Outcome::Open || fresh->readOnly()) {
+        runFromMemory(str("a new file cannot be made (", opened.reason, ")"));
+        return;
+    }
+    file_ = std::move(fresh);
+}
+
+void SettingsStore::runFromMemory(std::string reason) {
+    file_.reset();
+    offline_ = std::move(reason);
+    log::error(str("settings: ", path_.empty() ? std::string("no file") : path_.string(), ": ", offline_,
+                   ". Running from memory: changes will not be saved."));
+}
+
+bool SettingsStore::persistent() const { return file_ != nullptr; }
+
+int32_t SettingsStore::getInt(std::string_view key, int32_t def) const { return read(values_, key, def); }
+
+float SettingsStore::getFloat(std::string_view key, float def) const { return read(values_, key, def); }
+
+std::string SettingsStore::getString(std::string_view key, std::string_view def) const {
+    return read(values_, key, std::string(def));
+}
+
+bool SettingsStore::setInt(std::string_view key, int32_t value) { return write(key, value); }
+
+bool SettingsStore::setFloat(std::string_view key, float value) { return write(key, value); }
+
+bool SettingsStore::setString(std::string_view key, std::string_view value) {
+    return write(key, std::string(value));
+}
+
+bool SettingsStore::write(std::string_view key, SettingValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
+    if (!file_) {
+        if (offline_.empty()) return true;
+        return refuse(key, "the settings file is unavailable this session");
+    }
+    if (batchDepth_ > 0 && batchFailed_) return refuse(key, "an earlier write of the same batch failed");
+    std::string error;
+    if (file_->write(key, it->second, error)) return true;
+    if (batchDepth_ > 0) batchFailed_ = true;
+    return refuse(key, error);
+}
+
+bool SettingsStore::refuse(std::string_view key, std::string_view why) const {
+    // The key names what was lost; values are never logged (some settings are ad identifiers).
+    log::error(str("settings: \"", key, "\" was not saved (", why, "); its new value lasts until the game quits"));
+    return false;
+}
+
+void SettingsStore::beginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchFailed_ = false;
+    if (!file_) return;
+    std::string error;
+    if (!file_->begin(error)) {
+        log::error(str("settings: a batch of writes could not start (", error, ")"));
+        batchFailed_ = true;
+    }
+}
+
+bool SettingsStore::endBatch() {
+    if (--batchDepth_ > 0) return !batchFailed_ && (file_ || offline_.empty());
+    if (!file_) return offline_.empty();
+    if (batchFailed_) {
+        file_->rollback();
+        log::error("settings: the whole batch was rolled back; none of its writes reached the file");
+        return false;
+    }
+    std::string error;
+    if (file_->commit(error)) return true;
+    file_->rollback();
+    log::error(str("settings: a batch of writes could not be saved (", error, "); none of them reached the file"));
+    return false;
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(&store) { store_->beginBatch(); }
+
+SettingsStore::Batch::~Batch() { commit(); }
+
+bool SettingsStore::Batch::commit() {
+    if (ended_) return result_;
+    ended_ = true;
+    result_ = store_->endBatch();
+    return result_;
+}
+
+}  // namespace eng

@@ -1,0 +1,103 @@
+#pragma once
+// The game's persistent key-value store: int, float and string values by key, read with a default.
+//
+// The in-memory map is the truth; every write goes through to the SQLite file at once, one
+// transaction per logical write. A write returns true only once the value is in the file. When it
+// could not be stored (read-only folder, disk error, damaged file) it says so by returning false
+// and logs why, but the value still changes in memory, so the running game stays consistent with
+// itself; it is lost when the game quits.
+//
+// A key's type travels with its value: reading a key stored as another type gives the default.
+// Keys are compared exactly, upper and lower case included.
+//
+// A damaged or unreadable file is moved aside under "<name>.damaged-<date>-<time>" (never deleted),
+// the game starts on defaults, and the log says where the old file went. A folder that cannot be
+// written at all leaves the store running from memory, every write failing.
+//
+// One thread: the store is used from the engine's main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/settings/SettingValue.h"
+
+namespace eng {
+
+class SettingsFile;
+
+class SettingsStore {
+public:
+    static constexpr std::string_view kFolderName = "brakmoor";
+    static constexpr std::string_view kFileName = "settings.db";
+
+    // $XDG_DATA_HOME/brakmoor, or ~/.local/share/brakmoor when it is unset (or not absolute).
+    // Empty when neither that nor $HOME is known.
+    static std::filesystem::path defaultFolder();
+    // The settings file inside a data folder (the default one or a --data-dir override).
+    static std::filesystem::path fileIn(const std::filesystem::path& folder);
+
+    // Memory only, by request (tests, tools): nothing is saved, and the writes succeed.
+    SettingsStore();
+    // Opens or creates the file, making its folder. With an empty path (no data folder known) it
+    // runs from memory and its writes fail.
+    explicit SettingsStore(const std::filesystem::path& file);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int32_t getInt(std::string_view key, int32_t def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+
+    // True when the value is stored (inside a batch: the write is staged; the batch's commit
+    // says whether it reached the file).
+    bool setInt(std::string_view key, int32_t value);
+    bool setFloat(std::string_view key, float value);
+    bool setString(std::string_view key, std::string_view value);
+
+    // True when writes reach a file; false for memory only, by request or after a failure.
+    bool persistent() const;
+    const std::filesystem::path& file() const { return path_; }
+
+    // Puts every write made while it lives into one transaction: all of them reach the file, or
+    // none does (a crash or a failed write in the middle leaves the file as it was before).
+    // A batch opened inside another joins it; the outermost one commits. Scopes must nest, and the
+    // store must outlive its batches.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store);
+        // Commits if commit() was not called.
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        // Ends the scope early. True when every write of the batch is stored; a nested batch
+        // answers for its writes so far, and the outermost one decides.
+        bool commit();
+
+    private:
+        SettingsStore* store_;
+        bool ended_ = false;
+        bool result_ = false;
+    };
+
+private:
+    void open(const std::filesystem::path& file);
+    void openFresh(const std::string& damage);
+    void runFromMemory(std::string reason);
+    bool write(std::string_view key, SettingValue value);
+    bool refuse(std::string_view key, std::string_view why) const;
+    void beginBatch();
+    bool endBatch();
+
+    SettingsMap values_;
+    std::unique_ptr<SettingsFile> file_;  // null: memory only
+    std::filesystem::path path_;
+    std::string offline_;  // why writes are not stored; empty when they are (or memory by request)
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
+};
+
+}  // namespace eng

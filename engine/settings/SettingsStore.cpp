@@ -167,7 +167,7 @@ bool SettingsStore::write(std::string_view key, SettingValue value) {
         it->second = std::move(value);
     if (!file_) {
         if (offline_.empty()) return true;
-        return refuse(key, "the settings file is unavailable this session");
+        return refuse(key, "the settings file could not be opened at start");
     }
     if (batchDepth_ > 0 && batchFailed_) return refuse(key, "an earlier write of the same batch failed");
     std::string error;

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the settings tests: a scratch folder, a log reader and a forked child process.
+// What the settings tests share: a scratch folder, a log reader and a forked child process.
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>

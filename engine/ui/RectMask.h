@@ -1,0 +1,13 @@
+#pragma once
+// Clips what lies under it to its own rectangle: children outside are neither drawn nor hit.
+// The view of a scroll view carries one.
+#include "engine/core/Component.h"
+
+namespace eng::ui {
+
+class RectMask : public ComponentOf<RectMask> {
+public:
+    void awake() override;
+};
+
+}  // namespace eng::ui

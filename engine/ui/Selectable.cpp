@@ -1,0 +1,31 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng::ui {
+
+Color Selectable::stateTint() const {
+    if (!isInteractable()) return disabledColor;
+    return pressed_ ? pressedColor : normalColor;
+}
+
+void Selectable::applyTint() const {
+    if (Graphic* g = targetGraphic.get()) g->setTint(stateTint());
+}
+
+void Selectable::awake() {
+    RectTransform::of(gameObject());
+    pressed_ = false;
+    if (!targetGraphic) targetGraphic = getComponent<Graphic>();
+}
+
+void Selectable::remapRefs(const RefRemap& remap) { targetGraphic = remap(targetGraphic); }
+
+void Selectable::onPointerDown(const PointerEventData&) {
+    if (isInteractable()) pressed_ = true;
+}
+
+void Selectable::onPointerUp(const PointerEventData&) { pressed_ = false; }
+
+}  // namespace eng::ui

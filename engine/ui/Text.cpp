@@ -1,0 +1,54 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng::ui {
+
+std::vector<TextRun> Text::runs() const {
+    Color base = drawColor();
+    if (!richText) return {{text, base}};
+    std::vector<TextRun> out = parseRichText(text, base);
+    for (TextRun& r : out)
+        if (!(r.color == base)) r.color.a *= base.a;
+    return out;
+}
+
+TextLayout Text::layout(const TextMeasurer& m) const {
+    float width = wrap ? rectTransform().rect().width : 0.0f;
+    return layoutText(runs(), m, fontSize, width);
+}
+
+float Text::preferredHeight(const TextMeasurer& m) const { return layout(m).height(); }
+
+void Text::appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx) const {
+    if (text.empty() || !ctx.measurer) return;
+    TextLayout lay = layout(*ctx.measurer);
+    Rect r = rectTransform().rect();
+    Vec2 f = alignmentFactors(alignment);
+    float top = r.y + r.height - (r.height - lay.height()) * f.y;
+    float pixelSize = static_cast<float>(fontSize) * std::fabs(gameObject().transform().lossyScale().y);
+    for (size_t i = 0; i < lay.lines.size(); ++i) {
+        const TextLine& line = lay.lines[i];
+        float lineTop = top - lay.lineHeight * static_cast<float>(i);
+        float lineX = r.x + (r.width - line.width) * f.x;
+        for (const LineRun& run : line.runs) {
+            // One item per run of one colour, already placed: the backend only draws it. The box
+            // has a glyph of room to spare, so a backend whose metrics differ a little never
+            // breaks a piece onto a second line.
+            Rect box{lineX + run.x, lineTop - lay.lineHeight, run.width + static_cast<float>(fontSize),
+                     lay.lineHeight};
+            UiDrawItem item = itemForLocalBox(box);
+            item.kind = UiDrawItem::Kind::Text;
+            item.text = run.text;
+            item.color = run.color;
+            item.fontSize = pixelSize;
+            item.clip = ctx.clip;
+            out.push_back(std::move(item));
+        }
+    }
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,32 @@
+#pragma once
+// A text in its rectangle: colour markup (see RichText.h), "\n" line breaks, wrapping at the
+// rectangle's width (TextLayout.h), placed by its alignment. Lines that do not fit the height
+// are still drawn (the text runs over), as a label that grew must never lose its last line.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng::ui {
+
+class Text : public ComponentOf<Text, Graphic> {
+public:
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    bool wrap = true;  // off: every line runs on past the right edge
+    // The rectangle's height follows the text's (for the content of a scroll view). Applied in
+    // the UI module's layout step; the anchors should not stretch vertically.
+    bool fitHeight = false;
+
+    // The runs with their colours (markup parsed when richText is set). A run in a colour tag
+    // keeps the tag's colour; the text's own alpha still fades it, so fading a label fades all.
+    std::vector<TextRun> runs() const;
+    TextLayout layout(const TextMeasurer& m) const;
+    float preferredHeight(const TextMeasurer& m) const;
+
+    void appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx) const override;
+};
+
+}  // namespace eng::ui

@@ -1,0 +1,266 @@
+#include "engine/ui/UI.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace eng::ui {
+
+namespace {
+
+bool isOwnLayer(const GameObject& o) {
+    auto* c = o.getComponent<Canvas>();
+    return c && c->enabled() && c->isLayer();
+}
+
+std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Depth first through one canvas's tree, a parent before its children, skipping inactive objects
+// and canvases that are drawn as layers of their own. fn(obj, clip) sees each object once.
+template <class Fn>
+void walk(GameObject& o, const GameObject& layerRoot, std::optional<Rect> clip, Fn& fn) {
+    if (!o.activeInHierarchy()) return;
+    if (&o != &layerRoot && isOwnLayer(o)) return;
+    fn(o, clip);
+    if (auto* m = o.getComponent<RectMask>(); m && m->enabled())
+        clip = intersect(clip, RectTransform::of(o).screenRect());
+    std::vector<GameObject*> children = o.transform().children();
+    for (GameObject* ch : children) walk(*ch, layerRoot, clip, fn);
+}
+
+template <class H>
+std::vector<H*> handlersOn(GameObject& o) {
+    std::vector<H*> out;
+    for (const auto& c : o.components())
+        if (c->isActiveAndEnabled())
+            if (auto* h = dynamic_cast<H*>(c.get())) out.push_back(h);
+    return out;
+}
+
+// The object that takes an event: the first from `o` up through its parents with a handler.
+template <class H>
+GameObject* handlerTarget(GameObject* o) {
+    for (; o; o = o->transform().parentObject())
+        if (o->activeInHierarchy() && !handlersOn<H>(*o).empty()) return o;
+    return nullptr;
+}
+
+template <class H, class Call>
+void send(ObjRef target, Call call) {
+    GameObject* o = target.get();
+    if (!o || !o->activeInHierarchy()) return;
+    std::vector<Ref<Component>> comps;
+    for (H* h : handlersOn<H>(*o)) comps.emplace_back(dynamic_cast<Component*>(h));
+    for (const Ref<Component>& r : comps)
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+}
+
+}  // namespace
+
+UI::UI() : measurer_(std::make_unique<FixedAdvanceMeasurer>()) {}
+
+UI::~UI() { *alive_ = false; }
+
+UI* UI::of(Engine& engine) { return engine.module<UI>(); }
+
+UI* UI::current() {
+    Engine* e = Engine::currentPtr();
+    return e ? of(*e) : nullptr;
+}
+
+void UI::setMeasurer(std::unique_ptr<TextMeasurer> m) {
+    if (!m) {
+        log::warn("ui: a null text measurer was set; keeping the one in use");
+        return;
+    }
+    measurer_ = std::move(m);
+}
+
+void UI::attached(Engine& engine) {
+    engine_ = &engine;
+    connectRenderer();
+}
+
+void UI::connectRenderer() {
+    if (uiPass_ != 0 || !engine_) return;
+    Renderer* r = engine_->module<Renderer>();
+    if (!r) return;
+    uiPass_ = r->addUiPass([this, alive = alive_](std::vector<UiDrawItem>& items, Vec2) {
+        if (*alive) collectDrawItems(items);
+    });
+}
+
+std::vector<Canvas*> UI::layers() const {
+    std::vector<Canvas*> out;
+    if (!engine_) return out;
+    for (GameObject* o : engine_->liveObjects())
+        if (o->activeInHierarchy() && isOwnLayer(*o)) out.push_back(o->getComponent<Canvas>());
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        int oa = a->effectiveSortingOrder(), ob = b->effectiveSortingOrder();
+        if (oa != ob) return oa < ob;
+        return a->gameObject().serial() < b->gameObject().serial();
+    });
+    return out;
+}
+
+void UI::layout() const {
+    std::vector<ScrollRect*> scrolls;
+    std::vector<Slider*> sliders;
+    std::vector<Scrollbar*> bars;
+    auto visit = [&](GameObject& o, const std::optional<Rect>&) {
+        RectTransform* rt = o.getComponent<RectTransform>();
+        if (!rt) return;
+        for (Text* t : o.getComponents<Text>())
+            if (t->fitHeight && t->isActiveAndEnabled()) {
+                RectTransform* p = rt->parentRect();
+                float stretched = p ? p->size().y * (rt->anchorMax.y - rt->anchorMin.y) : 0.0f;
+                rt->sizeDelta.y = t->preferredHeight(*measurer_) - stretched;
+            }
+        rt->applyLayout();
+        for (ScrollRect* s : o.getComponents<ScrollRect>())
+            if (s->isActiveAndEnabled()) scrolls.push_back(s);
+        for (Slider* s : o.getComponents<Slider>()) sliders.push_back(s);
+        for (Scrollbar* b : o.getComponents<Scrollbar>()) bars.push_back(b);
+    };
+    for (Canvas* c : layers()) walk(c->gameObject(), c->gameObject(), std::nullopt, visit);
+    // Scroll views first: they move content and set their bars, which then place their handles.
+    for (ScrollRect* s : scrolls) s->sync();
+    for (Slider* s : sliders) s->updateVisuals();
+    for (Scrollbar* b : bars) b->updateVisuals();
+}
+
+std::vector<UI::Element> UI::elementsInDrawOrder() const {
+    layout();
+    std::vector<Element> out;
+    auto visit = [&](GameObject& o, const std::optional<Rect>& clip) {
+        for (Selectable* s : o.getComponents<Selectable>()) s->applyTint();
+        for (Graphic* g : o.getComponents<Graphic>())
+            if (g->isActiveAndEnabled()) out.push_back({g, clip});
+    };
+    for (Canvas* c : layers()) walk(c->gameObject(), c->gameObject(), std::nullopt, visit);
+    return out;
+}
+
+Graphic* UI::raycast(Vec2 screenPoint) const {
+    std::vector<Element> els = elementsInDrawOrder();
+    for (auto it = els.rbegin(); it != els.rend(); ++it) {
+        if (!it->graphic->raycastTarget) continue;
+        if (it->clip && !it->clip->contains(screenPoint)) continue;
+        if (it->graphic->hitTest(screenPoint)) return it->graphic;
+    }
+    return nullptr;
+}
+
+void UI::collectDrawItems(std::vector<UiDrawItem>& out) const {
+    DrawContext ctx{measurer_.get(), std::nullopt};
+    for (const Element& e : elementsInDrawOrder()) {
+        ctx.clip = e.clip;
+        e.graphic->appendDrawItems(out, ctx);
+    }
+}
+
+void UI::uiEvents(Engine& engine) {
+    connectRenderer();
+    layout();
+    Input* input = engine.module<Input>();
+    if (!input) {
+        log::once("ui.noinput", LogLevel::Warning, "ui: the engine has no Input module; UI events are off");
+        return;
+    }
+    dispatch(input->pointer());
+}
+
+void UI::dispatch(const PointerState& p) {
+    if (p.pressed) {
+        press(p.position);
+    } else if (press_.active) {
+        move(p.position);
+    }
+    if (p.released && press_.active) release(p.position);
+}
+
+PointerEventData UI::eventData(Vec2 at) const {
+    PointerEventData e;
+    e.position = at;
+    e.pressPosition = press_.pressPosition;
+    e.delta = at - press_.lastPosition;
+    e.pressed = press_.pressTarget;
+    e.dragging = press_.dragging;
+    return e;
+}
+
+void UI::press(Vec2 at) {
+    // A press while one is still open (its release was never seen) ends the old one quietly.
+    if (press_.active) {
+        PointerEventData e = eventData(press_.lastPosition);
+        send<PointerUpHandler>(press_.pressTarget, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+        if (press_.dragging) send<EndDragHandler>(press_.dragTarget, [&](EndDragHandler& h) { h.onEndDrag(e); });
+    }
+    Graphic* g = raycast(at);
+    GameObject* hit = g ? &g->gameObject() : nullptr;
+    GameObject* down = handlerTarget<PointerDownHandler>(hit);
+    GameObject* click = handlerTarget<PointerClickHandler>(hit);
+    press_ = Press{};
+    press_.active = true;
+    press_.pressPosition = press_.lastPosition = at;
+    press_.pressTarget = down ? down : click;
+    press_.clickTarget = click;
+    press_.eligibleForClick = click != nullptr;
+    press_.dragTarget = handlerTarget<DragHandler>(hit);
+    PointerEventData e = eventData(at);
+    if (down) send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+}
+
+void UI::move(Vec2 at) {
+    if (at == press_.lastPosition) return;
+    if (!press_.dragging && press_.dragTarget) {
+        bool threshold = false;
+        if (GameObject* o = press_.dragTarget.get())
+            for (DragHandler* h : handlersOn<DragHandler>(*o)) threshold = threshold || h->usesDragThreshold();
+        if (Vec2::distance(at, press_.pressPosition) >= (threshold ? dragThreshold : 0.0f)) {
+            press_.dragging = true;
+            PointerEventData e = eventData(at);
+            send<BeginDragHandler>(press_.dragTarget, [&](BeginDragHandler& h) { h.onBeginDrag(e); });
+            // Another object's drag takes the press over: the pressed one lets go, no click.
+            if (!(press_.pressTarget == press_.dragTarget)) {
+                send<PointerUpHandler>(press_.pressTarget, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+                press_.pressTarget.reset();
+                press_.eligibleForClick = false;
+            }
+        }
+    }
+    if (press_.dragging) {
+        PointerEventData e = eventData(at);
+        send<DragHandler>(press_.dragTarget, [&](DragHandler& h) { h.onDrag(e); });
+    }
+    press_.lastPosition = at;
+}
+
+void UI::release(Vec2 at) {
+    PointerEventData e = eventData(at);
+    send<PointerUpHandler>(press_.pressTarget, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    Graphic* g = raycast(at);
+    GameObject* over = handlerTarget<PointerClickHandler>(g ? &g->gameObject() : nullptr);
+    if (press_.eligibleForClick && over && over == press_.clickTarget.get())
+        send<PointerClickHandler>(press_.clickTarget, [&](PointerClickHandler& h) { h.onPointerClick(e); });
+    if (press_.dragging) send<EndDragHandler>(press_.dragTarget, [&](EndDragHandler& h) { h.onEndDrag(e); });
+    press_ = Press{};
+}
+
+}  // namespace eng::ui

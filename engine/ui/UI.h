@@ -1,0 +1,102 @@
+#pragma once
+// The UI module: pointer events for the UI, layout, and the UI's part of the picture.
+// Add it once: engine.addModule<eng::ui::UI>() (after Input, and with or without a Renderer).
+//
+// In the UI step of the frame (after physics, before the updates; also at time scale 0):
+//  1. layout: every rectangle under an active canvas is laid out, scroll views and their bars
+//     follow each other, sliders and bars place their fill and handles;
+//  2. the pointer of the Input module is read: a press goes to the top-most graphic under it, and
+//     downs, ups, clicks and drags follow as PointerEvents.h tells. The pointer state itself is
+//     left as it is: a press on a button is also a press that the game reads.
+// In the drawing step the renderer asks for the UI's items: the layout is brought up to date
+// (updates may have moved things) and every visible graphic is listed in drawing order.
+//
+// Drawing order, which is also the hit order read backwards: canvases by sorting order (lower
+// first), equal orders in the order the canvases were made; within a canvas, depth first in
+// child order, a parent before its children, so later siblings and children are on top. Inactive
+// objects and disabled graphics are neither drawn nor hit; nor are graphics outside a RectMask
+// above them.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Module.h"
+#include "engine/render/FrameDesc.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/TextMeasurer.h"
+
+namespace eng {
+struct PointerState;
+}
+
+namespace eng::ui {
+
+class Canvas;
+
+class UI : public Module {
+public:
+    // Pixels the pointer must move from the press point before a drag begins.
+    float dragThreshold = 10.0f;
+
+    UI();
+    ~UI() override;
+
+    // The module of an engine, or null when it has none.
+    static UI* of(Engine& engine);
+    static UI* current();
+
+    // Glyph metrics for text layout; the fixed-advance measurer until a backend sets its own.
+    const TextMeasurer& measurer() const { return *measurer_; }
+    void setMeasurer(std::unique_ptr<TextMeasurer> m);
+
+    // A visible graphic with the clip of the masks above it.
+    struct Element {
+        Graphic* graphic = nullptr;
+        std::optional<Rect> clip;
+    };
+    // Every visible graphic, bottom first (after laying everything out).
+    std::vector<Element> elementsInDrawOrder() const;
+    // The top-most raycast-target graphic under a screen point, or null.
+    Graphic* raycast(Vec2 screenPoint) const;
+    // The UI's draw items for this frame, bottom first.
+    void collectDrawItems(std::vector<UiDrawItem>& out) const;
+    // Lays out every canvas and ties scroll views, sliders and bars to their values.
+    void layout() const;
+
+    // The object that took the current press (null between presses).
+    GameObject* pressedObject() const { return press_.pressTarget.get(); }
+    bool isDragging() const { return press_.dragging; }
+
+    void attached(Engine& engine) override;
+    void uiEvents(Engine& engine) override;
+
+private:
+    struct Press {
+        bool active = false;
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+        ObjRef pressTarget;  // down/up handler, or the click handler when there is none
+        ObjRef clickTarget;
+        ObjRef dragTarget;
+        bool dragging = false;
+        bool eligibleForClick = false;
+    };
+
+    std::vector<Canvas*> layers() const;
+    void connectRenderer();
+    void dispatch(const PointerState& p);
+    void press(Vec2 at);
+    void move(Vec2 at);
+    void release(Vec2 at);
+    PointerEventData eventData(Vec2 at) const;
+
+    Engine* engine_ = nullptr;
+    std::unique_ptr<TextMeasurer> measurer_;
+    Press press_;
+    int uiPass_ = 0;
+    // Cleared when the module goes, so a renderer that outlives it never calls into it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace eng::ui

@@ -2,30 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
-
 namespace eng::ui {
 
-float Slider::clampToRange(float v) const {
+float Slider::clampValue(float v) const {
     return sanitize(v, std::min(minValue, maxValue), std::max(minValue, maxValue), "slider");
 }
-
-float Slider::value() const { return clampToRange(value_); }
-
-void Slider::set(float v, bool notify) {
-    float nv = clampToRange(v);
-    if (nv == value()) {
-        value_ = nv;
-        return;
-    }
-    value_ = nv;
-    updateVisuals();
-    if (notify) onValueChanged.invoke(nv);
-}
-
-void Slider::setValue(float v) { set(v, true); }
-
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0.0f;
@@ -40,24 +21,8 @@ void Slider::updateVisuals() const {
     if (RectTransform* handle = handleRect.get()) spanAlong(*handle, t, t, direction);
 }
 
-const RectTransform& Slider::track() const {
-    for (RectTransform* part : {fillRect.get(), handleRect.get()})
-        if (part)
-            if (RectTransform* p = part->parentRect()) return *p;
-    return RectTransform::of(gameObject());
-}
-
-void Slider::followPointer(Vec2 screenPoint) {
-    setNormalizedValue(fractionAlong(track(), screenPoint, direction));
-}
-
-void Slider::onPointerDown(const PointerEventData& e) {
-    Selectable::onPointerDown(e);
-    if (isInteractable()) followPointer(e.position);
-}
-
-void Slider::onDrag(const PointerEventData& e) {
-    if (isInteractable()) followPointer(e.position);
+void Slider::dragTo(Vec2 screenPoint) {
+    setNormalizedValue(fractionAlong(trackOf({fillRect.get(), handleRect.get()}), screenPoint, direction));
 }
 
 void Slider::remapRefs(const RefRemap& remap) {

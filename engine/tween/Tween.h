@@ -15,6 +15,10 @@ namespace eng {
 class GameObject;
 class Component;
 class SpriteRenderer;
+namespace ui {
+class Graphic;
+class RectTransform;
+}  // namespace ui
 
 namespace tween {
 
@@ -33,9 +37,15 @@ TweenHandle scaleTo(GameObject* obj, Vec2 to, float duration);
 TweenHandle scaleTo(GameObject* obj, float to, float duration);
 TweenHandle scaleX(GameObject* obj, float to, float duration);
 TweenHandle scaleY(GameObject* obj, float to, float duration);
-// Colour (all four channels) and alpha alone of a sprite renderer; the tween dies with the renderer.
+// Colour (all four channels) and alpha alone of a sprite renderer or of a UI image or text;
+// the tween dies with the component.
 TweenHandle colorTo(SpriteRenderer* renderer, Color to, float duration);
 TweenHandle fadeTo(SpriteRenderer* renderer, float alpha, float duration);
+TweenHandle colorTo(ui::Graphic* graphic, Color to, float duration);
+TweenHandle fadeTo(ui::Graphic* graphic, float alpha, float duration);
+// A UI rectangle's anchored position (its offset from its anchors); pair it with onUpdate to
+// follow every step, as a knob springing home does.
+TweenHandle anchorTo(ui::RectTransform* rect, Vec2 to, float duration);
 // A number from a value to another, handed to set on every step. The tween dies with its owner,
 // so a setter may safely reach into the owner.
 TweenHandle number(GameObject* owner, float from, float to, float duration, std::function<void(float)> set);

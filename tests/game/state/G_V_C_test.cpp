@@ -1,0 +1,217 @@
+#include "game/state/G_V_C.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/settings/Prefs.h"
+#include "game/state/StateFields.h"
+#include "tests/game/state/LogCapture.h"
+
+namespace game {
+namespace {
+
+// The state as the process started, taken before any test could change it.
+std::string gStartJson;
+
+class StartSnapshot : public ::testing::Environment {
+public:
+    void SetUp() override { gStartJson = stateJson(); }
+};
+const auto* const gSnapshot = ::testing::AddGlobalTestEnvironment(new StartSnapshot);
+
+class GlobalState : public ::testing::Test {
+protected:
+    void SetUp() override { G_V_C::resetToDefaults(); }
+    void TearDown() override { G_V_C::resetToDefaults(); }
+};
+
+TEST_F(GlobalState, beforeAnyBattleTheCountersHoldTheirPreBattleValues) {
+    EXPECT_EQ(G_V_C::reviveNum, 2);
+    EXPECT_EQ(G_V_C::enemyLevel, 10);
+    EXPECT_EQ(G_V_C::skillRate, 2.0f);
+    EXPECT_EQ(G_V_C::mpTotal, 0.0f);
+    EXPECT_EQ(G_V_C::waveCount, 1);
+    EXPECT_EQ(G_V_C::equiment1Lv, 1);
+    EXPECT_EQ(G_V_C::equiment3Lv, 1);
+    EXPECT_EQ(G_V_C::DropG, 1);
+    EXPECT_EQ(G_V_C::DropI, 1.0f);
+    EXPECT_EQ(G_V_C::scoreLv, 5);
+    EXPECT_EQ(G_V_C::hongbao, 1);
+    EXPECT_TRUE(G_V_C::isSound);
+    EXPECT_TRUE(G_V_C::mainGift);
+    EXPECT_FALSE(G_V_C::isShoot);
+}
+
+TEST_F(GlobalState, hitPointsAndControlModeAreFloatsThatCompareExactly) {
+    EXPECT_EQ(G_V_C::CharacterHp, 1.0f);
+    EXPECT_EQ(G_V_C::caozuoLingmingdu, 1.0f);
+    G_V_C::CharacterHp = 2.0f;
+    EXPECT_TRUE(G_V_C::CharacterHp == 2.0f);
+    G_V_C::caozuoLingmingdu = 1.5f;
+    EXPECT_TRUE(G_V_C::caozuoLingmingdu == 1.5f);
+}
+
+TEST_F(GlobalState, giftTimeDefaultHasBlanksAroundTheHyphens) {
+    EXPECT_EQ(G_V_C::timeGift, "2019 - 01 - 01 10:10:10");
+}
+
+TEST_F(GlobalState, unlockPricesByShipId) {
+    const std::vector<int32_t> expected = {0,     500,   2000,   3000,   5000, 10000, 16000, 20000,
+                                           28000, 40000, 60000,  80000,  99999, 120000, 150000, 0,
+                                           0,     0,     220000, 350000, 0,    880000};
+    EXPECT_EQ(G_V_C::lockGemPay, expected);
+    EXPECT_EQ(G_V_C::lockGemPay[12], 99999) << "ship 12 costs 99999, not 100000";
+    EXPECT_EQ(G_V_C::lockGemPay[19], 350000) << "ship 19 has a price but no ship";
+}
+
+TEST_F(GlobalState, arraysAndReferencesStartEmpty) {
+    EXPECT_EQ(G_V_C::lockCharacter, std::vector<int32_t>(22, 0));
+    EXPECT_TRUE(G_V_C::attr_ATT.empty());
+    EXPECT_TRUE(G_V_C::attr_SPE.empty());
+    EXPECT_TRUE(G_V_C::attr_EP.empty());
+    EXPECT_TRUE(G_V_C::hongbao2019.empty());
+    EXPECT_FALSE(G_V_C::adAppId.has_value());
+    EXPECT_FALSE(G_V_C::adVideoId.has_value());
+    EXPECT_FALSE(G_V_C::adInterstitialId.has_value());
+    EXPECT_FALSE(G_V_C::gameObjCharacter.alive());
+    EXPECT_EQ(G_V_C::_instance.get(), nullptr);
+}
+
+TEST_F(GlobalState, resetPutsEveryFieldBackToItsValueAtProcessStart) {
+    ASSERT_FALSE(gStartJson.empty());
+    for (const FieldInfo& f : stateFields()) {
+        switch (f.type) {
+            case FieldType::Int: ASSERT_TRUE(f.set("-77")) << f.name; break;
+            case FieldType::Float: ASSERT_TRUE(f.set("-7.25")) << f.name; break;
+            case FieldType::Bool: ASSERT_TRUE(f.set(f.get() == "true" ? "false" : "true")) << f.name; break;
+            case FieldType::String: ASSERT_TRUE(f.set("changed")) << f.name; break;
+        }
+    }
+    G_V_C::lockCharacter.assign(3, 1);
+    G_V_C::lockGemPay[12] = 5;
+    G_V_C::attr_ATT = {1.0f};
+    G_V_C::hongbao2019 = {1};
+    G_V_C::adAppId = "x";
+    ASSERT_NE(stateJson(), gStartJson);
+
+    G_V_C::resetToDefaults();
+
+    EXPECT_EQ(stateJson(), gStartJson);
+    EXPECT_EQ(G_V_C::lockCharacter, std::vector<int32_t>(22, 0));
+    EXPECT_EQ(G_V_C::lockGemPay[12], 99999);
+    EXPECT_TRUE(G_V_C::attr_ATT.empty());
+    EXPECT_TRUE(G_V_C::hongbao2019.empty());
+    EXPECT_FALSE(G_V_C::adAppId.has_value());
+}
+
+TEST(PlatformFlag, onlyTheIPhonePlayerIsOne) {
+    EXPECT_EQ(G_V_C::pingTaiFor(eng::PlatformKind::Android), 0);
+    EXPECT_EQ(G_V_C::pingTaiFor(eng::PlatformKind::IPhone), 1);
+    EXPECT_EQ(G_V_C::pingTaiFor(eng::PlatformKind::Desktop), 0);
+}
+
+// prefix of 11 lower-case letters and hyphens, 16-digit publisher, separator, 10-digit number
+void expectIdentifierForm(const std::string& id, char separator, const std::string& publisher) {
+    ASSERT_EQ(id.size(), 38u) << id;
+    EXPECT_TRUE(std::all_of(id.begin(), id.begin() + 11, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; }));
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    EXPECT_TRUE(std::all_of(id.begin() + 11, id.begin() + 27, isDigit));
+    EXPECT_EQ(id[27], separator);
+    EXPECT_TRUE(std::all_of(id.begin() + 28, id.end(), isDigit));
+    EXPECT_EQ(id.substr(0, 27), publisher) << "one prefix and publisher number for all six";
+}
+
+TEST(AdIdentifiers, bothBuiltInSetsHaveTheNetworksFormAndShareOnePublisher) {
+    const AdIdentifiers android = G_V_C::builtInAdIdentifiers(0);
+    const AdIdentifiers iphone = G_V_C::builtInAdIdentifiers(1);
+    const std::string publisher = android.appId.substr(0, 27);
+    for (const AdIdentifiers* set : {&android, &iphone}) {
+        expectIdentifierForm(set->appId, '~', publisher);
+        expectIdentifierForm(set->videoId, '/', publisher);
+        expectIdentifierForm(set->interstitialId, '/', publisher);
+    }
+    EXPECT_NE(android.appId, iphone.appId);
+    EXPECT_NE(android.videoId, iphone.videoId);
+    EXPECT_NE(android.interstitialId, iphone.interstitialId);
+    EXPECT_NE(android.videoId, android.interstitialId);
+}
+
+TEST_F(GlobalState, pickingIdentifiersFollowsThePlatformFlag) {
+    G_V_C::pingTai = 1;
+    G_V_C::pickAdIdentifiers();
+    EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(1).appId);
+    EXPECT_EQ(G_V_C::adVideoId, G_V_C::builtInAdIdentifiers(1).videoId);
+    EXPECT_EQ(G_V_C::adInterstitialId, G_V_C::builtInAdIdentifiers(1).interstitialId);
+    G_V_C::pingTai = 0;
+    G_V_C::pickAdIdentifiers();
+    EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(0).appId);
+    G_V_C::pingTai = 5;
+    G_V_C::pickAdIdentifiers();
+    EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(0).appId) << "an unknown flag picks nothing";
+}
+
+class GlobalStateComponent : public GlobalState {
+protected:
+    LogCapture log_;
+    eng::Engine engine_;
+};
+
+TEST_F(GlobalStateComponent, createdOnTheDesktopItPicksTheAndroidIdentifiersAndStartsAsTheInstance) {
+    G_V_C::pingTai = 1;
+    eng::GameObject* holder = engine_.createObject("GlobalState");
+    auto* gvc = holder->addComponent<G_V_C>();
+
+    EXPECT_EQ(G_V_C::pingTai, 0);
+    EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(0).appId);
+    EXPECT_EQ(G_V_C::adVideoId, G_V_C::builtInAdIdentifiers(0).videoId);
+    EXPECT_EQ(G_V_C::adInterstitialId, G_V_C::builtInAdIdentifiers(0).interstitialId);
+    EXPECT_EQ(G_V_C::_instance.get(), nullptr) << "recorded when it starts, not when created";
+
+    engine_.step();
+    EXPECT_EQ(G_V_C::_instance.get(), gvc);
+
+    engine_.destroy(holder);
+    engine_.step();
+    EXPECT_EQ(G_V_C::_instance.get(), nullptr) << "a destroyed instance reads as gone";
+    EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(0).appId) << "the static state outlives it";
+}
+
+TEST_F(GlobalStateComponent, adIdentifiersAreNeverLogged) {
+    engine_.createObject("GlobalState")->addComponent<G_V_C>();
+    engine_.step();
+    const std::string publisher = G_V_C::builtInAdIdentifiers(0).appId.substr(11, 16);
+    for (const std::string& line : log_.lines) EXPECT_EQ(line.find(publisher), std::string::npos) << line;
+}
+
+TEST_F(GlobalStateComponent, aDeploymentMayReplaceTheBuiltInIdentifiers) {
+    eng::SettingsStore deployment;
+    eng::SettingsStore* previous = eng::Prefs::install(&deployment);
+    const std::string ownUnit = "rv-ads-pub-1111222233334444/5555666677";
+    ASSERT_TRUE(eng::Prefs::setString("deploy.adVideoId.android", ownUnit));
+
+    engine_.createObject("GlobalState")->addComponent<G_V_C>();
+    eng::Prefs::install(previous);
+
+    EXPECT_EQ(G_V_C::adVideoId, ownUnit);
+    EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(0).appId) << "the others keep the built-in values";
+    EXPECT_EQ(G_V_C::adInterstitialId, G_V_C::builtInAdIdentifiers(0).interstitialId);
+}
+
+TEST_F(GlobalStateComponent, sceneLoadsResetNothing) {
+    engine_.registerScene("Other", [](eng::Engine& e) { e.createObject("empty"); });
+    G_V_C::gasV = 1234;
+    G_V_C::enemyLevel = 17;
+    engine_.loadScene("Other");
+    engine_.step();
+    ASSERT_EQ(engine_.activeScene(), "Other");
+    EXPECT_EQ(G_V_C::gasV, 1234);
+    EXPECT_EQ(G_V_C::enemyLevel, 17);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,12 +1,157 @@
 #include "app/Runner.h"
 
-#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "content/Content.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/settings/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "game/state/G_V_C.h"
+#include "game/state/StateFields.h"
 
 namespace app {
 
-int runMain(int, char**) {
-    std::puts("brakmoor");
+namespace {
+
+std::string jsonEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Game::~Game() {
+    engine_.reset();
+    if (eng::Prefs::store() == settings_.get()) eng::Prefs::install(nullptr);
+}
+
+// The frame's services, in the order their stages run within the frame.
+void Game::installModules(const Options&) {
+    eng::Engine& e = *engine_;
+    e.addModule<eng::Input>();
+    e.addModule<eng::Tweens>();
+    e.addModule<eng::Audio>();
+    e.addModule<eng::Renderer>();
+}
+
+std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
+    std::unique_ptr<Game> g(new Game());
+    eng::EngineConfig cfg;
+    cfg.frameTime = options.dt;
+    cfg.seed = options.seed;
+    cfg.headless = options.headless;
+    // Headless runs keep their settings in memory unless a data folder is named.
+    if (!options.dataDir.empty())
+        g->settings_ = std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(options.dataDir));
+    else if (options.headless)
+        g->settings_ = std::make_unique<eng::SettingsStore>();
+    else
+        g->settings_ = std::make_unique<eng::SettingsStore>(
+            eng::SettingsStore::fileIn(eng::SettingsStore::defaultFolder()));
+    eng::Prefs::install(g->settings_.get());
+    g->engine_ = std::make_unique<eng::Engine>(cfg);
+    eng::Engine& e = *g->engine_;
+    g->installModules(options);
+    if (!options.inputFile.empty()) {
+        std::ifstream in(options.inputFile);
+        if (!in) {
+            error = "cannot read the input script '" + options.inputFile + "'";
+            return nullptr;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        eng::InputScriptResult script = eng::parseInputScript(text.str(), eng::Screen::size());
+        if (!script.ok()) {
+            error = options.inputFile + ":" + std::to_string(script.error->line) + ": " + script.error->message;
+            return nullptr;
+        }
+        e.module<eng::Input>()->setScript(std::move(script.events));
+    }
+    content::registerAll(e);
+    // Fields are set before the first scene is built, so its create and start hooks see them.
+    for (const std::string& s : options.sets) {
+        if (!game::applyStateAssignment(s)) {
+            error = "cannot apply --set " + s + " (unknown field or malformed value)";
+            return nullptr;
+        }
+    }
+    std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
+    if (!e.hasScene(scene)) {
+        error = "unknown scene '" + scene + "'";
+        return nullptr;
+    }
+    e.loadSceneNow(scene);
+    return g;
+}
+
+std::string Game::stateJson() const {
+    const eng::Engine& e = *engine_;
+    std::map<std::string, int> tags;
+    for (eng::GameObject* o : e.liveObjects()) ++tags[o->tag()];
+    std::string out = "{\"frame\":" + std::to_string(e.frameCount());
+    out += ",\"clock\":" + eng::str(e.time());
+    out += ",\"scene\":\"" + jsonEscape(e.activeScene()) + "\"";
+    out += ",\"objects\":{";
+    bool first = true;
+    for (const auto& [tag, n] : tags) {
+        if (!first) out += ",";
+        first = false;
+        out += "\"" + jsonEscape(tag) + "\":" + std::to_string(n);
+    }
+    out += "}";
+    std::string fields = game::stateJson();  // "{...}"
+    if (fields.size() > 2) out += "," + fields.substr(1, fields.size() - 2);
+    out += "}";
+    return out;
+}
+
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    auto game = Game::create(options, error);
+    if (!game) {
+        err << "brakmoor: " << error << "\n";
+        return 2;
+    }
+    game->engine().run(options.frames);
+    if (options.printState) out << game->stateJson() << "\n";
     return 0;
+}
+
+int runMain(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions parsed = parseOptions(args);
+    if (!parsed.options) {
+        std::cerr << "brakmoor: " << parsed.error << "\n" << usage();
+        return 2;
+    }
+    if (parsed.help) {
+        std::cout << usage();
+        return 0;
+    }
+    Options o = *parsed.options;
+    if (!o.headless) {
+        std::cout << "brakmoor: no desktop window yet; running the battle placeholder headless for 600 frames\n";
+        o.headless = true;
+        o.frames = 600;
+        o.printState = true;
+    }
+    return runHeadless(o, std::cout, std::cerr);
 }
 
 }  // namespace app

@@ -1,7 +1,36 @@
 #pragma once
 // The game's entry: the desktop window by default, or the headless runner for tests and benchmarks.
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/settings/SettingsStore.h"
+
 namespace app {
 
+// One running game: the engine with its modules, the content registered, the first scene loaded.
+class Game {
+public:
+    // Fails (returns null, with the reason in error) on an unknown scene or a bad --set.
+    static std::unique_ptr<Game> create(const Options& options, std::string& error);
+    ~Game();
+
+    eng::Engine& engine() { return *engine_; }
+    // A JSON object: frame, clock, scene, live objects per tag and every scalar of the global state.
+    std::string stateJson() const;
+
+private:
+    Game() = default;
+    void installModules(const Options& options);
+    // Declared before the engine: the engine's components may write settings while it goes.
+    std::unique_ptr<eng::SettingsStore> settings_;
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+// Exit codes: 0 done, 2 bad command line or input.
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
 int runMain(int argc, char** argv);
 
 }  // namespace app

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Runner.h"
+#include "game/state/G_V_C.h"
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+RunResult run(const std::vector<std::string>& args) {
+    game::G_V_C::resetToDefaults();
+    app::ParsedOptions p = app::parseOptions(args);
+    if (!p.options) return {2, "", p.error};
+    std::ostringstream out, err;
+    int code = app::runHeadless(*p.options, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(HeadlessRunner, PrintsTheFrameTheClockAndTheGlobalStateDefaults) {
+    RunResult r = run({"--headless", "--frames", "600", "--print-state"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"frame\":600"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"scene\":\"Brakmoor\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"reviveNum\":2"), std::string::npos) << "a default of the global state";
+    EXPECT_NE(r.out.find("\"enemyLevel\":10"), std::string::npos);
+    EXPECT_NE(r.out.find("\"MainCamera\":1"), std::string::npos) << "live objects per tag";
+}
+
+TEST(HeadlessRunner, SetAssignsAFieldBeforeTheFirstFrame) {
+    RunResult r = run({"--headless", "--frames", "1", "--set", "characterId=7", "--print-state"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"characterId\":7"), std::string::npos);
+}
+
+TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwoAndSayWhy) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Row rows[] = {
+        {{"--headless", "--frames", "10", "--bogus"}, "--bogus"},
+        {{"--headless"}, "--frames"},
+        {{"--headless", "--frames", "ten"}, "--frames"},
+        {{"--headless", "--frames", "10", "--scene", "Nowhere"}, "Nowhere"},
+        {{"--headless", "--frames", "10", "--set", "noSuchField=1"}, "noSuchField"},
+        {{"--headless", "--frames", "10", "--set", "characterId=abc"}, "characterId"},
+        {{"--headless", "--frames", "10", "--dt", "0"}, "--dt"},
+    };
+    for (const Row& row : rows) {
+        RunResult r = run(row.args);
+        EXPECT_EQ(r.code, 2) << row.says;
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRunner, AMalformedInputScriptNamesItsLineAndExitsWithTwo) {
+    std::string path = ::testing::TempDir() + "/bad_input.txt";
+    {
+        std::ofstream f(path);
+        f << "1 down 10 10\n2 press 10 10\n";
+    }
+    RunResult r = run({"--headless", "--frames", "5", "--input", path});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(":2:"), std::string::npos) << r.err;
+    RunResult missing = run({"--headless", "--frames", "5", "--input", path + ".none"});
+    EXPECT_EQ(missing.code, 2);
+}
+
+TEST(HeadlessRunner, AGoodInputScriptPlays) {
+    std::string path = ::testing::TempDir() + "/good_input.txt";
+    {
+        std::ofstream f(path);
+        f << "1 down 540 960\n3 move 600 900\n5 up 600 900\n";
+    }
+    RunResult r = run({"--headless", "--frames", "6", "--input", path});
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+}  // namespace

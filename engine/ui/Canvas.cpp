@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 
 namespace eng::ui {
 
@@ -38,6 +39,10 @@ void Canvas::awake() {
     RectTransform::of(gameObject());
     // Placed at once, so that world positions under it are screen pixels from the start.
     placeOnScreen();
+}
+
+void Canvas::onEnable() {
+    if (UI* ui = UI::of(engine())) ui->track(*this);
 }
 
 bool Canvas::isRootCanvas() const { return canvasAbove(gameObject()) == nullptr; }

@@ -49,6 +49,7 @@ public:
     void placeOnScreen();
 
     void awake() override;
+    void onEnable() override;
 };
 
 }  // namespace eng::ui

@@ -94,7 +94,16 @@ void UI::setMeasurer(std::unique_ptr<TextMeasurer> m) {
 
 void UI::attached(Engine& engine) {
     engine_ = &engine;
+    // Canvases made before the module was added.
+    for (GameObject* o : engine.liveObjects())
+        for (Canvas* c : o->getComponents<Canvas>()) track(*c);
     connectRenderer();
+}
+
+void UI::track(Canvas& c) {
+    if (c.gameObject().isPrototype()) return;
+    Ref<Canvas> r(&c);
+    if (std::find(canvases_.begin(), canvases_.end(), r) == canvases_.end()) canvases_.push_back(r);
 }
 
 void UI::connectRenderer() {
@@ -107,10 +116,12 @@ void UI::connectRenderer() {
 }
 
 std::vector<Canvas*> UI::layers() const {
+    std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
     std::vector<Canvas*> out;
-    if (!engine_) return out;
-    for (GameObject* o : engine_->liveObjects())
-        if (o->activeInHierarchy() && isOwnLayer(*o)) out.push_back(o->getComponent<Canvas>());
+    for (const Ref<Canvas>& r : canvases_) {
+        GameObject& o = r->gameObject();
+        if (o.activeInHierarchy() && isOwnLayer(o) && o.getComponent<Canvas>() == r.get()) out.push_back(r.get());
+    }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         int oa = a->effectiveSortingOrder(), ob = b->effectiveSortingOrder();
         if (oa != ob) return oa < ob;

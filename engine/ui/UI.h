@@ -68,6 +68,10 @@ public:
     GameObject* pressedObject() const { return press_.pressTarget.get(); }
     bool isDragging() const { return press_.dragging; }
 
+    // Canvases report themselves here when switched on, so that finding the UI never means
+    // looking through every object of the battle.
+    void track(Canvas& c);
+
     void attached(Engine& engine) override;
     void uiEvents(Engine& engine) override;
 
@@ -94,6 +98,7 @@ private:
     Engine* engine_ = nullptr;
     std::unique_ptr<TextMeasurer> measurer_;
     Press press_;
+    mutable std::vector<Ref<Canvas>> canvases_;
     int uiPass_ = 0;
     // Cleared when the module goes, so a renderer that outlives it never calls into it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

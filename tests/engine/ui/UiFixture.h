@@ -37,6 +37,13 @@ inline EngineConfig fixedFrames() {
     return c;
 }
 
+inline void expectNear(Rect a, Rect b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.width, b.width, eps);
+    EXPECT_NEAR(a.height, b.height, eps);
+}
+
 struct UiFixture : ::testing::Test {
     Engine engine{fixedFrames()};
     Input* input = nullptr;

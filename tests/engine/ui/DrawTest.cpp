@@ -1,0 +1,111 @@
+#include "tests/engine/ui/UiFixture.h"
+
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+
+namespace ui_testing {
+namespace {
+
+struct DrawTest : UiFixture {
+    std::vector<UiDrawItem> items() {
+        std::vector<UiDrawItem> out;
+        ui->collectDrawItems(out);
+        return out;
+    }
+    Text* label(Vec2 centre, Vec2 size, std::string s, TextAnchor a = TextAnchor::UpperLeft) {
+        auto* t = box("label", centre, size)->addComponent<Text>();
+        t->text = std::move(s);
+        t->fontSize = 20;  // glyphs 10 wide, lines 25 high with the fixed measurer
+        t->alignment = a;
+        return t;
+    }
+};
+
+TEST_F(DrawTest, ATextIsDrawnAsPlacedRunsOfOneColourEach) {
+    label({540, 960}, {100, 100}, "Over <color=#00FF00FF>12</color>\nok", TextAnchor::MiddleCenter);
+    auto it = items();
+    ASSERT_EQ(it.size(), 3u);
+    EXPECT_EQ(it[0].text, "Over ");
+    EXPECT_EQ(it[1].text, "12");
+    EXPECT_EQ(it[1].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(it[2].text, "ok");
+    for (const UiDrawItem& i : it) {
+        EXPECT_EQ(i.kind, UiDrawItem::Kind::Text);
+        EXPECT_FALSE(i.richText) << "the tags are already taken out";
+        EXPECT_FLOAT_EQ(i.fontSize, 20.0f);
+    }
+    // Two lines of 25 in a box 100 high, centred: the block starts 25 below the top (910).
+    EXPECT_FLOAT_EQ(it[0].rect.y, 935.0f);
+    EXPECT_FLOAT_EQ(it[0].rect.x, 490.0f + (100.0f - 70.0f) / 2.0f);
+    EXPECT_FLOAT_EQ(it[1].rect.x, it[0].rect.x + 50.0f);
+    EXPECT_FLOAT_EQ(it[2].rect.y, 960.0f);
+    EXPECT_FLOAT_EQ(it[2].rect.x, 530.0f);
+}
+
+TEST_F(DrawTest, TextWrapsAtItsRectangleAndFadesWithItsAlphaTagsIncluded) {
+    Text* t = label({540, 960}, {60, 100}, "one two <color=#FF0000FF>three</color>");
+    t->color.a = 0.5f;
+    auto it = items();
+    ASSERT_EQ(it.size(), 3u);
+    EXPECT_EQ(it[0].text, "one");
+    EXPECT_EQ(it[1].text, "two");
+    EXPECT_EQ(it[2].text, "three");
+    EXPECT_FLOAT_EQ(it[2].rect.y, 910.0f + 50.0f);
+    EXPECT_EQ(it[2].color, (Color{1, 0, 0, 0.5f}));
+    t->wrap = false;
+    EXPECT_EQ(items().size(), 2u);
+}
+
+TEST_F(DrawTest, ATextThatFitsItsHeightGrowsWithItsLines) {
+    Text* t = label({540, 960}, {60, 10}, "one two three");
+    t->fitHeight = true;
+    engine.step();
+    EXPECT_FLOAT_EQ(t->rectTransform().size().y, 75.0f);
+}
+
+TEST_F(DrawTest, AScaledCanvasScalesFontsAndFilledImagesShowTheirShare) {
+    canvas->scaleFactor = 2.0f;
+    label({540, 960}, {100, 100}, "x");
+    ui::Image* bar = image("bar", {540, 1500}, {200, 20});
+    bar->filled = true;
+    bar->fillAmount = 0.25f;
+    auto it = items();
+    ASSERT_EQ(it.size(), 2u);
+    EXPECT_FLOAT_EQ(it[0].fontSize, 40.0f);
+    EXPECT_EQ(it[1].kind, UiDrawItem::Kind::Image);
+    EXPECT_FLOAT_EQ(it[1].rect.width, 100.0f) << "a quarter of 200, times 2";
+    bar->fillAmount = 0.0f;
+    EXPECT_EQ(items().size(), 1u) << "an empty bar draws nothing";
+}
+
+TEST_F(DrawTest, TurnedElementsCarryTheirAngle) {
+    ui::Image* img = image("arrow", {540, 960}, {200, 100});
+    img->gameObject().transform().setLocalRotation(90.0f);
+    auto it = items();
+    ASSERT_EQ(it.size(), 1u);
+    EXPECT_NEAR(it[0].rotation, 90.0f, 1e-4f);
+    expectNear(it[0].rect, {440, 910, 200, 100});
+}
+
+TEST_F(DrawTest, TheRendererGetsTheUiInCanvasOrderAndButtonsShowTheirPress) {
+    auto backend = std::make_unique<RecordingRenderBackend>();
+    RecordingRenderBackend* rec = backend.get();
+    engine.addModule<Renderer>(std::move(backend));
+    Canvas* top = makeCanvas("top", 3);
+    image("over", {540, 960}, {100, 100}, &top->gameObject())->color = {0, 0, 1, 1};
+    int clicks = 0;
+    Button* b = button("under", {540, 960}, {300, 300}, &clicks);
+    down({400, 960});
+    ASSERT_EQ(rec->last.ui.size(), 2u);
+    EXPECT_EQ(rec->last.ui[0].color, b->pressedColor);
+    EXPECT_EQ(rec->last.ui[1].color, (Color{0, 0, 1, 1}));
+    up({400, 960});
+    EXPECT_EQ(rec->last.ui[0].color, Color::white());
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace ui_testing

@@ -11,13 +11,14 @@ Color Selectable::stateTint() const {
 }
 
 void Selectable::applyTint() const {
-    if (Graphic* g = targetGraphic.get()) g->setTint(stateTint());
+    // Looked up each time, so that the graphic may be added after the button.
+    Graphic* g = targetGraphic ? targetGraphic.get() : getComponent<Graphic>();
+    if (g) g->setTint(stateTint());
 }
 
 void Selectable::awake() {
     RectTransform::of(gameObject());
     pressed_ = false;
-    if (!targetGraphic) targetGraphic = getComponent<Graphic>();
 }
 
 void Selectable::remapRefs(const RefRemap& remap) { targetGraphic = remap(targetGraphic); }

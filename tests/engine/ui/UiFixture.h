@@ -84,8 +84,8 @@ struct UiFixture : ::testing::Test {
     }
     Button* button(std::string name, Vec2 screenCentre, Vec2 size, int* clicks, GameObject* parent = nullptr) {
         GameObject* o = box(std::move(name), screenCentre, size, parent);
+        auto* b = o->addComponent<Button>();  // before its image: the tint finds it all the same
         o->addComponent<ui::Image>();
-        auto* b = o->addComponent<Button>();
         b->onClick.add([clicks] { ++*clicks; });
         return b;
     }

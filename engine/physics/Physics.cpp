@@ -1,0 +1,368 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Proxy.h"
+#include "engine/physics/SweepAndPrune.h"
+
+namespace eng {
+
+namespace {
+
+enum class Contact { Enter, Stay, Exit };
+
+// Calls the hook on every component of self. Both objects are looked up again before each call:
+// a hook may destroy either of them (a scene built at once frees everything).
+void tell(Engine& engine, ObjRef selfRef, Contact kind, ObjRef otherRef) {
+    GameObject* self = engine.resolve(selfRef.index, selfRef.gen);
+    if (!self) return;
+    const size_t n = self->components().size();
+    for (size_t i = 0; i < n; ++i) {
+        self = engine.resolve(selfRef.index, selfRef.gen);
+        GameObject* other = engine.resolve(otherRef.index, otherRef.gen);
+        if (!self || !other || i >= self->components().size()) return;
+        Component* c = self->components()[i].get();
+        switch (kind) {
+            case Contact::Enter: c->onTriggerEnter(*other); break;
+            case Contact::Stay: c->onTriggerStay(*other); break;
+            case Contact::Exit: c->onTriggerExit(*other); break;
+        }
+    }
+}
+
+bool segmentTouchesBox(const b2Vec2& p1, const b2Vec2& p2, const b2AABB& box) {
+    float t0 = 0.0f, t1 = 1.0f;
+    const float from[2] = {p1.x, p1.y}, delta[2] = {p2.x - p1.x, p2.y - p1.y};
+    const float lo[2] = {box.lowerBound.x, box.lowerBound.y}, hi[2] = {box.upperBound.x, box.upperBound.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0.0f) {
+            if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+            continue;
+        }
+        float ta = (lo[axis] - from[axis]) / delta[axis];
+        float tb = (hi[axis] - from[axis]) / delta[axis];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// A ray longer than this is cut to it, so that an endless ray still has a finite end point.
+constexpr float kFarthestRay = 1.0e6f;
+constexpr int kMaxExitPasses = 64;
+
+}  // namespace
+
+struct Physics::World {
+    struct Side {
+        uint32_t slot = 0;
+        uint32_t serial = 0;
+    };
+    // A pair of touching colliders. A is the one that joined the world first.
+    struct Pair {
+        uint64_t key = 0;  // A's serial in the high half: pairs sort by the age of their colliders
+        uint32_t slotA = 0, slotB = 0;
+        uint8_t entered = 0;  // bit 0: A had its enter, bit 1: B had
+        bool fresh = false;   // began in this step
+        bool dead = false;    // a side left the world since this step; its exit was queued
+        Side a() const { return {slotA, static_cast<uint32_t>(key >> 32)}; }
+        Side b() const { return {slotB, static_cast<uint32_t>(key)}; }
+    };
+    struct Ended {
+        Side a, b;
+        ObjRef objA, objB;
+        uint8_t entered = 0;
+    };
+    struct PendingExit {
+        Side to;
+        ObjRef other;
+    };
+
+    std::vector<Proxy> proxies;
+    std::vector<uint32_t> freeSlots;
+    // Serials order pairs and events; a 32-bit count lasts billions of colliders.
+    uint32_t nextSerial = 1;
+    SweepAndPrune sweep;
+
+    std::vector<Pair> touching, found, next;
+    std::vector<Ended> ended;
+    // Indices into `touching` by slot, rebuilt each step, so that a leaving collider finds its pairs.
+    std::vector<uint32_t> pairStart, pairIndex, pairFill;
+    std::vector<PendingExit> exits;
+
+    bool registered(Side s) const {
+        return s.serial != 0 && s.slot < proxies.size() && proxies[s.slot].serial == s.serial;
+    }
+    ObjRef objectOf(Side s) const { return ObjRef(proxies[s.slot].object); }
+
+    void sync();
+    void findTouching();
+    void mergePairs();
+    void indexPairs();
+    void endPairsOf(Side leaving, ObjRef leavingObject);
+};
+
+// ---------------------------------------------------------------- the step
+
+// Every collider moves to its object's transform; those that left the world drop out of the sweep.
+void Physics::World::sync() {
+    constexpr float far = std::numeric_limits<float>::infinity();
+    for (SweepAndPrune::Entry& e : sweep.entries()) {
+        if (!registered({e.slot, e.serial})) {
+            e.serial = 0;
+            continue;
+        }
+        Proxy& p = proxies[e.slot];
+        p.refresh();
+        if (!p.valid) {
+            e.x0 = e.x1 = e.y0 = e.y1 = far;
+            continue;
+        }
+        e.x0 = p.aabb.lowerBound.x;
+        e.x1 = p.aabb.upperBound.x;
+        e.y0 = p.aabb.lowerBound.y;
+        e.y1 = p.aabb.upperBound.y;
+    }
+}
+
+void Physics::World::findTouching() {
+    found.clear();
+    sweep.sort();
+    sweep.sweep([this](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
+        const Proxy& pa = proxies[a.slot];
+        const Proxy& pb = proxies[b.slot];
+        if (!pa.valid || !pb.valid || pa.object == pb.object) return;
+        if (!b2TestOverlap(&pa.shape(), 0, &pb.shape(), 0, pa.xf, pb.xf)) return;
+        bool aFirst = a.serial < b.serial;
+        const SweepAndPrune::Entry& older = aFirst ? a : b;
+        const SweepAndPrune::Entry& newer = aFirst ? b : a;
+        Pair pair;
+        pair.key = (static_cast<uint64_t>(older.serial) << 32) | newer.serial;
+        pair.slotA = older.slot;
+        pair.slotB = newer.slot;
+        found.push_back(pair);
+    });
+    std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+// Last step's pairs against this step's: those only in the old list ended, those only in the new
+// one began, the rest stay and keep whom they were reported to.
+void Physics::World::mergePairs() {
+    next.clear();
+    ended.clear();
+    size_t i = 0, j = 0;
+    while (i < touching.size() || j < found.size()) {
+        bool oldOnly = j == found.size() || (i < touching.size() && touching[i].key < found[j].key);
+        bool newOnly = !oldOnly && (i == touching.size() || found[j].key < touching[i].key);
+        if (oldOnly) {
+            const Pair& t = touching[i++];
+            // A pair whose side left was ended when it left.
+            if (t.dead || !registered(t.a()) || !registered(t.b())) continue;
+            ended.push_back({t.a(), t.b(), objectOf(t.a()), objectOf(t.b()), t.entered});
+            continue;
+        }
+        Pair f = found[j++];
+        f.fresh = newOnly || touching[i].dead;
+        f.entered = f.fresh ? 0 : touching[i].entered;
+        if (!newOnly) ++i;
+        next.push_back(f);
+    }
+    touching.swap(next);
+    indexPairs();
+}
+
+void Physics::World::indexPairs() {
+    pairStart.assign(proxies.size() + 1, 0);
+    for (const Pair& p : touching) {
+        ++pairStart[p.slotA + 1];
+        ++pairStart[p.slotB + 1];
+    }
+    for (size_t s = 1; s < pairStart.size(); ++s) pairStart[s] += pairStart[s - 1];
+    pairFill.assign(pairStart.begin(), pairStart.end() - 1);
+    pairIndex.resize(2 * touching.size());
+    for (uint32_t k = 0; k < touching.size(); ++k) {
+        pairIndex[pairFill[touching[k].slotA]++] = k;
+        pairIndex[pairFill[touching[k].slotB]++] = k;
+    }
+}
+
+// The pairs of a collider that leaves the world end now. The side that stays gets its exit from
+// the queue, and only if it had the enter: a pair that began in this step may not have reached it yet.
+void Physics::World::endPairsOf(Side leaving, ObjRef leavingObject) {
+    if (leaving.slot + 1 >= pairStart.size()) return;
+    for (uint32_t n = pairStart[leaving.slot]; n < pairStart[leaving.slot + 1]; ++n) {
+        Pair& p = touching[pairIndex[n]];
+        if (p.dead) continue;
+        bool isA = p.slotA == leaving.slot && p.a().serial == leaving.serial;
+        bool isB = p.slotB == leaving.slot && p.b().serial == leaving.serial;
+        if (!isA && !isB) continue;
+        p.dead = true;
+        uint8_t stayingBit = isA ? 2 : 1;
+        if (p.entered & stayingBit) exits.push_back({isA ? p.b() : p.a(), leavingObject});
+    }
+}
+
+// ---------------------------------------------------------------- the module
+
+Physics::Physics() : world_(std::make_unique<World>()) {}
+Physics::~Physics() = default;
+
+Physics* Physics::of(Engine& engine) {
+    Physics* p = engine.module<Physics>();
+    if (!p)
+        log::once("physics:missing", LogLevel::Error,
+                  "no physics module: colliders touch nothing and rays hit nothing (engine.addModule<eng::Physics>())");
+    return p;
+}
+
+Physics* Physics::current() {
+    Engine* e = Engine::currentPtr();
+    return e ? of(*e) : nullptr;
+}
+
+// Colliders switched on before the module was added join it now.
+void Physics::attached(Engine& engine) {
+    engine_ = &engine;
+    for (GameObject* o : engine.liveObjects())
+        for (Collider* c : o->getComponents<Collider>())
+            if (c->isActiveAndEnabled() && !c->inWorld()) add(*c);
+}
+
+void Physics::add(Collider& c) {
+    World& w = *world_;
+    uint32_t slot;
+    if (!w.freeSlots.empty()) {
+        slot = w.freeSlots.back();
+        w.freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(w.proxies.size());
+        w.proxies.emplace_back();
+    }
+    Proxy& p = w.proxies[slot];
+    p = Proxy{};
+    p.collider = &c;
+    p.object = &c.gameObject();
+    p.serial = w.nextSerial++;
+    if (w.nextSerial == 0) w.nextSerial = 1;
+    c.physics_ = this;
+    c.slot_ = slot;
+    c.serial_ = p.serial;
+    w.sweep.add(slot, p.serial);
+}
+
+void Physics::remove(Collider& c) {
+    world_->endPairsOf({c.slot_, c.serial_}, ObjRef(&c.gameObject()));
+    forget(c);
+}
+
+void Physics::forget(Collider& c) {
+    World& w = *world_;
+    if (w.registered({c.slot_, c.serial_})) {
+        w.proxies[c.slot_] = Proxy{};
+        w.freeSlots.push_back(c.slot_);
+    }
+    c.physics_ = nullptr;
+}
+
+void Physics::physicsStep(Engine& engine, float) {
+    World& w = *world_;
+    deliverExits();
+    w.sync();
+    w.findTouching();
+    w.mergePairs();
+    // Every report of the step comes after all overlaps are found. Each call may switch things
+    // off, so each side is checked again right before its call.
+    for (size_t k = 0; k < w.ended.size(); ++k) {
+        const World::Ended e = w.ended[k];
+        if ((e.entered & 1) && w.registered(e.a)) tell(engine, w.objectOf(e.a), Contact::Exit, e.objB);
+        if ((e.entered & 2) && w.registered(e.b)) tell(engine, w.objectOf(e.b), Contact::Exit, e.objA);
+    }
+    for (bool fresh : {true, false}) {
+        for (size_t k = 0; k < w.touching.size(); ++k) {
+            if (w.touching[k].fresh != fresh) continue;
+            for (uint8_t bit : {uint8_t{1}, uint8_t{2}}) {
+                World::Pair& p = w.touching[k];
+                if (p.dead || (!fresh && !(p.entered & bit))) continue;
+                p.entered |= bit;
+                World::Side self = bit == 1 ? p.a() : p.b();
+                World::Side other = bit == 1 ? p.b() : p.a();
+                tell(engine, w.objectOf(self), fresh ? Contact::Enter : Contact::Stay, w.objectOf(other));
+            }
+        }
+    }
+    deliverExits();
+}
+
+// The exits of colliders that left the world (switched off, disabled, destroyed) are queued when
+// they leave, never reported from inside the change, and reported at the next point this module
+// runs: the next stage of the frame, or, for a destroy, right after the destroyed objects' own
+// hooks, while they still exist so that the side that stays is told which object went.
+void Physics::deliverExits() {
+    World& w = *world_;
+    for (int pass = 0; pass < kMaxExitPasses && !w.exits.empty(); ++pass) {
+        std::vector<World::PendingExit> batch;
+        batch.swap(w.exits);
+        for (const World::PendingExit& e : batch)
+            if (w.registered(e.to)) tell(*engine_, w.objectOf(e.to), Contact::Exit, e.other);
+    }
+}
+
+void Physics::beginFrame(Engine&) { deliverExits(); }
+void Physics::uiEvents(Engine&) { deliverExits(); }
+void Physics::tweenStep(Engine&, float) { deliverExits(); }
+void Physics::draw(Engine&) { deliverExits(); }
+void Physics::objectDestroyed(GameObject&) { deliverExits(); }
+
+// ---------------------------------------------------------------- ray casts
+
+std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float maxDistance, const RayFilter& ignore) {
+    Vec2 dir = direction.normalized();
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || dir == Vec2{}) {
+        log::error(str("raycast: origin (", origin.x, ", ", origin.y, ") or direction (", direction.x, ", ",
+                       direction.y, ") is not usable; nothing is hit"));
+        return std::nullopt;
+    }
+    if (!(maxDistance >= 0.0f)) {
+        log::error(str("raycast: maximum distance ", maxDistance, " is not usable; nothing is hit"));
+        return std::nullopt;
+    }
+    float reach = std::min(maxDistance, kFarthestRay);
+    b2RayCastInput in;
+    in.p1.Set(origin.x, origin.y);
+    in.p2.Set(origin.x + dir.x * reach, origin.y + dir.y * reach);
+    in.maxFraction = 1.0f;
+
+    World& w = *world_;
+    std::optional<RaycastHit> best;
+    float bestFraction = 2.0f;
+    uint32_t bestSerial = 0;
+    // By index: a filter that switches a collider on may grow the table.
+    for (size_t slot = 0; slot < w.proxies.size(); ++slot) {
+        Proxy& p = w.proxies[slot];
+        if (!p.collider) continue;
+        p.refresh();
+        if (!p.valid || !segmentTouchesBox(in.p1, in.p2, p.aabb)) continue;
+        // Box2D's circle and polygon ray casts give no hit when the ray starts inside the shape.
+        b2RayCastOutput out;
+        if (!p.shape().RayCast(&out, in, p.xf, 0)) continue;
+        if (out.fraction > bestFraction || (out.fraction == bestFraction && p.serial > bestSerial)) continue;
+        Collider* c = p.collider;
+        uint32_t serial = p.serial;
+        if (ignore && ignore(*c)) continue;
+        if (!w.registered({static_cast<uint32_t>(slot), serial})) continue;  // the filter switched it off
+        bestFraction = out.fraction;
+        bestSerial = serial;
+        best = RaycastHit{ObjRef(&c->gameObject()), c->gameObject().tag(), Ref<Collider>(c), out.fraction * reach};
+    }
+    return best;
+}
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "game/behaviours/DestroyCreat.h"
+
+#include "engine/core/Engine.h"
+#include "game/behaviours/ShakeCamera.h"
+#include "game/behaviours/SkipLog.h"
+
+namespace game {
+
+void DestroyCreat::update() {
+    timer += eng::Time::deltaTime();
+    if (timer < limitTime) return;
+    if (isCreat) createFollowUp();
+    if (isShake) ShakeCamera::ShakeC(1.0f, 0.0035f);
+    eng::destroy(&gameObject());
+}
+
+void DestroyCreat::createFollowUp() {
+    if (!creatGameObj) {
+        skipOnce(*this, "DestroyCreat", "no follow-up template");
+        return;
+    }
+    eng::GameObject* copy = eng::instantiate(creatGameObj, transform().position(), 0.0f);
+    if (copy && isRotation) copy->transform().setLocalRotation(transform().localRotation());
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/behaviours/YunshiDead.h"
+
+#include "engine/core/Engine.h"
+#include "game/behaviours/SkipLog.h"
+
+namespace game {
+
+void YunshiDead::update() {
+    if (yunshi.alive() || stop) return;
+    createAtSelf(yunshi1);
+    createAtSelf(yunshi2);
+    stop = true;
+}
+
+// The watched object usually sits in the same template: a copy watches its own part.
+void YunshiDead::remapRefs(const eng::RefRemap& remap) { yunshi = remap(yunshi); }
+
+void YunshiDead::createAtSelf(eng::ObjRef followUp) {
+    if (!followUp) {
+        skipOnce(*this, "YunshiDead", "a follow-up template is not set");
+        return;
+    }
+    eng::instantiate(followUp, transform().position(), 0.0f);
+}
+
+}  // namespace game

@@ -24,6 +24,10 @@ function(brak_warnings target)
   if(BRAK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(BRAK_SANITIZE)
+    # g++ 12 reports false "may be used uninitialized" through the sanitizers' instrumentation.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # One test program per folder of tests; every folder's tests run through CTest.

@@ -8,10 +8,12 @@
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
 #include "game/state/G_V_C.h"
 #include "game/state/StateFields.h"
 
@@ -45,6 +47,8 @@ Game::~Game() {
 void Game::installModules(const Options&) {
     eng::Engine& e = *engine_;
     e.addModule<eng::Input>();
+    e.addModule<eng::Physics>();
+    e.addModule<eng::ui::UI>();
     e.addModule<eng::Tweens>();
     e.addModule<eng::Audio>();
     e.addModule<eng::Renderer>();

@@ -1,0 +1,16 @@
+#include "game/behaviours/test.h"
+
+#include "engine/core/Log.h"
+#include "engine/settings/Prefs.h"
+
+namespace game {
+
+void test::SHUA() { eng::log::info("5_2"); }
+
+void test::start() {
+    SHUA();
+    eng::log::info(eng::str(list1.size(), " ", list2.size(), " ", list3.size()));
+    eng::log::info(eng::str(eng::Prefs::getInt("a"), " ", eng::Prefs::getInt("b"), " ", eng::Prefs::getInt("c")));
+}
+
+}  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Proxy.h"
+#include "engine/physics/ShapeTest.h"
 #include "engine/physics/SweepAndPrune.h"
 
 namespace eng {
@@ -17,16 +18,21 @@ namespace {
 
 enum class Contact { Enter, Stay, Exit };
 
-// Calls the hook on every component of self. Both objects are looked up again before each call:
-// a hook may destroy either of them (a scene built at once frees everything).
-void tell(Engine& engine, ObjRef selfRef, Contact kind, ObjRef otherRef) {
-    GameObject* self = engine.resolve(selfRef.index, selfRef.gen);
-    if (!self) return;
+// Calls the hook on every component of self (those a hook adds wait for the next report). A hook
+// may free either object (only a destroy does, and the module hears of each through
+// objectDestroyed): then both are looked up again.
+void tell(Engine& engine, const uint64_t& freed, GameObject* self, Contact kind, GameObject* other) {
+    const ObjRef selfRef(self), otherRef(other);
     const size_t n = self->components().size();
+    uint64_t seen = freed;
     for (size_t i = 0; i < n; ++i) {
-        self = engine.resolve(selfRef.index, selfRef.gen);
-        GameObject* other = engine.resolve(otherRef.index, otherRef.gen);
-        if (!self || !other || i >= self->components().size()) return;
+        if (freed != seen) {
+            seen = freed;
+            self = engine.resolve(selfRef.index, selfRef.gen);
+            other = engine.resolve(otherRef.index, otherRef.gen);
+            if (!self || !other) return;
+        }
+        if (i >= self->components().size()) return;
         Component* c = self->components()[i].get();
         switch (kind) {
             case Contact::Enter: c->onTriggerEnter(*other); break;
@@ -97,11 +103,20 @@ struct Physics::World {
     // Indices into `touching` by slot, rebuilt each step, so that a leaving collider finds its pairs.
     std::vector<uint32_t> pairStart, pairIndex, pairFill;
     std::vector<PendingExit> exits;
+    uint64_t freed = 0;  // objects freed so far
 
     bool registered(Side s) const {
         return s.serial != 0 && s.slot < proxies.size() && proxies[s.slot].serial == s.serial;
     }
-    ObjRef objectOf(Side s) const { return ObjRef(proxies[s.slot].object); }
+    GameObject* objectOf(Side s) const { return proxies[s.slot].object; }
+
+    Engine* engine = nullptr;
+
+    void tell(GameObject* self, Contact kind, GameObject* other) { eng::tell(*engine, freed, self, kind, other); }
+    // The other side may have left the world (its exit is reported after it left): found by handle.
+    void tell(GameObject* self, Contact kind, ObjRef other) {
+        if (GameObject* o = engine->resolve(other.index, other.gen)) tell(self, kind, o);
+    }
 
     void sync();
     void findTouching();
@@ -140,7 +155,7 @@ void Physics::World::findTouching() {
         const Proxy& pa = proxies[a.slot];
         const Proxy& pb = proxies[b.slot];
         if (!pa.valid || !pb.valid || pa.object == pb.object) return;
-        if (!b2TestOverlap(&pa.shape(), 0, &pb.shape(), 0, pa.xf, pb.xf)) return;
+        if (!shapesTouch(pa.shape(), pa.xf, pb.shape(), pb.xf)) return;
         bool aFirst = a.serial < b.serial;
         const SweepAndPrune::Entry& older = aFirst ? a : b;
         const SweepAndPrune::Entry& newer = aFirst ? b : a;
@@ -166,7 +181,7 @@ void Physics::World::mergePairs() {
             const Pair& t = touching[i++];
             // A pair whose side left was ended when it left.
             if (t.dead || !registered(t.a()) || !registered(t.b())) continue;
-            ended.push_back({t.a(), t.b(), objectOf(t.a()), objectOf(t.b()), t.entered});
+            ended.push_back({t.a(), t.b(), ObjRef(objectOf(t.a())), ObjRef(objectOf(t.b())), t.entered});
             continue;
         }
         Pair f = found[j++];
@@ -230,7 +245,7 @@ Physics* Physics::current() {
 
 // Colliders switched on before the module was added join it now.
 void Physics::attached(Engine& engine) {
-    engine_ = &engine;
+    world_->engine = &engine;
     for (GameObject* o : engine.liveObjects())
         for (Collider* c : o->getComponents<Collider>())
             if (c->isActiveAndEnabled() && !c->inWorld()) add(*c);
@@ -247,10 +262,7 @@ void Physics::add(Collider& c) {
         w.proxies.emplace_back();
     }
     Proxy& p = w.proxies[slot];
-    p = Proxy{};
-    p.collider = &c;
-    p.object = &c.gameObject();
-    p.serial = w.nextSerial++;
+    p.reset(&c, w.nextSerial++);
     if (w.nextSerial == 0) w.nextSerial = 1;
     c.physics_ = this;
     c.slot_ = slot;
@@ -266,13 +278,13 @@ void Physics::remove(Collider& c) {
 void Physics::forget(Collider& c) {
     World& w = *world_;
     if (w.registered({c.slot_, c.serial_})) {
-        w.proxies[c.slot_] = Proxy{};
+        w.proxies[c.slot_].reset(nullptr, 0);
         w.freeSlots.push_back(c.slot_);
     }
     c.physics_ = nullptr;
 }
 
-void Physics::physicsStep(Engine& engine, float) {
+void Physics::physicsStep(Engine&, float) {
     World& w = *world_;
     deliverExits();
     w.sync();
@@ -282,8 +294,8 @@ void Physics::physicsStep(Engine& engine, float) {
     // off, so each side is checked again right before its call.
     for (size_t k = 0; k < w.ended.size(); ++k) {
         const World::Ended e = w.ended[k];
-        if ((e.entered & 1) && w.registered(e.a)) tell(engine, w.objectOf(e.a), Contact::Exit, e.objB);
-        if ((e.entered & 2) && w.registered(e.b)) tell(engine, w.objectOf(e.b), Contact::Exit, e.objA);
+        if ((e.entered & 1) && w.registered(e.a)) w.tell(w.objectOf(e.a), Contact::Exit, e.objB);
+        if ((e.entered & 2) && w.registered(e.b)) w.tell(w.objectOf(e.b), Contact::Exit, e.objA);
     }
     for (bool fresh : {true, false}) {
         for (size_t k = 0; k < w.touching.size(); ++k) {
@@ -294,7 +306,7 @@ void Physics::physicsStep(Engine& engine, float) {
                 p.entered |= bit;
                 World::Side self = bit == 1 ? p.a() : p.b();
                 World::Side other = bit == 1 ? p.b() : p.a();
-                tell(engine, w.objectOf(self), fresh ? Contact::Enter : Contact::Stay, w.objectOf(other));
+                w.tell(w.objectOf(self), fresh ? Contact::Enter : Contact::Stay, w.objectOf(other));
             }
         }
     }
@@ -311,7 +323,7 @@ void Physics::deliverExits() {
         std::vector<World::PendingExit> batch;
         batch.swap(w.exits);
         for (const World::PendingExit& e : batch)
-            if (w.registered(e.to)) tell(*engine_, w.objectOf(e.to), Contact::Exit, e.other);
+            if (w.registered(e.to)) w.tell(w.objectOf(e.to), Contact::Exit, e.other);
     }
 }
 
@@ -319,7 +331,10 @@ void Physics::beginFrame(Engine&) { deliverExits(); }
 void Physics::uiEvents(Engine&) { deliverExits(); }
 void Physics::tweenStep(Engine&, float) { deliverExits(); }
 void Physics::draw(Engine&) { deliverExits(); }
-void Physics::objectDestroyed(GameObject&) { deliverExits(); }
+void Physics::objectDestroyed(GameObject&) {
+    ++world_->freed;
+    deliverExits();
+}
 
 // ---------------------------------------------------------------- ray casts
 

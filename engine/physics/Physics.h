@@ -76,7 +76,6 @@ private:
     void forget(Collider& c);
     void deliverExits();
 
-    Engine* engine_ = nullptr;
     std::unique_ptr<World> world_;
 };
 

@@ -13,6 +13,15 @@ b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
 }  // namespace
 
+void Proxy::reset(Collider* c, uint32_t serialNumber) {
+    collider = c;
+    object = c ? &c->gameObject() : nullptr;
+    serial = serialNumber;
+    valid = false;
+    angle = std::numeric_limits<float>::quiet_NaN();
+    hasShape = false;
+}
+
 void Proxy::refresh() {
     const Transform& t = object->transform();
     Vec2 pos = t.position();

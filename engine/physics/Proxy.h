@@ -32,6 +32,8 @@ struct Proxy {
         if (built.kind == ColliderShape::Kind::Box) return box;
         return circle;
     }
+    // Takes a slot for a collider (or frees it: null, 0). The shapes are rebuilt at the next refresh.
+    void reset(Collider* c, uint32_t serialNumber);
     // Places the shape at the object's current world transform and reads its size fields.
     void refresh();
 };

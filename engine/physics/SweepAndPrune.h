@@ -3,9 +3,10 @@
 // step to the next, so an insertion sort finds the new order in about linear time while things
 // move a little each frame; a sweep along x then yields each pair whose bounds overlap once.
 //
-// Box2D's dynamic tree was measured here first: with two thousand bullets on screen, one tree
-// query per collider costs about three times this sweep, and Box2D's world with its contact
-// manager about nine times. The shapes and the exact tests stay Box2D's.
+// Box2D's own broad phase was measured here first, on two thousand bullets all over the screen:
+// its dynamic tree (one query per collider, or Box2D's moved-proxy pairing) costs two to three
+// times this sweep, and its world with the contact manager about eight times. The shapes and the
+// exact tests stay Box2D's.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -247,11 +247,6 @@ T* GameObject::addComponent(Args&&... args) {
     return static_cast<T*>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-template <class T>
-T* Component::getComponent() const {
-    return owner_->getComponent<T>();
-}
-
 // Short forms for game code, all on Engine::current().
 struct Time {
     static float deltaTime() { return Engine::current().deltaTime(); }

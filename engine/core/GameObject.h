@@ -119,6 +119,12 @@ private:
     double destroyAt_ = -1.0;
 };
 
+// Defined here so that any file that sees GameObject can call it.
+template <class T>
+T* Component::getComponent() const {
+    return owner_->getComponent<T>();
+}
+
 // Maps objects of a template tree to those of its copy (see Component::remapRefs).
 class RefRemap {
 public:

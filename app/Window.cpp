@@ -1,0 +1,51 @@
+#include "app/Window.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/Runner.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SoftwareCanvas.h"
+
+namespace app {
+
+int runWindow(const Options& options) {
+    // The window comes first: the game's first scene is built for the window's screen size.
+    eng::SdlWindow window({"Brakmoor", options.windowWidth, options.windowHeight});
+    if (!window.ok()) {
+        std::cerr << "brakmoor: " << window.error() << "\n";
+        return 1;
+    }
+    Options o = options;
+    o.headless = false;
+    std::string error;
+    std::unique_ptr<Game> game = Game::create(o, error);
+    if (!game) {
+        std::cerr << "brakmoor: " << error << "\n";
+        return 2;
+    }
+    window.attach(game->engine());
+    window.run(game->engine());
+    return 0;
+}
+
+bool writeScreenshot(eng::Engine& engine, const std::string& path, std::string& error) {
+    eng::Renderer* renderer = engine.module<eng::Renderer>();
+    if (!renderer) {
+        error = "the engine has no Renderer module";
+        return false;
+    }
+    auto fonts = std::make_shared<eng::FontLibrary>();
+    eng::installTextMeasurer(engine, fonts);
+    eng::FrameDesc frame = renderer->buildFrame(engine);
+    if (!eng::writeScreenshot(frame, path, fonts, error)) {
+        error = "screenshot '" + path + "': " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,218 @@
+#include "engine/sdl/FramePainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng {
+
+namespace {
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+
+void tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+void setDrawColor(SDL_Renderer* r, Color c) {
+    SDL_SetRenderDrawColor(r, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
+// The smallest whole-pixel box that covers a box.
+SDL_Rect coverOf(float x0, float y0, float x1, float y1) {
+    int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    int right = static_cast<int>(std::ceil(x1)), bottom = static_cast<int>(std::ceil(y1));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+float alignFactor(TextAlign a) { return a == TextAlign::Left ? 0.0f : (a == TextAlign::Center ? 0.5f : 1.0f); }
+float alignFactor(TextVAlign a) { return a == TextVAlign::Top ? 0.0f : (a == TextVAlign::Middle ? 0.5f : 1.0f); }
+
+}  // namespace
+
+// The camera's view on this screen: world units to screen pixels (top-left origin, y down).
+struct FramePainter::WorldView {
+    Vec2 screen;
+    float left = 0, bottom = 0, width = 0, height = 0;  // the viewport, bottom measured from below
+    Vec2 centre;
+    Vec2 half;
+    float pixelsPerUnit = 0;
+
+    WorldView(const CameraView& c, Vec2 screenSize) : screen(screenSize), centre(c.position) {
+        left = c.viewport.x * screen.x;
+        bottom = c.viewport.y * screen.y;
+        width = c.viewport.width * screen.x;
+        height = c.viewport.height * screen.y;
+        float aspect = height > 0.0f ? width / height : 1.0f;
+        half = {c.orthographicSize * aspect, c.orthographicSize};
+        pixelsPerUnit = half.y > 0.0f ? height / (2.0f * half.y) : 0.0f;
+    }
+    bool valid() const { return width > 0.0f && height > 0.0f && half.x > 0.0f && half.y > 0.0f; }
+    Vec2 toScreen(Vec2 world) const {
+        Vec2 d = world - centre;
+        float u = d.x / (2.0f * half.x) + 0.5f;
+        float w = d.y / (2.0f * half.y) + 0.5f;
+        return {left + u * width, screen.y - (bottom + w * height)};
+    }
+    // The viewport on screen, cut to the screen's edges.
+    SDL_Rect clip() const {
+        float top = screen.y - (bottom + height);
+        return coverOf(std::max(0.0f, left), std::max(0.0f, top), std::min(screen.x, left + width),
+                       std::min(screen.y, screen.y - bottom));
+    }
+};
+
+// Coloured runs laid out in a box, turned about the box's centre.
+struct FramePainter::TextBlock {
+    std::vector<ui::TextRun> runs;
+    Rect box;
+    int pixelSize = 0;
+    TextAlign align = TextAlign::Left;
+    TextVAlign valign = TextVAlign::Top;
+    float rotation = 0.0f;
+};
+
+FramePainter::FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      measurer_(fonts_ ? std::make_unique<SdlTextMeasurer>(fonts_) : nullptr),
+      sprites_(renderer),
+      texts_(renderer, fonts_) {}
+
+bool FramePainter::setClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    SDL_Rect r = coverOf(clip->x, clip->y, clip->x + clip->width, clip->y + clip->height);
+    if (r.w <= 0 || r.h <= 0) return false;
+    SDL_RenderSetClipRect(renderer_, &r);
+    return true;
+}
+
+void FramePainter::paint(const FrameDesc& frame) {
+    if (++painted_ % kSweepInterval == 0) sprites_.sweep();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (frame.screenSize.x > 0.0f && frame.screenSize.y > 0.0f)
+        SDL_RenderSetScale(renderer_, static_cast<float>(outW) / frame.screenSize.x,
+                           static_cast<float>(outH) / frame.screenSize.y);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    paintWorld(frame);
+    for (const UiDrawItem& item : frame.ui) {
+        if (!setClip(item.clip)) continue;
+        if (item.kind == UiDrawItem::Kind::Image) drawImage(item);
+        else drawText(item);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const OverlayLabel& label : frame.labels) drawLabel(label);
+}
+
+void FramePainter::paintWorld(const FrameDesc& frame) {
+    if (!frame.camera) return;
+    WorldView view(*frame.camera, frame.screenSize);
+    SDL_Rect clip = view.clip();
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    setDrawColor(renderer_, frame.camera->background);
+    SDL_RenderFillRect(renderer_, &clip);
+    if (view.valid())
+        for (const DrawItem& item : frame.world) drawWorldItem(item, view);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
+    Vec2 size = item.size() * view.pixelsPerUnit;
+    if (!(size.x > 0.0f && size.y > 0.0f)) return;
+    Vec2 at = view.toScreen(item.position);
+    // Whatever the turn, no pixel of the sprite lies further from its pivot than its diagonal.
+    float reach = size.x + size.y;
+    if (at.x + reach < 0.0f || at.y + reach < 0.0f || at.x - reach > view.screen.x || at.y - reach > view.screen.y)
+        return;
+    SDL_Texture* tex = sprites_.get(item.sprite, item.flat);
+    if (!tex) return;
+    bool mirrorX = item.flipX != (item.scale.x < 0.0f);
+    bool mirrorY = item.flipY != (item.scale.y < 0.0f);
+    Vec2 pivot = item.pivot();
+    // The pivot in the drawn box, from its top-left corner; a mirror moves it to the other side.
+    SDL_FPoint centre{(mirrorX ? 1.0f - pivot.x : pivot.x) * size.x, (mirrorY ? pivot.y : 1.0f - pivot.y) * size.y};
+    SDL_FRect dst{at.x - centre.x, at.y - centre.y, size.x, size.y};
+    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    tint(tex, item.color);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void FramePainter::drawImage(const UiDrawItem& item) {
+    if (!(item.rect.width > 0.0f && item.rect.height > 0.0f)) return;
+    SDL_Texture* tex = sprites_.get(item.sprite, false);
+    if (!tex) return;
+    SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+    tint(tex, item.color);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void FramePainter::drawText(const UiDrawItem& item) {
+    if (item.text.empty()) return;
+    TextBlock block;
+    if (item.richText) {
+        block.runs = ui::parseRichText(item.text, item.color);
+        // A tagged run fades with the text, as the UI's own texts do.
+        for (ui::TextRun& r : block.runs)
+            if (!(r.color == item.color)) r.color.a *= item.color.a;
+    } else {
+        block.runs = {{item.text, item.color}};
+    }
+    block.box = item.rect;
+    block.pixelSize = FontLibrary::pixelSizeOf(item.fontSize);
+    block.align = item.align;
+    block.valign = item.valign;
+    block.rotation = item.rotation;
+    drawTextBlock(block);
+}
+
+void FramePainter::drawLabel(const OverlayLabel& label) {
+    SDL_FRect box{label.rect.x, label.rect.y, label.rect.width, label.rect.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 170);
+    SDL_RenderFillRectF(renderer_, &box);
+    TextBlock block;
+    block.runs = {{label.text, Color::white()}};
+    block.box = {label.rect.x + 2.0f, label.rect.y + 1.0f, label.rect.width - 4.0f, label.rect.height - 2.0f};
+    block.pixelSize = kLabelFontSize;
+    drawTextBlock(block);
+}
+
+void FramePainter::drawTextBlock(const TextBlock& b) {
+    if (!measurer_ || !fonts_->available()) return;
+    ui::TextLayout layout = ui::layoutText(b.runs, *measurer_, b.pixelSize, b.box.width);
+    float top = b.box.y + (b.box.height - layout.height()) * alignFactor(b.valign);
+    Vec2 pivot{b.box.x + b.box.width * 0.5f, b.box.y + b.box.height * 0.5f};
+    float rad = b.rotation * kDeg2Rad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const ui::TextLine& line = layout.lines[i];
+        float lineTop = top + layout.lineHeight * static_cast<float>(i);
+        float lineX = b.box.x + (b.box.width - line.width) * alignFactor(b.align);
+        for (const ui::LineRun& run : line.runs) {
+            const TextCache::Line* drawn = texts_.line(run.text, b.pixelSize);
+            if (!drawn || !drawn->texture) continue;
+            float w = static_cast<float>(drawn->width), h = static_cast<float>(drawn->height);
+            // The run's centre, turned about the box's centre (counter-clockwise as seen, y down).
+            Vec2 d = Vec2{lineX + run.x + w * 0.5f, lineTop + (layout.lineHeight - h) * 0.5f + h * 0.5f} - pivot;
+            Vec2 c = pivot + Vec2{d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
+            SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+            tint(drawn->texture, run.color);
+            SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &dst, -b.rotation, nullptr, SDL_FLIP_NONE);
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// Draws a FrameDesc on an SDL renderer: the window's, or the software renderer of a screenshot.
+//
+// - The screen is cleared to black and the camera's viewport filled with its background colour.
+// - World items go through the orthographic camera, clipped to the viewport: each sprite placed by
+//   its pivot, mirrored by its flip flags and negative scales (about the pivot), turned
+//   counter-clockwise by its rotation, tinted by its colour and alpha. The flat-colour shader
+//   draws the sprite's white silhouette tinted with the colour.
+// - UI items in screen pixels: images stretched over their box (a flat box without a sprite),
+//   texts laid out in their box with the real font's metrics (colour tags, wrapping at the box's
+//   width, '\n' breaks), each within its clip.
+// - The developer labels last, white on a dark box.
+// When the renderer's output is not the frame's screen size, the whole frame is scaled to fit.
+#include <memory>
+
+#include "engine/render/FrameDesc.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/TextCache.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class FramePainter {
+public:
+    static constexpr int kLabelFontSize = 16;
+    // Frames between sweeps of the textures of sprites that are gone.
+    static constexpr uint64_t kSweepInterval = 600;
+
+    // fonts may be null or unavailable: texts are then not drawn.
+    FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+
+    // Draws the frame; the caller presents it.
+    void paint(const FrameDesc& frame);
+
+    SpriteTextures& sprites() { return sprites_; }
+    TextCache& texts() { return texts_; }
+
+private:
+    struct TextBlock;
+    struct WorldView;
+    void paintWorld(const FrameDesc& frame);
+    void drawWorldItem(const DrawItem& item, const WorldView& view);
+    void drawImage(const UiDrawItem& item);
+    void drawText(const UiDrawItem& item);
+    void drawLabel(const OverlayLabel& label);
+    void drawTextBlock(const TextBlock& block);
+    bool setClip(const std::optional<Rect>& clip);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontLibrary> fonts_;
+    std::unique_ptr<SdlTextMeasurer> measurer_;
+    SpriteTextures sprites_;
+    TextCache texts_;
+    uint64_t painted_ = 0;
+};
+
+}  // namespace eng

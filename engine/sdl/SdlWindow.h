@@ -1,0 +1,72 @@
+#pragma once
+// The desktop window: opens it, gives the engine its window backends and runs the frame loop.
+//
+// - The engine's screen is the window's drawable size in pixels (Screen::setSize, kept up to date
+//   when the window is resized); pointer positions are converted to those pixels, so the game
+//   works in one coordinate space whatever the display's density.
+// - Each frame: SDL's events are read and passed on (pointer to Input, focus and minimising to
+//   Platform::notifyPause, the close button ends the loop), the measured length of the last frame
+//   goes to the engine, the engine steps (drawing and presenting in its last stage), then the
+//   limiter waits out the rest of the frame at the engine's target frame rate (60 by default).
+// - Events are read before the engine's step, so what the player did is in the pointer state of
+//   the very frame that follows.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlEventTranslator.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Engine;
+
+class SdlWindow {
+public:
+    struct Config {
+        std::string title;
+        int width = 540;   // points
+        int height = 960;
+    };
+
+    // ok() is false (with error()) when no window can be opened.
+    explicit SdlWindow(const Config& config);
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    bool ok() const { return video_ != nullptr; }
+    const std::string& error() const { return error_; }
+    Vec2 pixelSize() const;
+    const std::shared_ptr<FontLibrary>& fonts() const { return fonts_; }
+
+    // Sets the screen to the window's size and installs the window's drawing, sound and text
+    // metrics on the engine's Renderer, Audio and UI modules (those it has).
+    void attach(Engine& engine);
+    // One frame: events, step, present, wait. False once the window is closed or the engine asked
+    // to quit.
+    bool frame(Engine& engine);
+    // Frames until then.
+    void run(Engine& engine);
+
+private:
+    struct Video;
+    bool pumpEvents(Engine& engine);
+    void refreshSize();
+    void applySleepTimeout();
+    void waitForNextFrame(int targetFps);
+
+    std::shared_ptr<Video> video_;
+    std::shared_ptr<FontLibrary> fonts_;
+    SdlEventTranslator events_;
+    std::string error_;
+    uint64_t frameStart_ = 0;
+    uint64_t lastFrameStart_ = 0;
+    int sleepTimeout_ = 0;
+};
+
+}  // namespace eng

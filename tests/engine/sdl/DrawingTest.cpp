@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "engine/sdl/FramePainter.h"
+#include "tests/engine/sdl/SdlTestSupport.h"
+
+using namespace eng;
+using namespace sdl_testing;
+
+namespace {
+
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kBackground{0, 0, 51, 255};
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+struct DrawingTest : ::testing::Test {
+    void SetUp() override { useDummyDrivers(); }
+};
+
+TEST_F(DrawingTest, SpritesLandWhereTheCameraPutsTheirPivots) {
+    FrameDesc f = worldFrame();
+    f.world.push_back(itemAt(solidSprite(20, 20, kRed), {-0.5f, 0.5f}));    // centre pivot
+    f.world.push_back(itemAt(solidSprite(20, 20, kGreen), {0.5f, -0.5f}));
+    f.world.push_back(itemAt(solidSprite(20, 20, kBlue, {0.0f, 0.0f}), {0.0f, 0.0f}));  // bottom-left pivot
+    Image img = paint(f);
+    EXPECT_PRED2(near, img.pixel(50, 50), kRed) << "world (-0.5, 0.5) is up and to the left";
+    EXPECT_PRED2(near, img.pixel(150, 150), kGreen);
+    EXPECT_PRED2(near, img.pixel(110, 90), kBlue) << "a bottom-left pivot grows up and right";
+    EXPECT_PRED2(near, img.pixel(90, 110), kBackground);
+    EXPECT_PRED2(near, img.pixel(50, 150), kBackground);
+    Bounds red = boundsOf(img, [](Rgba8 p) { return within(p, kRed, 40); });
+    EXPECT_NEAR(red.left, 40, 1);
+    EXPECT_NEAR(red.right, 59, 1);
+    EXPECT_NEAR(red.top, 40, 1);
+    EXPECT_NEAR(red.bottom, 59, 1);
+}
+
+TEST_F(DrawingTest, LaterItemsCoverEarlierOnes) {
+    FrameDesc f = worldFrame();
+    f.world.push_back(itemAt(solidSprite(40, 40, kRed), {0, 0}));
+    f.world.push_back(itemAt(solidSprite(20, 20, kGreen), {0, 0}));
+    Image img = paint(f);
+    EXPECT_PRED2(near, img.pixel(100, 100), kGreen);
+    EXPECT_PRED2(near, img.pixel(85, 85), kRed);
+}
+
+TEST_F(DrawingTest, RotationTurnsCounterClockwiseAboutThePivotAndMirrorsFlipAboutIt) {
+    // A bar 40 x 10 pixels held at its left end.
+    SpritePtr bar = solidSprite(40, 10, kRed, {0.0f, 0.5f});
+    struct Case {
+        const char* what;
+        float rotation;
+        Vec2 scale;
+        bool flipX;
+        Vec2 inside, outside;  // screen pixels
+    };
+    const Case cases[] = {
+        {"unturned: to the right", 0.0f, {1, 1}, false, {130, 100}, {70, 100}},
+        {"90 degrees: up", 90.0f, {1, 1}, false, {100, 70}, {130, 100}},
+        {"-90 degrees: down", -90.0f, {1, 1}, false, {100, 130}, {100, 70}},
+        {"flipX: to the left", 0.0f, {1, 1}, true, {70, 100}, {130, 100}},
+        {"negative x scale: to the left", 0.0f, {-1, 1}, false, {70, 100}, {130, 100}},
+        {"scale 2: twice as long", 0.0f, {2, 1}, false, {170, 100}, {70, 100}},
+        {"flipped then turned 90: down", 90.0f, {1, 1}, true, {100, 130}, {100, 70}},
+    };
+    for (const Case& c : cases) {
+        FrameDesc f = worldFrame();
+        DrawItem d = itemAt(bar, {0, 0});
+        d.rotation = c.rotation;
+        d.scale = c.scale;
+        d.flipX = c.flipX;
+        f.world.push_back(d);
+        Image img = paint(f);
+        EXPECT_PRED2(near, img.pixel(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)), kRed) << c.what;
+        EXPECT_PRED2(near, img.pixel(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y)), kBackground) << c.what;
+    }
+}
+
+TEST_F(DrawingTest, ColourTintsThePixelsAndAlphaBlendsWithWhatIsBelow) {
+    FrameDesc f = worldFrame(Color::black());
+    DrawItem tinted = itemAt(solidSprite(20, 20, {255, 255, 255, 255}), {-0.5f, 0});
+    tinted.color = {1.0f, 0.5f, 0.0f, 1.0f};
+    DrawItem faded = itemAt(solidSprite(20, 20, {255, 255, 255, 255}), {0.5f, 0});
+    faded.color = {1.0f, 1.0f, 1.0f, 0.5f};
+    f.world = {tinted, faded};
+    Image img = paint(f);
+    EXPECT_PRED3(within, img.pixel(50, 100), (Rgba8{255, 128, 0, 255}), 3);
+    EXPECT_PRED3(within, img.pixel(150, 100), (Rgba8{128, 128, 128, 255}), 3);
+}
+
+TEST_F(DrawingTest, FlatColourDrawsTheSpritesSilhouetteInTheColour) {
+    SpritePtr disc = discSprite(40, kBlue);
+    FrameDesc f = worldFrame();
+    DrawItem normal = itemAt(disc, {-0.5f, 0});
+    DrawItem flash = itemAt(disc, {0.5f, 0});
+    flash.flat = true;
+    flash.color = {1.0f, 1.0f, 0.0f, 1.0f};
+    f.world = {normal, flash};
+    Image img = paint(f);
+    EXPECT_PRED2(near, img.pixel(50, 100), kBlue) << "the normal shader shows the sprite's own colour";
+    EXPECT_PRED2(near, img.pixel(150, 100), (Rgba8{255, 255, 0, 255})) << "the flash fills the shape";
+    EXPECT_PRED2(near, img.pixel(132, 82), kBackground) << "the corner outside the disc stays clear";
+    Bounds flashed = boundsOf(img, [](Rgba8 p) { return p.r > 128 && p.g > 128; });
+    EXPECT_NEAR(flashed.right - flashed.left, 39, 2) << "the silhouette is the disc's size";
+    EXPECT_NEAR(flashed.bottom - flashed.top, 39, 2);
+}
+
+TEST_F(DrawingTest, ANullSpriteIsAFilledWorldUnitSquare) {
+    FrameDesc f = worldFrame();
+    DrawItem d;
+    d.scale = {0.5f, 0.5f};
+    d.color = {0, 1, 0, 1};
+    f.world.push_back(d);
+    Bounds g = boundsOf(paint(f), [](Rgba8 p) { return within(p, kGreen, 40); });
+    EXPECT_NEAR(g.right - g.left + 1, 50, 1);
+    EXPECT_NEAR(g.bottom - g.top + 1, 50, 1);
+}
+
+TEST_F(DrawingTest, TheWorldIsDrawnInsideTheCamerasViewportOnly) {
+    FrameDesc f = worldFrame();
+    f.camera->viewport = {0.5f, 0.0f, 0.5f, 1.0f};  // the right half: one unit is 100 pixels tall
+    DrawItem wide;
+    wide.scale = {4.0f, 0.2f};
+    wide.color = {1, 0, 0, 1};
+    f.world.push_back(wide);
+    Image img = paint(f);
+    EXPECT_PRED2(near, img.pixel(20, 20), kBlack) << "outside the viewport the screen stays black";
+    EXPECT_PRED2(near, img.pixel(180, 20), kBackground);
+    EXPECT_PRED2(near, img.pixel(60, 100), kBlack) << "the sprite is cut at the viewport's edge";
+    EXPECT_PRED2(near, img.pixel(150, 100), kRed) << "the viewport's centre is the camera's";
+}
+
+TEST_F(DrawingTest, ARaisedViewportMovesThePictureUp) {
+    // The camera shake moves the viewport by a fraction of the screen.
+    FrameDesc f = worldFrame();
+    f.camera->viewport = {0.0f, 0.1f, 1.0f, 1.0f};
+    f.world.push_back(itemAt(solidSprite(10, 10, kRed), {0, 0}));
+    Bounds red = boundsOf(paint(f), [](Rgba8 p) { return within(p, kRed, 40); });
+    EXPECT_NEAR((red.top + red.bottom) / 2.0f, 80.0f, 1.0f);
+}
+
+TEST_F(DrawingTest, UiImagesFillTheirBoxTintedAndCutByTheirClip) {
+    FrameDesc f;
+    f.screenSize = {200, 200};
+    UiDrawItem flat;
+    flat.rect = {10, 10, 60, 30};
+    flat.color = {0, 1, 0, 1};
+    UiDrawItem clipped;
+    clipped.rect = {10, 100, 60, 30};
+    clipped.sprite = solidSprite(8, 8, {255, 255, 255, 255});
+    clipped.color = {1, 0, 0, 1};
+    clipped.clip = Rect{10, 100, 20, 30};
+    UiDrawItem turned;
+    turned.rect = {120, 140, 60, 10};  // centred at (150, 145)
+    turned.rotation = 90.0f;
+    turned.color = {0, 0, 1, 1};
+    f.ui = {flat, clipped, turned};
+    Image img = paint(f);
+    EXPECT_PRED2(near, img.pixel(65, 35), kGreen);
+    EXPECT_PRED2(near, img.pixel(75, 35), kBlack);
+    EXPECT_PRED2(near, img.pixel(25, 110), kRed);
+    EXPECT_PRED2(near, img.pixel(40, 110), kBlack) << "nothing outside the clip";
+    EXPECT_PRED2(near, img.pixel(150, 120), kBlue) << "a quarter turn stands the box up";
+    EXPECT_PRED2(near, img.pixel(175, 145), kBlack);
+}
+
+TEST_F(DrawingTest, AFrameForAnotherScreenSizeIsScaledToTheCanvas) {
+    FrameDesc f = worldFrame();
+    f.screenSize = {100, 100};
+    f.world.push_back(itemAt(solidSprite(10, 10, kRed), {-0.5f, 0.5f}));
+    SoftwareCanvas canvas(200, 200, nullptr);
+    canvas.paint(f);
+    EXPECT_PRED2(near, canvas.image().pixel(50, 50), kRed);
+    EXPECT_PRED2(near, canvas.image().pixel(199, 199), kBackground) << "the background covers the whole canvas";
+}
+
+TEST_F(DrawingTest, ASpritesPictureIsMadeAndUploadedOnceAndFreedWhenTheSpriteGoes) {
+    int made = 0;
+    auto sprite = std::make_shared<const Sprite>("counted", 10, 10, [&made] {
+        ++made;
+        Image img(10, 10);
+        img.fill({255, 0, 0, 255});
+        return img;
+    });
+    SoftwareCanvas canvas(200, 200, nullptr);
+    FrameDesc f = worldFrame();
+    DrawItem normal = itemAt(sprite, {0, 0});
+    DrawItem flash = normal;
+    flash.flat = true;
+    f.world = {normal, flash};
+    for (int i = 0; i < 3; ++i) canvas.paint(f);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(canvas.painter()->sprites().size(), 1u) << "one entry holds both the picture and its silhouette";
+    f.world.clear();
+    sprite.reset();
+    normal.sprite.reset();
+    flash.sprite.reset();
+    canvas.painter()->sprites().sweep();
+    EXPECT_EQ(canvas.painter()->sprites().size(), 0u);
+}
+
+TEST_F(DrawingTest, TransparentPixelsTakeTheirNeighboursColourSoFilteredEdgesDoNotDarken) {
+    Image img(3, 1);
+    img.setPixel(1, 0, {200, 100, 50, 255});
+    Image bled = SpriteTextures::bleedEdges(img);
+    EXPECT_EQ(bled.pixel(0, 0), (Rgba8{200, 100, 50, 0}));
+    EXPECT_EQ(bled.pixel(1, 0), (Rgba8{200, 100, 50, 255}));
+    Image white = SpriteTextures::silhouetteOf(bled);
+    EXPECT_EQ(white.pixel(0, 0), (Rgba8{255, 255, 255, 0}));
+    EXPECT_EQ(white.pixel(1, 0), (Rgba8{255, 255, 255, 255}));
+}
+
+TEST_F(DrawingTest, AScreenshotOfATestFrameIsWrittenAsAPng) {
+    FrameDesc f = worldFrame();
+    f.world.push_back(itemAt(discSprite(60, kRed), {0, 0}));
+    std::string path = ::testing::TempDir() + "sdl-screenshot-test.png";
+    std::string error;
+    ASSERT_TRUE(writeScreenshot(f, path, nullptr, error)) << error;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char head[8] = {};
+    EXPECT_EQ(std::fread(head, 1, 8, file), 8u);
+    std::fclose(file);
+    EXPECT_EQ(head[1], 'P');
+    std::remove(path.c_str());
+    EXPECT_FALSE(writeScreenshot(f, "/nonexistent-folder/shot.png", nullptr, error));
+}
+
+}  // namespace

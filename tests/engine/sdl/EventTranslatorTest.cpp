@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/sdl/SdlEventTranslator.h"
+
+using namespace eng;
+
+namespace {
+
+using Type = PointerEvent::Type;
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
+    return e;
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+struct Translator : ::testing::Test {
+    SdlEventTranslator t;
+    Translator() { t.setWindowSize({540, 960}, {1080, 1920}); }  // a display of double density
+
+    SdlEventTranslator::Result feed(std::initializer_list<SDL_Event> events) {
+        SdlEventTranslator::Result all;
+        for (const SDL_Event& e : events) {
+            SdlEventTranslator::Result r;
+            t.translate(e, r);
+            all.pointer.insert(all.pointer.end(), r.pointer.begin(), r.pointer.end());
+            if (r.pause) all.pause = r.pause;
+            all.quit = all.quit || r.quit;
+            all.resized = all.resized || r.resized;
+        }
+        return all;
+    }
+};
+
+TEST_F(Translator, TheLeftMouseButtonIsThePointerInScreenPixels) {
+    auto r = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), mouseMotion(110, 210),
+                   mouseButton(SDL_MOUSEBUTTONUP, 120, 220), mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT)});
+    EXPECT_EQ(r.pointer, (std::vector<PointerEvent>{{Type::Down, {200, 400}}, {Type::Move, {220, 420}},
+                                                    {Type::Up, {240, 440}}}));
+}
+
+TEST_F(Translator, TheFirstFingerIsThePointerAndTheMouseEventsMadeFromTouchesAreDropped) {
+    auto r = feed({fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
+                   mouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                   fingerEvent(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger
+                   fingerEvent(SDL_FINGERMOTION, 8, 0.8f, 0.8f), fingerEvent(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+                   mouseMotion(10, 10),  // the mouse while a finger is down
+                   fingerEvent(SDL_FINGERUP, 8, 0.8f, 0.8f), fingerEvent(SDL_FINGERUP, 7, 0.5f, 0.5f)});
+    EXPECT_EQ(r.pointer, (std::vector<PointerEvent>{{Type::Down, {540, 480}}, {Type::Move, {540, 960}},
+                                                    {Type::Up, {540, 960}}}));
+    auto next = feed({fingerEvent(SDL_FINGERDOWN, 8, 0.1f, 0.1f)});
+    ASSERT_EQ(next.pointer.size(), 1u) << "once the first finger is up, any finger may take over";
+    EXPECT_EQ(next.pointer[0].type, Type::Down);
+}
+
+TEST_F(Translator, LosingFocusOrMinimisingPausesAndComingBackResumes) {
+    struct Step {
+        Uint8 event;
+        std::optional<bool> notice;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},   {SDL_WINDOWEVENT_MINIMIZED, std::nullopt},
+        {SDL_WINDOWEVENT_RESTORED, std::nullopt},  // still without focus
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_RESTORED, false},    {SDL_WINDOWEVENT_HIDDEN, true},
+        {SDL_WINDOWEVENT_SHOWN, false},       {SDL_WINDOWEVENT_MOVED, std::nullopt},
+    };
+    for (const Step& s : steps) {
+        auto r = feed({windowEvent(s.event)});
+        EXPECT_EQ(r.pause, s.notice) << "window event " << int(s.event);
+    }
+}
+
+TEST_F(Translator, APointerHeldWhenTheFocusGoesIsReleased) {
+    feed({mouseButton(SDL_MOUSEBUTTONDOWN, 50, 60)});
+    auto r = feed({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_EQ(r.pointer, (std::vector<PointerEvent>{{Type::Up, {100, 120}}}));
+    auto later = feed({mouseButton(SDL_MOUSEBUTTONUP, 50, 60)});
+    EXPECT_TRUE(later.pointer.empty()) << "the late button release is not a second up";
+}
+
+TEST_F(Translator, CloseQuitsAndResizingIsReported) {
+    EXPECT_TRUE(feed({windowEvent(SDL_WINDOWEVENT_CLOSE)}).quit);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(feed({quit}).quit);
+    EXPECT_TRUE(feed({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)}).resized);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/FramePainter.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "tests/engine/sdl/SdlTestSupport.h"
+#include "tests/engine/support/LogCapture.h"
+
+using namespace eng;
+using namespace sdl_testing;
+
+namespace {
+
+struct TextTest : ::testing::Test {
+    std::shared_ptr<FontLibrary> fonts = sharedFonts();
+
+    void SetUp() override {
+        useDummyDrivers();
+        SKIP_WITHOUT_FONT(fonts);
+    }
+
+    static UiDrawItem textItem(std::string text, Rect box, float size = 24.0f) {
+        UiDrawItem t;
+        t.kind = UiDrawItem::Kind::Text;
+        t.text = std::move(text);
+        t.rect = box;
+        t.fontSize = size;
+        return t;
+    }
+    Image paintItems(std::vector<UiDrawItem> items, Vec2 screen = {400, 200}) {
+        FrameDesc f;
+        f.screenSize = screen;
+        f.ui = std::move(items);
+        return paint(f, fonts);
+    }
+};
+
+std::vector<char32_t> codePoints(const std::string& s) {
+    std::vector<char32_t> out;
+    for (size_t at = 0; at < s.size();) {
+        size_t n = 1;
+        out.push_back(ui::decodeUtf8(s, at, n));
+        at += n;
+    }
+    return out;
+}
+
+TEST_F(TextTest, EveryLanguageOfTheGameHasAllItsGlyphsAndDraws) {
+    struct Line {
+        const char* language;
+        std::string text;
+    };
+    const Line lines[] = {
+        {"English", "Wave 12 - Boss incoming!"},
+        {"simplified Chinese", "警告：首领即将来袭，复活需要宝石"},
+        {"traditional Chinese", "警告：首領即將來襲，復活需要寶石"},
+        {"Japanese", "警告：ボスが来る！ひらがなとカタカナ"},
+        {"Korean", "경고: 보스가 옵니다! 부활에는 보석이 필요합니다"},
+    };
+    for (const Line& l : lines) {
+        for (char32_t cp : codePoints(l.text))
+            EXPECT_TRUE(fonts->hasGlyph(cp)) << l.language << ": no glyph for U+" << std::hex << uint32_t(cp);
+        Rect box{10, 10, 900, 40};
+        Image img = paintItems({textItem(l.text, box)}, {920, 60});
+        Bounds b = boundsOf(img, lit);
+        EXPECT_GT(b.count, 150) << l.language << " draws pixels";
+        EXPECT_GE(b.left, 10) << l.language;
+        EXPECT_LE(b.right, 910) << l.language;
+        EXPECT_GE(b.top, 10) << l.language;
+        EXPECT_LE(b.bottom, 50) << l.language;
+    }
+}
+
+TEST_F(TextTest, ColourTagsColourTheirRunAndAreNotShown) {
+    UiDrawItem marked = textItem("AB<color=#FF0000FF>CD</color>", {10, 10, 380, 40});
+    marked.richText = true;
+    Image img = paintItems({marked});
+    Bounds white = boundsOf(img, [](Rgba8 p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+    Bounds red = boundsOf(img, [](Rgba8 p) { return p.r > 200 && p.g < 60 && p.b < 60; });
+    ASSERT_FALSE(white.empty());
+    ASSERT_FALSE(red.empty());
+    EXPECT_LT(white.right, red.left) << "AB in white, then CD in red";
+    UiDrawItem plain = textItem("ABCD", {10, 10, 380, 40});
+    Bounds all = boundsOf(paintItems({plain}), lit);
+    EXPECT_NEAR(red.right, all.right, 2) << "the tags take no room";
+}
+
+TEST_F(TextTest, LongTextWrapsAtTheBoxWidthAndLineBreaksStartNewLines) {
+    UiDrawItem wrapped = textItem("one two three four five six seven", {10, 10, 120, 180}, 20.0f);
+    Bounds w = boundsOf(paintItems({wrapped}), lit);
+    EXPECT_LE(w.right, 130);
+    EXPECT_GT(w.bottom - w.top, 3 * 20) << "several lines";
+    UiDrawItem broken = textItem("one\ntwo", {10, 10, 380, 180}, 20.0f);
+    Bounds b = boundsOf(paintItems({broken}), lit);
+    EXPECT_GT(b.bottom - b.top, 30);
+    EXPECT_LT(b.right - b.left, 60) << "two short lines, not one long one";
+}
+
+TEST_F(TextTest, AlignmentPlacesTheTextInItsBox) {
+    UiDrawItem centred = textItem("OK", {0, 0, 400, 200}, 30.0f);
+    centred.align = TextAlign::Center;
+    centred.valign = TextVAlign::Middle;
+    Bounds c = boundsOf(paintItems({centred}), lit);
+    EXPECT_NEAR((c.left + c.right) / 2.0f, 200.0f, 3.0f);
+    EXPECT_NEAR((c.top + c.bottom) / 2.0f, 100.0f, 6.0f);
+    UiDrawItem right = textItem("OK", {0, 0, 400, 200}, 30.0f);
+    right.align = TextAlign::Right;
+    right.valign = TextVAlign::Bottom;
+    Bounds r = boundsOf(paintItems({right}), lit);
+    EXPECT_NEAR(r.right, 399, 4);
+    EXPECT_GT(r.bottom, 185);
+}
+
+TEST_F(TextTest, TheMeasurerAgreesWithTheDrawnWidth) {
+    SdlTextMeasurer m(fonts);
+    for (std::string s : {"Score 123456", "复活需要宝石", "ボスが来る", "보석이 필요합니다"}) {
+        float measured = 0.0f;
+        for (char32_t cp : codePoints(s)) measured += m.advance(cp, 24);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(fonts->font(24), s.c_str(), &w, &h);
+        EXPECT_NEAR(measured, static_cast<float>(w), 2.0f) << s;
+    }
+    EXPECT_EQ(m.lineHeight(24), static_cast<float>(TTF_FontLineSkip(fonts->font(24))));
+}
+
+TEST_F(TextTest, ALineIsRenderedOnceWhateverItsColour) {
+    SoftwareCanvas canvas(400, 200, fonts);
+    FrameDesc f;
+    f.screenSize = {400, 200};
+    f.ui = {textItem("Gems 250", {10, 10, 380, 40}), textItem("Gems 250", {10, 60, 380, 40})};
+    canvas.paint(f);
+    size_t first = canvas.painter()->texts().renders();
+    EXPECT_EQ(first, 1u) << "the same text at the same size is one line";
+    f.ui[0].color = {1, 0, 0, 0.5f};
+    for (int i = 0; i < 5; ++i) canvas.paint(f);
+    EXPECT_EQ(canvas.painter()->texts().renders(), first);
+    f.ui[1].text = "Gems 251";
+    canvas.paint(f);
+    EXPECT_EQ(canvas.painter()->texts().renders(), first + 1);
+}
+
+TEST_F(TextTest, TheCacheLetsTheLeastRecentlyUsedLinesGo) {
+    TextCache cache(nullptr, fonts, TextCache::kDefaultMaxBytes, 2);
+    cache.line("a", 20);
+    cache.line("b", 20);
+    cache.line("a", 20);  // a is now the most recent
+    cache.line("c", 20);
+    EXPECT_EQ(cache.size(), 2u);
+    size_t renders = cache.renders();
+    cache.line("a", 20);
+    EXPECT_EQ(cache.renders(), renders) << "a stayed";
+    cache.line("b", 20);
+    EXPECT_EQ(cache.renders(), renders + 1) << "b went";
+}
+
+TEST_F(TextTest, DeveloperLabelsAreDrawnInTheirBoxOnTop) {
+    FrameDesc f = worldFrame(Color::white());
+    f.screenSize = {200, 200};
+    f.labels.push_back({{10, 10, 150, 24}, "fps 60"});
+    Image img = paint(f, fonts);
+    EXPECT_LT(img.pixel(155, 30).r, 120) << "a dark box over the white background";
+    EXPECT_EQ(img.pixel(100, 100), (Rgba8{255, 255, 255, 255})) << "the world shows around the label";
+    int litInBox = 0;
+    for (int y = 12; y < 32; ++y)
+        for (int x = 12; x < 158; ++x) litInBox += img.pixel(x, y).r > 200 ? 1 : 0;
+    EXPECT_GT(litInBox, 30) << "white text inside the dark box";
+}
+
+TEST_F(TextTest, TheUiModulesTextsAreDrawnWithTheFontsMetrics) {
+    Screen::reset();
+    Engine engine;
+    engine.addModule<Input>();
+    engine.addModule<ui::UI>();
+    Renderer* renderer = engine.addModule<Renderer>();
+    ASSERT_TRUE(installTextMeasurer(engine, fonts));
+    GameObject* canvasObj = engine.createObject("Canvas");
+    canvasObj->addComponent<ui::Canvas>();
+    GameObject* label = engine.createObject("Label", canvasObj);
+    auto& rt = ui::RectTransform::of(*label);
+    rt.anchorMin = {0.0f, 1.0f};
+    rt.anchorMax = {0.0f, 1.0f};
+    rt.sizeDelta = {600, 200};
+    rt.setAnchoredPosition({320, -120});
+    auto* text = label->addComponent<ui::Text>();
+    text->text = "宝石 <color=#00FF00FF>+100</color>";
+    text->fontSize = 48;
+    engine.step();
+    FrameDesc f = renderer->buildFrame(engine);
+    ASSERT_FALSE(f.ui.empty());
+    Image img = paint(f, fonts);
+    Bounds green = boundsOf(img, [](Rgba8 p) { return p.g > 200 && p.r < 80; });
+    Bounds white = boundsOf(img, [](Rgba8 p) { return p.r > 200 && p.g > 200; });
+    ASSERT_FALSE(green.empty());
+    ASSERT_FALSE(white.empty());
+    EXPECT_LT(white.right, green.left);
+    EXPECT_GE(white.left, 20) << "inside the label's box (20..620 across)";
+    EXPECT_LE(green.right, 620);
+    EXPECT_NEAR(green.top, white.top, 12) << "on one line";
+}
+
+TEST(TextWithoutTheFont, IsSkippedWithAMessageNamingThePackage) {
+    testing_support::LogCapture log;
+    auto missing = std::make_shared<FontLibrary>(std::nullopt);
+    EXPECT_FALSE(missing->available());
+    EXPECT_EQ(log.count("fonts-wqy-microhei"), 1u);
+    EXPECT_EQ(missing->font(24), nullptr);
+    EXPECT_EQ(missing->advance(U'A', 24), 0.0f);
+    auto broken = std::make_shared<FontLibrary>(FontLibrary::Location{"/nonexistent/font.ttc", 0});
+    EXPECT_FALSE(broken->available());
+    EXPECT_NE(broken->problem().find("/nonexistent/font.ttc"), std::string::npos);
+
+    FrameDesc f = worldFrame();
+    UiDrawItem t;
+    t.kind = UiDrawItem::Kind::Text;
+    t.text = "Game over";
+    t.rect = {0, 0, 200, 50};
+    f.ui.push_back(t);
+    f.labels.push_back({{0, 100, 100, 20}, "dev"});
+    Image img = paint(f, missing);
+    EXPECT_EQ(img.pixel(20, 20), (Rgba8{0, 0, 51, 255})) << "the text is not drawn; the rest is";
+
+    Engine engine;
+    engine.addModule<ui::UI>();
+    EXPECT_FALSE(installTextMeasurer(engine, missing)) << "the UI keeps its fixed-advance metrics";
+}
+
+}  // namespace

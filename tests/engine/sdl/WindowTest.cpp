@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlWindow.h"
+#include "tests/engine/sdl/SdlTestSupport.h"
+#include "tests/engine/support/LogCapture.h"
+
+using namespace eng;
+
+namespace {
+
+// The dummy video driver opens windows that nobody sees: the loop runs as on a desktop.
+struct WindowTest : ::testing::Test {
+    testing_support::LogCapture log;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Engine> engine;
+
+    void SetUp() override {
+        sdl_testing::useDummyDrivers();
+        Screen::reset();
+        window = std::make_unique<SdlWindow>(SdlWindow::Config{"test", 270, 480});
+        if (!window->ok()) GTEST_SKIP() << "the dummy video driver did not open a window: " << window->error();
+        EngineConfig cfg;
+        cfg.headless = false;
+        engine = std::make_unique<Engine>(cfg);
+        engine->addModule<Input>();
+        engine->addModule<Audio>();
+        engine->addModule<Renderer>();
+        window->attach(*engine);
+    }
+    void TearDown() override {
+        engine.reset();
+        window.reset();
+        Screen::reset();
+    }
+    static void push(SDL_Event e) { SDL_PushEvent(&e); }
+};
+
+TEST_F(WindowTest, TheScreenIsTheWindowsPixelsAndTheBackendsAreInstalled) {
+    EXPECT_EQ(Screen::width(), 270);
+    EXPECT_EQ(Screen::height(), 480);
+    EXPECT_NE(dynamic_cast<SdlRenderBackend*>(&engine->module<Renderer>()->backend()), nullptr);
+    EXPECT_TRUE(window->frame(*engine));
+    EXPECT_EQ(engine->frameCount(), 1u);
+}
+
+TEST_F(WindowTest, APressInTheWindowIsThePointerOfTheNextFrame) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 30;
+    e.button.y = 40;
+    push(e);
+    ASSERT_TRUE(window->frame(*engine));
+    EXPECT_TRUE(pointer().pressed);
+    EXPECT_EQ(pointer().position, (Vec2{30, 40}));
+}
+
+TEST_F(WindowTest, FocusLossIsThePauseNoticeAndClosingEndsTheLoop) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(e);
+    ASSERT_TRUE(window->frame(*engine));
+    EXPECT_TRUE(platform().paused());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    push(e);
+    ASSERT_TRUE(window->frame(*engine));
+    EXPECT_FALSE(platform().paused());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(window->frame(*engine));
+}
+
+TEST_F(WindowTest, TheEngineAskingToQuitEndsTheLoop) {
+    engine->quit();
+    EXPECT_FALSE(window->frame(*engine));
+}
+
+}  // namespace

@@ -23,6 +23,14 @@ inline eng::EngineConfig frames64(uint64_t seed) {
     return c;
 }
 
+// A seed whose first draw of the integer range [lo, hi) is want, to stage one roll.
+inline uint64_t seedWhoseFirstDrawIs(int lo, int hi, int want) {
+    for (uint64_t seed = 1; seed < 100000; ++seed)
+        if (eng::Random(seed).range(lo, hi) == want) return seed;
+    ADD_FAILURE() << "no seed draws " << want;
+    return 1;
+}
+
 class EnemyTest : public ::testing::Test {
 protected:
     explicit EnemyTest(uint64_t seed = 1) : engine(frames64(seed)) {

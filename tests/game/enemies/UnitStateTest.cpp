@@ -17,16 +17,8 @@ namespace game {
 namespace {
 
 using enemies_test::EnemyTest;
-using enemies_test::kFrame;
+using enemies_test::seedWhoseFirstDrawIs;
 using V = G_V_C;
-
-// A seed whose first draw of the integer range [lo, hi) is want.
-uint64_t seedWhoseFirstDrawIs(int lo, int hi, int want) {
-    for (uint64_t seed = 1; seed < 100000; ++seed)
-        if (eng::Random(seed).range(lo, hi) == want) return seed;
-    ADD_FAILURE() << "no seed draws " << want;
-    return 1;
-}
 
 class UnitStateTest : public EnemyTest {
 protected:

@@ -1,10 +1,14 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/ShipTemplates.h"
 
 namespace content {
 
-void registerAll(eng::Engine& engine) { registerScenes(engine); }
+void registerAll(eng::Engine& engine) {
+    registerShipTemplates(engine);
+    registerScenes(engine);
+}
 
 const char* firstScene() { return "Brakmoor"; }
 

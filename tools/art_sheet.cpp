@@ -8,82 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "content/art/Art.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace {
-
-uint32_t crc32(const uint8_t* data, size_t n, uint32_t crc = 0) {
-    static uint32_t table[256];
-    static bool ready = false;
-    if (!ready) {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        ready = true;
-    }
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
-}
-
-void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-    put32(out, uint32_t(data.size()));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    put32(out, crc32(out.data() + start, out.size() - start));
-}
-
-// An RGBA PNG with the image data in uncompressed deflate blocks: large, but needs no library.
-std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgba) {
-    std::vector<uint8_t> raw;
-    raw.reserve(size_t(h) * (size_t(w) * 4 + 1));
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);
-        raw.insert(raw.end(), rgba.begin() + ptrdiff_t(y) * w * 4, rgba.begin() + ptrdiff_t(y + 1) * w * 4);
-    }
-    std::vector<uint8_t> z{0x78, 0x01};
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    for (size_t pos = 0; pos < raw.size() || pos == 0;) {
-        size_t n = std::min<size_t>(65535, raw.size() - pos);
-        bool last = pos + n >= raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(uint8_t(n & 0xFF));
-        z.push_back(uint8_t(n >> 8));
-        z.push_back(uint8_t(~n & 0xFF));
-        z.push_back(uint8_t((~n >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + ptrdiff_t(pos), raw.begin() + ptrdiff_t(pos + n));
-        pos += n;
-        if (last) break;
-    }
-    put32(z, (b << 16) | a);
-
-    std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> ihdr;
-    put32(ihdr, uint32_t(w));
-    put32(ihdr, uint32_t(h));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
-    chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", z);
-    chunk(png, "IEND", {});
-    return png;
-}
 
 struct Placed {
     std::string name;
@@ -173,10 +106,14 @@ int main(int argc, char** argv) {
         std::cout << p.name << " " << p.image.width() << "x" << p.image.height() << " at " << p.x << "," << p.y
                   << " (" << p.ms << " ms)\n";
     }
-    std::vector<uint8_t> png = encodePng(sheetW, sheetHeight, sheet);
-    std::ofstream f(out, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    eng::Image image(sheetW, sheetHeight);
+    image.bytes() = std::move(sheet);
+    std::string error;
+    if (!eng::writePng(out, image, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
     std::cout << placed.size() << " sprites drawn in " << ms << " ms; sheet " << sheetW << "x" << sheetHeight
               << " written to " << out << "\n";
-    return f ? 0 : 1;
+    return 0;
 }

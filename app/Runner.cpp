@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/Window.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -134,6 +135,10 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     }
     game->engine().run(options.frames);
     if (options.printState) out << game->stateJson() << "\n";
+    if (!options.screenshot.empty() && !writeScreenshot(game->engine(), options.screenshot, error)) {
+        err << "brakmoor: " << error << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -148,13 +153,8 @@ int runMain(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
-    Options o = *parsed.options;
-    if (!o.headless) {
-        std::cout << "brakmoor: no desktop window yet; running the battle placeholder headless for 600 frames\n";
-        o.headless = true;
-        o.frames = 600;
-        o.printState = true;
-    }
+    const Options& o = *parsed.options;
+    if (!o.headless) return runWindow(o);
     return runHeadless(o, std::cout, std::cerr);
 }
 

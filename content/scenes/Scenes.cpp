@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/EndPlaceholder.h"
 #include "game/state/G_V_C.h"
 
 namespace content {
@@ -15,6 +16,9 @@ void buildBattlePlaceholder(eng::Engine& e) {
 
 }  // namespace
 
-void registerScenes(eng::Engine& engine) { engine.registerScene("Brakmoor", buildBattlePlaceholder); }
+void registerScenes(eng::Engine& engine) {
+    engine.registerScene("Brakmoor", buildBattlePlaceholder);
+    registerEndPlaceholder(engine);
+}
 
 }  // namespace content

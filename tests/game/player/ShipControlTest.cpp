@@ -1,5 +1,6 @@
 // The ship's fly-in, the drag modes with their sensitivities, the play-area bounds, the camera
 // follow and the guns' fire switch.
+#include "game/player/MainCameraBoundary.h"
 #include "tests/game/player/ShipFixture.h"
 
 namespace player_test {
@@ -122,6 +123,27 @@ TEST_F(ShipTest, StartSetsTheSpecialWeaponSpeedFromTheSpeedBoost) {
     EXPECT_FLOAT_EQ(G_V_C::skillSpeed, 1.0f);
     control->SetSkillSpeedAdd();
     EXPECT_FLOAT_EQ(G_V_C::skillSpeed, 1.2f);
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+TEST_F(ShipTest, TheCameraFollowerKeepsToTheShipsXWithinItsLimits) {
+    makeShip();
+    auto* follow = camera->addComponent<game::MainCameraBoundary>();
+    follow->mainPlane = ship;
+    camera->transform().setPosition({0.0f, 0.5f});
+    for (float x : {0.7f, 2.5f, -2.5f}) {
+        ship->transform().setPosition({x, 1.0f});
+        follow->update();
+        EXPECT_EQ(camera->transform().position(), eng::Vec2(eng::clamp(x, -1.2f, 1.2f), 0.5f)) << x;
+    }
+    follow->mainPlane.reset();
+    follow->update();
+    EXPECT_EQ(camera->transform().position().x, -1.2f) << "nothing to follow: the camera stays";
 }
 
 }  // namespace

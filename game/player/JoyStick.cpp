@@ -79,7 +79,10 @@ void JoyStick::onDrag(const eng::ui::PointerEventData& e) {
 void JoyStick::onEndDrag(const eng::ui::PointerEventData&) {
     eng::ui::RectTransform* knob = childRectTrans.get();
     if (!knob) return;
-    knobReturn = eng::tween::anchorTo(knob, {0.0f, 0.0f}, kReturnTime).onUpdate([this] { GetHV(); });
+    eng::Ref<JoyStick> self = this;
+    knobReturn = eng::tween::anchorTo(knob, {0.0f, 0.0f}, kReturnTime).onUpdate([self] {
+        if (JoyStick* s = self.get()) s->GetHV();
+    });
 }
 
 void JoyStick::GetHV() {

@@ -31,6 +31,11 @@ public:
     bool isMiaozhun = true;
     float miaozhunTurnV = 3.0f;  // how fast the aim point follows the ship, per second
 
+    void update() override;
+
+    // One frame of pattern n (0..38).
+    void UpdateAI(int n);
+
     void SetAI(int n) { movingAI = n; }
     void SetSpeedAndAtt(float a, float b) {
         MoveSpeed = a;
@@ -56,6 +61,11 @@ private:
     void moveUp(float v);
     void resetRotation();
     void aimStep();
+    bool inAimWindow() const;
+    void firstFrame(int n);
+    void frameRule(int n);
+    void swayAt(eng::Routine (EnemyMoveAI::*sway)(float), float py, float next);
+    void bossStep(eng::Routine (EnemyMoveAI::*sway)(float), float next);
 };
 
 }  // namespace game

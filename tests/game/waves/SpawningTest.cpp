@@ -169,6 +169,19 @@ TEST(Spawning, TheBossBagGivesEachBossOnceInTenAndRefillsForTheEleventh) {
     EXPECT_EQ(director->nums.size(), 4u);
 }
 
+TEST(Spawning, TheEmptiedBagRefillsWhenTheBossThatEmptiedItIsEightTenthsOfASecondOld) {
+    Battle b;
+    waves_test::bigOnesDieAtOnce() = true;
+    b.everyWave(filledWith(WaveToken::boss));
+    eng::Ref<Shuaguai> director = b.buildScene();
+    b.runPast(6.0);
+    ASSERT_GT(b.framesUntil([&] { return director->nums.empty(); }), 0);
+    ASSERT_EQ(spawned().size(), 10u);
+    EXPECT_EQ(spawned().back().frame, b.engine.frameCount());
+    // 0.8 s: the 52nd frame of 1/64 s.
+    EXPECT_EQ(b.framesUntil([&] { return director->nums.size() == 10; }, 200), 52);
+}
+
 TEST(Spawning, TheBossWarningAppearsAboveTheCentreAndRidesOnTheCamera) {
     Battle b;
     b.everyWave(script({{1, WaveToken::boss}}));

@@ -139,13 +139,19 @@ std::string clipName(const Battle& b) {
     return c ? c->name() : std::string();
 }
 
+// A script with one boss, run to the frame of its token.
+eng::Ref<Shuaguai> toFirstBoss(Battle& b, bool sound) {
+    G_V_C::isSound = sound;
+    b.everyWave(script({{1, WaveToken::boss}}));
+    eng::Ref<Shuaguai> director = b.buildScene();
+    b.runToBoss(*director.get());
+    return director;
+}
+
 TEST(WaveDirector, ABossTokenPausesTheMusicAndTheBossMusicStartsThreeSecondsLater) {
     for (bool sound : {true, false}) {
         Battle b;
-        G_V_C::isSound = sound;
-        b.everyWave(script({{1, WaveToken::boss}}));
-        eng::Ref<Shuaguai> director = b.buildScene();
-        b.runToBoss(*director.get());
+        eng::Ref<Shuaguai> director = toFirstBoss(b, sound);
         const uint64_t token = b.engine.frameCount();
         EXPECT_FALSE(b.musicSource->isPlaying()) << "paused in the frame of the token, sound " << sound;
         // The boss dies at once; its music still comes 3 s after the token.
@@ -165,22 +171,41 @@ TEST(WaveDirector, ABossTokenPausesTheMusicAndTheBossMusicStartsThreeSecondsLate
     }
 }
 
-TEST(WaveDirector, EveryWavesEndPutsTheWaveMusicBackFromItsStart) {
+TEST(WaveDirector, EveryWavesEndPutsTheWaveClipBackAndPlaysItFromItsStartWhenSoundIsOn) {
+    for (bool sound : {true, false}) {
+        Battle b;
+        eng::Ref<Shuaguai> director = toFirstBoss(b, sound);
+        b.frames(200);
+        ASSERT_EQ(clipName(b), "bossMusic");
+        eng::destroy(director->bossObj.get());
+        const size_t waveStarts = b.audio->count(AudioCommand::Kind::Start, "waveMusic");
+        b.framesUntil([&] { return director->wa == 1; });
+        EXPECT_EQ(clipName(b), "waveMusic") << "sound " << sound;
+        EXPECT_EQ(b.musicSource->isPlaying(), sound);
+        EXPECT_EQ(b.musicSource->time(), 0.0);
+        EXPECT_EQ(b.audio->count(AudioCommand::Kind::Start, "waveMusic"), waveStarts + (sound ? 1 : 0));
+        EXPECT_EQ(G_V_C::waveCount, 2);
+        EXPECT_EQ(b.banner->text, game::battle_texts::waveBanner(G_V_C::languageNum, 2));
+    }
+}
+
+TEST(WaveDirector, TokensWithoutAGroupPassLikeWaitAndKeepTheLastPatternList) {
     Battle b;
-    b.everyWave(script({{1, WaveToken::boss}}));
+    b.everyWave(script({{1, WaveToken::small_7}, {2, WaveToken::small_27}, {3, WaveToken::specail_9},
+                        {4, WaveToken::small_15}}));
     eng::Ref<Shuaguai> director = b.buildScene();
-    b.runToBoss(*director.get());
-    b.frames(200);
-    ASSERT_EQ(clipName(b), "bossMusic");
-    eng::destroy(director->bossObj.get());
-    const size_t waveStarts = b.audio->count(AudioCommand::Kind::Start, "waveMusic");
-    b.framesUntil([&] { return director->wa == 1; });
-    EXPECT_EQ(clipName(b), "waveMusic");
-    EXPECT_TRUE(b.musicSource->isPlaying());
-    EXPECT_EQ(b.musicSource->time(), 0.0);
-    EXPECT_EQ(b.audio->count(AudioCommand::Kind::Start, "waveMusic"), waveStarts + 1);
-    EXPECT_EQ(G_V_C::waveCount, 2);
-    EXPECT_EQ(b.banner->text, game::battle_texts::waveBanner(G_V_C::languageNum, 2));
+    b.runPast(6.0);
+    tokenFrames(b, director, 1);  // "small_7", pattern 3 only
+    const std::vector<uint64_t> pause = tokenFrames(b, director, 2);
+    ASSERT_EQ(pause.size(), 2u);
+    const size_t groupOfSmall7 = spawned().size();
+    EXPECT_EQ(pause[1] - pause[0], 154u) << "an interval used up";
+    EXPECT_EQ(director->aggAIID, (std::vector<int>{3})) << "the list of the last group stays";
+    const std::vector<uint64_t> next = tokenFrames(b, director, 1);
+    ASSERT_EQ(next.size(), 1u);
+    ASSERT_EQ(spawned().size(), groupOfSmall7 + 1) << "nothing spawned by the two tokens";
+    EXPECT_EQ(spawned().back().name, "small_15");
+    EXPECT_EQ(spawned().back().frame, pause[1] + 154);
 }
 
 TEST(WaveDirector, AWaveTableWithoutScriptsNeverReadsPastTheEndOfTheScript) {

@@ -148,7 +148,7 @@ void desert(Canvas& c) {
     paintAll(c, [&](Vec2 p) {
         float ridge = 1.0f - std::fabs(ridges(p) * 2.0f - 1.0f);
         Color col = mix(hex(0x7a3016), hex(0xd88040), ground(p));
-        col = shade(col, 1.0f - smoothstep(0.88f, 0.98f, ridge) * 0.45f);  // canyons
+        col = shade(col, 1.0f - smoothstep(0.9f, 0.98f, ridge) * 0.3f);  // canyons
         return shade(lighten(col, smoothstep(0.6f, 0.8f, dunes(p)) * 0.12f), 0.62f);
     });
     Dice dice(83u);

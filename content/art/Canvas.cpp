@@ -45,9 +45,6 @@ void Canvas::blend(int x, int y, Color c, float cov, Blend mode) {
             // background stays visible once the picture is drawn over the scene.
             d = {d.r + c.r * a, d.g + c.g * a, d.b + c.b * a, a + d.a * (1 - a)};
             break;
-        case Blend::Erase:
-            d = {d.r * (1 - a), d.g * (1 - a), d.b * (1 - a), d.a * (1 - a)};
-            break;
         case Blend::Under: {
             float k = a * (1 - d.a);
             d = {d.r + c.r * k, d.g + c.g * k, d.b + c.b * k, d.a + k};
@@ -217,18 +214,6 @@ void Canvas::draw(const Canvas& above) {
 
 void Canvas::paintArea(Box box, const std::function<Color(Vec2)>& fn, Blend mode) {
     forEach(box, 0.0f, [&](int x, int y, Vec2 p) { blend(x, y, fn(p), 1.0f, mode); });
-}
-
-void Canvas::fillWrappedY(const Shape& s, const Paint& paint, Blend mode) {
-    fill(s, paint, mode);
-    float h = float(height_);
-    if (s.box.y0 < 1.0f) fill(moved(s, {0, h}), [&](Vec2 p, float d) { return paint({p.x, p.y - h}, d); }, mode);
-    if (s.box.y1 > h - 1.0f) fill(moved(s, {0, -h}), [&](Vec2 p, float d) { return paint({p.x, p.y + h}, d); }, mode);
-}
-
-Color Canvas::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    return px_[size_t(y) * size_t(width_) + size_t(x)];
 }
 
 eng::Image Canvas::toImage() const {

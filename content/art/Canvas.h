@@ -34,7 +34,7 @@ Paint radial(Vec2 centre, float radius, Color inner, Color outer);
 Paint depthPaint(Color edge, Color core, float depth);
 
 // Under puts the colour behind what is already there (a halo drawn after its body).
-enum class Blend { Over, Add, Erase, Under };
+enum class Blend { Over, Add, Under };
 
 class Canvas {
 public:
@@ -68,10 +68,6 @@ public:
     // Calls fn for every pixel centre inside the box, with the straight colour it returns.
     void paintArea(Box box, const std::function<Color(Vec2)>& fn, Blend mode = Blend::Over);
 
-    // Premultiplied colour at a pixel (transparent outside).
-    Color at(int x, int y) const;
-    // Hook for shapes that must wrap around the top and bottom edges (tiling backdrops).
-    void fillWrappedY(const Shape& s, const Paint& paint, Blend mode = Blend::Over);
 
     eng::Image toImage() const;
 

@@ -149,25 +149,32 @@ void drawWeaponGlyph(Canvas& c, int weapon, Vec2 m, float r, Color ink) {
 
 namespace {
 
-struct Stroke {
-    float x0, y0, x1, y1;
-};
-struct Letter {
+// Block capitals on a grid 4 wide and 6 high (y down): each glyph is a few polylines, each
+// written as its points' digit pairs "xy". One point alone is a dot.
+struct Glyph {
     char ch;
-    std::vector<Stroke> strokes;  // on a grid 4 wide, 6 high, y down
+    std::string_view strokes;
 };
 
-const std::vector<Letter>& letters() {
-    static const std::vector<Letter> table{
-        {'A', {{0, 6, 2, 0}, {2, 0, 4, 6}, {1, 4, 3, 4}}},
-        {'G', {{4, 1, 3, 0}, {3, 0, 1, 0}, {1, 0, 0, 1}, {0, 1, 0, 5}, {0, 5, 1, 6}, {1, 6, 3, 6}, {3, 6, 4, 5}, {4, 5, 4, 3},
-               {4, 3, 2, 3}}},
-        {'I', {{2, 0, 2, 6}, {1, 0, 3, 0}, {1, 6, 3, 6}}},
-        {'N', {{0, 6, 0, 0}, {0, 0, 4, 6}, {4, 6, 4, 0}}},
-        {'R', {{0, 6, 0, 0}, {0, 0, 3, 0}, {3, 0, 4, 1}, {4, 1, 4, 2}, {4, 2, 3, 3}, {3, 3, 0, 3}, {2, 3, 4, 6}}},
-        {'W', {{0, 0, 1, 6}, {1, 6, 2, 2}, {2, 2, 3, 6}, {3, 6, 4, 0}}},
-    };
-    return table;
+constexpr Glyph kGlyphs[] = {
+    {'A', "062046 1434"}, {'B', "06003041423303 3344453606"}, {'C', "4130100105163645"},
+    {'D', "00204244260600"}, {'E', "40000646 0333"}, {'F', "400006 0333"}, {'G', "41301001051636454323"},
+    {'H', "0006 4046 0343"}, {'I', "2026 1030 1636"}, {'J', "204045361605"}, {'K', "0006 4004 1346"},
+    {'L', "000646"}, {'M', "0600234046"}, {'N', "06004640"}, {'O', "103041453616050110"},
+    {'P', "06003041423303"}, {'Q', "103041453616050110 2446"}, {'R', "06003041423303 2346"},
+    {'S', "413010010213334445361605"}, {'T', "0040 2026"}, {'U', "000516364540"}, {'V', "002640"},
+    {'W', "0016223640"}, {'X', "0046 4006"}, {'Y', "002340 2326"}, {'Z', "00400646"},
+    {'0', "103041453616050110 4105"}, {'1', "1120 2026 1636"}, {'2', "01103041420646"},
+    {'3', "01103041423313 334445361605"}, {'4', "36300444"}, {'5', "4000033344453606"},
+    {'6', "30100105163645443303"}, {'7', "004016"}, {'8', "103041423313020110 3344453616050413"},
+    {'9', "43130201103041453616"}, {'!', "2024 26"}, {'+', "2125 0343"}, {'-', "0343"},
+};
+
+std::string_view strokesOf(char ch) {
+    if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+    for (const Glyph& g : kGlyphs)
+        if (g.ch == ch) return g.strokes;
+    return {};
 }
 
 }  // namespace
@@ -179,15 +186,18 @@ void drawWord(Canvas& c, std::string_view word, Vec2 centre, float height, Color
     Vec2 origin{centre.x - total * 0.5f, centre.y - height * 0.5f};
     std::vector<Shape> strokes;
     for (size_t i = 0; i < word.size(); ++i) {
-        for (const Letter& l : letters()) {
-            if (l.ch != word[i]) continue;
-            for (const Stroke& s : l.strokes) {
-                Vec2 a{origin.x + i * advance + s.x0 * unit, origin.y + s.y0 * unit};
-                Vec2 b{origin.x + i * advance + s.x1 * unit, origin.y + s.y1 * unit};
-                strokes.push_back(capsule(a, b, unit * 0.6f));
-            }
+        std::string_view g = strokesOf(word[i]);
+        Vec2 letter{origin.x + float(i) * advance, origin.y};
+        auto point = [&](size_t k) { return letter + Vec2{float(g[k] - '0'), float(g[k + 1] - '0')} * unit; };
+        for (size_t k = 0; k + 1 < g.size();) {
+            size_t end = g.find(' ', k);
+            if (end == std::string_view::npos) end = g.size();
+            if (end - k == 2) strokes.push_back(circle(point(k), unit * 0.6f));
+            for (size_t q = k; q + 3 < end; q += 2) strokes.push_back(capsule(point(q), point(q + 2), unit * 0.6f));
+            k = end + 1;
         }
     }
+    if (strokes.empty()) return;
     Shape text = unite(strokes);
     c.outline(text, std::max(1.0f, unit * 0.5f), edge);
     c.fill(text, linear({0, origin.y}, {0, origin.y + height}, lighten(fill, 0.4f), fill));

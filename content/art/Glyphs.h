@@ -16,8 +16,9 @@ void drawWeaponGlyph(Canvas& c, int weapon, Vec2 centre, float r, Color ink);
 Color weaponColour(int weapon);
 // A raised round badge: outline, bevelled body in `body`, a lighter rim.
 void drawBadge(Canvas& c, Vec2 centre, float r, Color body);
-// Block capitals for the few words drawn into pictures; `height` is the cap height in pixels,
-// the text is centred on `centre`. Letters without a shape are left out.
+// Block capitals, digits and "! + -" for the few words drawn into pictures (lower case is drawn
+// as capitals); `height` is the cap height in pixels, the text is centred on `centre`. Any other
+// character leaves a gap.
 void drawWord(Canvas& c, std::string_view word, Vec2 centre, float height, Color fill, Color edge);
 
 }  // namespace content::art

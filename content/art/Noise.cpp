@@ -110,10 +110,4 @@ float Dice::next() {
     return float(hash(state_) >> 8) * (1.0f / 16777216.0f);
 }
 
-int Dice::below(int n) {
-    if (n <= 0) return 0;
-    int v = int(next() * float(n));
-    return v >= n ? n - 1 : v;
-}
-
 }  // namespace content::art

@@ -44,7 +44,6 @@ public:
     explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
     float next();                         // [0, 1)
     float range(float lo, float hi) { return lo + (hi - lo) * next(); }
-    int below(int n);                     // [0, n)
 
 private:
     uint32_t state_;

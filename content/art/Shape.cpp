@@ -235,13 +235,6 @@ Shape turned(Shape s, Vec2 pivot, float deg) {
     return {[d = std::move(s.distance), pivot, c, sn](Vec2 p) { return d(turnPoint(p, pivot, c, -sn)); }, box};
 }
 
-Shape scaled(Shape s, Vec2 pivot, float k) {
-    if (k <= 1e-4f) k = 1e-4f;
-    Box box{pivot.x + (s.box.x0 - pivot.x) * k, pivot.y + (s.box.y0 - pivot.y) * k,
-            pivot.x + (s.box.x1 - pivot.x) * k, pivot.y + (s.box.y1 - pivot.y) * k};
-    return {[d = std::move(s.distance), pivot, k](Vec2 p) { return d(pivot + (p - pivot) / k) * k; }, box};
-}
-
 Shape symmetric(Shape s, float axis) {
     Box box = join(s.box, Box{2 * axis - s.box.x1, s.box.y0, 2 * axis - s.box.x0, s.box.y1});
     return {[d = std::move(s.distance), axis](Vec2 p) {

@@ -20,8 +20,6 @@ struct Box {
 struct Shape {
     std::function<float(Vec2)> distance;
     Box box;
-
-    float operator()(Vec2 p) const { return distance(p); }
 };
 
 Shape circle(Vec2 centre, float radius);
@@ -52,7 +50,6 @@ Shape intersect(Shape a, Shape b);
 Shape offset(Shape s, float by);
 Shape moved(Shape s, Vec2 by);
 Shape turned(Shape s, Vec2 pivot, float deg);
-Shape scaled(Shape s, Vec2 pivot, float factor);
 // The shape together with its mirror image about x = axis.
 Shape symmetric(Shape s, float axis);
 

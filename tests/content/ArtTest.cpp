@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/art/Art.h"
+#include "content/art/Glyphs.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -243,4 +244,26 @@ TEST_F(ArtTest, lasers_and_beams_reach_the_lengths_their_stretch_factors_promise
         EXPECT_EQ(laser->pivot().y, 0.0f);
         EXPECT_EQ(beam->pivot().y, 0.0f);
     }
+}
+
+TEST(ArtLetters, every_promised_character_draws_its_own_shape_and_others_leave_a_gap) {
+    std::set<uint64_t> shapes;
+    const std::string promised = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!+-";
+    for (char ch : promised) {
+        art::Canvas c(48, 56);
+        art::drawWord(c, std::string(1, ch), c.centre(), 36.0f, art::hex(0xffffff), art::hex(0x000000));
+        eng::Image img = c.toImage();
+        EXPECT_GT(coveredPixels(img), 20) << ch;
+        shapes.insert(pixelHash(img));
+        if (ch >= 'A' && ch <= 'Z') {
+            art::Canvas lower(48, 56);
+            art::drawWord(lower, std::string(1, char(ch - 'A' + 'a')), lower.centre(), 36.0f, art::hex(0xffffff),
+                          art::hex(0x000000));
+            EXPECT_EQ(pixelHash(lower.toImage()), pixelHash(img)) << "lower case " << ch;
+        }
+    }
+    EXPECT_EQ(shapes.size(), promised.size());
+    art::Canvas gap(48, 56);
+    art::drawWord(gap, "#", gap.centre(), 36.0f, art::hex(0xffffff), art::hex(0x000000));
+    EXPECT_EQ(coveredPixels(gap.toImage()), 0);
 }

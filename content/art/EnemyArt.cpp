@@ -128,7 +128,7 @@ void turretPlatform(Sketch& k, const Paint4& p) {
 }
 
 void armouredTank(Sketch& k, const Paint4& p) {
-    exhaust(k, p, 0, 54, 10);
+    exhaust(k, p, 0, 48, 8);
     k.plate(k.both(k.box(40, 6, 10, 40, 4)), p.trim, 4);
     for (float y : {-20.0f, 0.0f, 20.0f, 40.0f}) k.flat(k.both(k.box(40, y, 10, 2)), withAlpha(p.accent, 0.8f));
     k.plate(k.mirror({{0, -50}, {16, -46}, {30, -20}, {32, 40}, {20, 54}, {0, 56}}), p.hull, 10);
@@ -138,8 +138,8 @@ void armouredTank(Sketch& k, const Paint4& p) {
 }
 
 void carrier(Sketch& k, const Paint4& p) {
-    exhaust(k, p, -14, 56, 7);
-    exhaust(k, p, 14, 56, 7);
+    exhaust(k, p, -14, 50, 6);
+    exhaust(k, p, 14, 50, 6);
     k.plate(k.mirror({{0, -10}, {58, 10}, {58, 22}, {20, 26}, {0, 26}}), p.accent);
     k.plate(k.box(0, 0, 22, 58, 10), p.hull, 9);
     for (int i = 0; i < 4; ++i) k.flat(k.both(k.box(10, -36 + i * 20.0f, 5, 6, 2)), shade(p.glow, 0.7f));
@@ -177,8 +177,8 @@ constexpr std::array<Design, 5> kSpecialDesigns{turretPlatform, armouredTank, ca
 // ---- mid-bosses ----
 
 void cruiser(Sketch& k, const Paint4& p) {
-    exhaust(k, p, -16, 60, 9);
-    exhaust(k, p, 16, 60, 9);
+    exhaust(k, p, -16, 54, 7);
+    exhaust(k, p, 16, 54, 7);
     k.plate(k.both(k.box(40, -4, 9, 40, 4)), p.accent, 5);
     k.plate(k.both(k.box(40, -50, 4, 10, 1)), p.trim);
     k.plate(k.mirror({{0, -60}, {22, -44}, {30, 40}, {22, 58}, {0, 58}}), p.hull, 10);
@@ -211,8 +211,8 @@ void fortressDisc(Sketch& k, const Paint4& p) {
 }
 
 void catamaran(Sketch& k, const Paint4& p) {
-    exhaust(k, p, -36, 60, 8);
-    exhaust(k, p, 36, 60, 8);
+    exhaust(k, p, -36, 52, 7);
+    exhaust(k, p, 36, 52, 7);
     k.plate(k.box(0, -6, 36, 10, 4), p.trim);
     k.plate(k.both(k.rod(36, -56, 8, 36, 54, 13)), p.hull, 9);
     k.plate(k.rod(0, -60, 5, 0, 10, 12), p.accent, 6);
@@ -430,7 +430,7 @@ void addEnemyArt(SpriteDefs& out) {
         Design d = kSpecialDesigns[size_t(design)];
         Paint4 p = livery(design + 3, variant * 3);
         out.push_back({specialEnemySprite(i), 144, 144, {0.5f, 0.5f}, 100.0f,
-                       [d, p](Canvas& c) { drawSketch(c, d, p, 136.0f, 2.0f); }});
+                       [d, p](Canvas& c) { drawSketch(c, d, p, 144.0f, 2.0f); }});
     }
     for (int i = 0; i < kMidBossCount; ++i) {
         Design d = kMidDesigns[size_t(i)];

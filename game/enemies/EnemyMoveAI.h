@@ -41,7 +41,7 @@ public:
         MoveSpeed = a;
         standbyAttackTime = b;
     }
-    // A new roam target in the upper play area.
+    // A new roam target: x in [-3, 3], y in [-2.6, 4.5].
     void AIMoveEverywhere();
     // One frame of pattern 38's zig-zag crossing; st 0 crosses to the right, 1 to the left.
     void Pmove(float st);
@@ -66,6 +66,10 @@ private:
     void frameRule(int n);
     void swayAt(eng::Routine (EnemyMoveAI::*sway)(float), float py, float next);
     void bossStep(eng::Routine (EnemyMoveAI::*sway)(float), float next);
+    void aimedStep();
+    void swayStep();
+    void brakingStep();
+    void roamStep();
 };
 
 }  // namespace game

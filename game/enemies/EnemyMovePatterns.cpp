@@ -172,47 +172,20 @@ void EnemyMoveAI::bossStep(eng::Routine (EnemyMoveAI::*sway)(float), float next)
 
 void EnemyMoveAI::frameRule(int n) {
     float dt = eng::Time::deltaTime();
-    float& s = MoveSpeed;
     float t = standbyAttackTime;
     switch (kPatterns[static_cast<size_t>(n)].rule) {
-        case Rule::Down: moveDown(s); break;
-        case Rule::Up: moveUp(s); break;
-        case Rule::Aimed:
-            timer1 += dt;
-            if (inAimWindow()) {
-                moveDown(0.2f * s);
-                aimStep();
-            } else {
-                moveDown(s);
-                resetRotation();
-            }
-            break;
-        case Rule::Sway:
-            timer1 += dt;
-            if (inAimWindow()) {
-                aimStep();
-                swayAt(&EnemyMoveAI::LeftAndRight, 2.2f, 4.4f / (0.5f * s));
-            } else {
-                moveDown(s);
-                resetRotation();
-            }
-            break;
-        case Rule::Braking: {
-            timer1 += dt;
-            // Only on frames that move: while paused the brake would otherwise keep biting every
-            // frame and the enemy would come back from the pause climbing.
-            if (timer1 >= t && dt > 0.0f) s -= 0.02f;
-            eng::Vec2 p = transform().position();
-            transform().setPosition({p.x, p.y - s * dt});
-            break;
-        }
+        case Rule::Down: moveDown(MoveSpeed); break;
+        case Rule::Up: moveUp(MoveSpeed); break;
+        case Rule::Aimed: aimedStep(); break;
+        case Rule::Sway: swayStep(); break;
+        case Rule::Braking: brakingStep(); break;
         case Rule::WindowDown:
             timer1 += dt;
             if (inAimWindow())
                 aimStep();
             else
                 resetRotation();
-            moveDown(s);
+            moveDown(MoveSpeed);
             break;
         case Rule::AimFirstT:
             timer1 += dt;
@@ -220,28 +193,65 @@ void EnemyMoveAI::frameRule(int n) {
                 aimStep();
             else
                 resetRotation();
-            moveDown(s);
+            moveDown(MoveSpeed);
             break;
         case Rule::SwayBoss: bossStep(&EnemyMoveAI::LeftAndRightBOSS, 2.0f * t); break;
         case Rule::FourBoss: bossStep(&EnemyMoveAI::FourMoveBOSS, 4.0f * t); break;
-        case Rule::Roam:
-            transform().setPosition(eng::moveTowards(transform().position(), initV3, s * dt));
-            if (G_V_C::gameObjCharacter.get() && isMiaozhun)
-                aimStep();
-            else
-                resetRotation();
-            timer1 += dt;
-            if (timer1 >= t) {
-                AIMoveEverywhere();
-                timer1 = 0.0f;
-            }
-            break;
+        case Rule::Roam: roamStep(); break;
         case Rule::Stop:
             timer1 += dt;
-            if (timer1 > t) s = 0.0f;
-            moveDown(s);
+            if (timer1 > t) MoveSpeed = 0.0f;
+            moveDown(MoveSpeed);
             break;
         case Rule::Zigzag: Pmove(t); break;
+    }
+}
+
+void EnemyMoveAI::aimedStep() {
+    timer1 += eng::Time::deltaTime();
+    if (inAimWindow()) {
+        moveDown(0.2f * MoveSpeed);
+        aimStep();
+    } else {
+        moveDown(MoveSpeed);
+        resetRotation();
+    }
+}
+
+void EnemyMoveAI::swayStep() {
+    timer1 += eng::Time::deltaTime();
+    if (inAimWindow()) {
+        // Inside the window it only aims and sways; each sway ends as the next one starts.
+        aimStep();
+        swayAt(&EnemyMoveAI::LeftAndRight, 2.2f, 4.4f / (0.5f * MoveSpeed));
+    } else {
+        moveDown(MoveSpeed);
+        resetRotation();
+    }
+}
+
+void EnemyMoveAI::brakingStep() {
+    float dt = eng::Time::deltaTime();
+    timer1 += dt;
+    // The brake has no lower bound: the enemy slows, stops and climbs back, faster and faster.
+    // It bites only on frames that move; while paused it would otherwise keep biting every frame
+    // and the enemy would come out of the pause climbing.
+    if (timer1 >= standbyAttackTime && dt > 0.0f) MoveSpeed -= 0.02f;
+    eng::Vec2 p = transform().position();
+    transform().setPosition({p.x, p.y - MoveSpeed * dt});
+}
+
+void EnemyMoveAI::roamStep() {
+    float dt = eng::Time::deltaTime();
+    transform().setPosition(eng::moveTowards(transform().position(), initV3, MoveSpeed * dt));
+    if (G_V_C::gameObjCharacter.get() && isMiaozhun)
+        aimStep();
+    else
+        resetRotation();
+    timer1 += dt;
+    if (timer1 >= standbyAttackTime) {
+        AIMoveEverywhere();
+        timer1 = 0.0f;
     }
 }
 

@@ -167,9 +167,16 @@ public:
             order_[j] = v;
         }
         now_.clear();
-        for (size_t i = 0; i < order_.size(); ++i)
-            for (size_t j = i + 1; j < order_.size() && order_[j].x0 <= order_[i].x1; ++j)
-                if (order_[j].y0 <= order_[i].y1 && order_[i].y0 <= order_[j].y1) test(order_[i].id, order_[j].id);
+        near_.resize(order_.size());
+        for (size_t i = 0; i < order_.size(); ++i) {
+            const Entry& a = order_[i];
+            size_t count = 0;
+            for (size_t j = i + 1; j < order_.size() && order_[j].x0 <= a.x1; ++j) {
+                near_[count] = order_[j].id;
+                count += (order_[j].y0 <= a.y1) & (a.y0 <= order_[j].y1);
+            }
+            for (size_t k = 0; k < count; ++k) test(a.id, near_[k]);
+        }
         std::sort(now_.begin(), now_.end());
         Tally t = compare();
         before_.swap(now_);
@@ -229,6 +236,7 @@ private:
     std::vector<Body> bodies_;
     std::vector<Shape> shapes_;
     std::vector<Entry> order_;
+    std::vector<uint32_t> near_;
     std::vector<uint64_t> before_, now_;
 };
 

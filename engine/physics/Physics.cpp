@@ -18,26 +18,31 @@ namespace {
 
 enum class Contact { Enter, Stay, Exit };
 
+// One side of a report: the object and its handle.
+struct Party {
+    GameObject* object;
+    ObjRef handle;
+};
+
 // Calls the hook on every component of self (those a hook adds wait for the next report). A hook
 // may free either object (only a destroy does, and the module hears of each through
 // objectDestroyed): then both are looked up again.
-void tell(Engine& engine, const uint64_t& freed, GameObject* self, Contact kind, GameObject* other) {
-    const ObjRef selfRef(self), otherRef(other);
-    const size_t n = self->components().size();
+void tell(Engine& engine, const uint64_t& freed, Party self, Contact kind, Party other) {
+    const size_t n = self.object->components().size();
     uint64_t seen = freed;
     for (size_t i = 0; i < n; ++i) {
         if (freed != seen) {
             seen = freed;
-            self = engine.resolve(selfRef.index, selfRef.gen);
-            other = engine.resolve(otherRef.index, otherRef.gen);
-            if (!self || !other) return;
+            self.object = engine.resolve(self.handle.index, self.handle.gen);
+            other.object = engine.resolve(other.handle.index, other.handle.gen);
+            if (!self.object || !other.object) return;
         }
-        if (i >= self->components().size()) return;
-        Component* c = self->components()[i].get();
+        if (i >= self.object->components().size()) return;
+        Component* c = self.object->components()[i].get();
         switch (kind) {
-            case Contact::Enter: c->onTriggerEnter(*other); break;
-            case Contact::Stay: c->onTriggerStay(*other); break;
-            case Contact::Exit: c->onTriggerExit(*other); break;
+            case Contact::Enter: c->onTriggerEnter(*other.object); break;
+            case Contact::Stay: c->onTriggerStay(*other.object); break;
+            case Contact::Exit: c->onTriggerExit(*other.object); break;
         }
     }
 }
@@ -98,7 +103,13 @@ struct Physics::World {
     uint32_t nextSerial = 1;
     SweepAndPrune sweep;
 
-    std::vector<Pair> touching, found, next;
+    // This step's touching pairs as the sweep finds them, kept small for the sort.
+    struct Found {
+        uint64_t key;
+        uint32_t slotA, slotB;
+    };
+    std::vector<Pair> touching, next;
+    std::vector<Found> found;
     std::vector<Ended> ended;
     // Indices into `touching` by slot, rebuilt each step, so that a leaving collider finds its pairs.
     std::vector<uint32_t> pairStart, pairIndex, pairFill;
@@ -108,14 +119,14 @@ struct Physics::World {
     bool registered(Side s) const {
         return s.serial != 0 && s.slot < proxies.size() && proxies[s.slot].serial == s.serial;
     }
-    GameObject* objectOf(Side s) const { return proxies[s.slot].object; }
+    Party party(Side s) const { return {proxies[s.slot].object, proxies[s.slot].handle}; }
 
     Engine* engine = nullptr;
 
-    void tell(GameObject* self, Contact kind, GameObject* other) { eng::tell(*engine, freed, self, kind, other); }
+    void tell(Side self, Contact kind, Side other) { eng::tell(*engine, freed, party(self), kind, party(other)); }
     // The other side may have left the world (its exit is reported after it left): found by handle.
-    void tell(GameObject* self, Contact kind, ObjRef other) {
-        if (GameObject* o = engine->resolve(other.index, other.gen)) tell(self, kind, o);
+    void tell(Side self, Contact kind, ObjRef other) {
+        if (GameObject* o = engine->resolve(other.index, other.gen)) eng::tell(*engine, freed, party(self), kind, {o, other});
     }
 
     void sync();
@@ -159,13 +170,9 @@ void Physics::World::findTouching() {
         bool aFirst = a.serial < b.serial;
         const SweepAndPrune::Entry& older = aFirst ? a : b;
         const SweepAndPrune::Entry& newer = aFirst ? b : a;
-        Pair pair;
-        pair.key = (static_cast<uint64_t>(older.serial) << 32) | newer.serial;
-        pair.slotA = older.slot;
-        pair.slotB = newer.slot;
-        found.push_back(pair);
+        found.push_back({(static_cast<uint64_t>(older.serial) << 32) | newer.serial, older.slot, newer.slot});
     });
-    std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
 }
 
 // Last step's pairs against this step's: those only in the old list ended, those only in the new
@@ -181,14 +188,18 @@ void Physics::World::mergePairs() {
             const Pair& t = touching[i++];
             // A pair whose side left was ended when it left.
             if (t.dead || !registered(t.a()) || !registered(t.b())) continue;
-            ended.push_back({t.a(), t.b(), ObjRef(objectOf(t.a())), ObjRef(objectOf(t.b())), t.entered});
+            ended.push_back({t.a(), t.b(), proxies[t.slotA].handle, proxies[t.slotB].handle, t.entered});
             continue;
         }
-        Pair f = found[j++];
-        f.fresh = newOnly || touching[i].dead;
-        f.entered = f.fresh ? 0 : touching[i].entered;
+        Pair p;
+        p.key = found[j].key;
+        p.slotA = found[j].slotA;
+        p.slotB = found[j].slotB;
+        ++j;
+        p.fresh = newOnly || touching[i].dead;
+        p.entered = p.fresh ? 0 : touching[i].entered;
         if (!newOnly) ++i;
-        next.push_back(f);
+        next.push_back(p);
     }
     touching.swap(next);
     indexPairs();
@@ -294,8 +305,8 @@ void Physics::physicsStep(Engine&, float) {
     // off, so each side is checked again right before its call.
     for (size_t k = 0; k < w.ended.size(); ++k) {
         const World::Ended e = w.ended[k];
-        if ((e.entered & 1) && w.registered(e.a)) w.tell(w.objectOf(e.a), Contact::Exit, e.objB);
-        if ((e.entered & 2) && w.registered(e.b)) w.tell(w.objectOf(e.b), Contact::Exit, e.objA);
+        if ((e.entered & 1) && w.registered(e.a)) w.tell(e.a, Contact::Exit, e.objB);
+        if ((e.entered & 2) && w.registered(e.b)) w.tell(e.b, Contact::Exit, e.objA);
     }
     for (bool fresh : {true, false}) {
         for (size_t k = 0; k < w.touching.size(); ++k) {
@@ -306,7 +317,7 @@ void Physics::physicsStep(Engine&, float) {
                 p.entered |= bit;
                 World::Side self = bit == 1 ? p.a() : p.b();
                 World::Side other = bit == 1 ? p.b() : p.a();
-                w.tell(w.objectOf(self), fresh ? Contact::Enter : Contact::Stay, w.objectOf(other));
+                w.tell(self, fresh ? Contact::Enter : Contact::Stay, other);
             }
         }
     }
@@ -323,7 +334,7 @@ void Physics::deliverExits() {
         std::vector<World::PendingExit> batch;
         batch.swap(w.exits);
         for (const World::PendingExit& e : batch)
-            if (w.registered(e.to)) w.tell(w.objectOf(e.to), Contact::Exit, e.other);
+            if (w.registered(e.to)) w.tell(e.to, Contact::Exit, e.other);
     }
 }
 

@@ -18,7 +18,9 @@
 //   either side, the calls that depended on it are skipped.
 // - A contact also ends when one side's collider leaves the world: its object is switched off or
 //   destroyed, or the collider is disabled or destroyed. Only the side that stays gets the exit,
-//   and only if it had the enter; the side going away gets none. See Physics.cpp for when.
+//   and only if it had the enter; the side going away gets none. The exit is queued and reported
+//   at the next stage of the frame (also while paused); for a destroy, right after the destroyed
+//   objects' own hooks, while they still exist, so the side that stays is told which object went.
 // - Pairs of colliders on one object are never reported; a parent's and its child's are.
 #include <cstdint>
 #include <functional>

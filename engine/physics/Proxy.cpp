@@ -16,6 +16,7 @@ b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 void Proxy::reset(Collider* c, uint32_t serialNumber) {
     collider = c;
     object = c ? &c->gameObject() : nullptr;
+    handle = ObjRef(object);
     serial = serialNumber;
     valid = false;
     angle = std::numeric_limits<float>::quiet_NaN();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ class GameObject;
 struct Proxy {
     Collider* collider = nullptr;  // null: a free slot
     GameObject* object = nullptr;
+    ObjRef handle;                 // object's handle, kept for the reports
     uint32_t serial = 0;           // 0: a free slot; never reused while the world lives
     bool valid = false;            // placed at a finite transform this step
     float angle = std::numeric_limits<float>::quiet_NaN();

@@ -29,19 +29,25 @@ public:
 
     // Calls f(a, b) once for each pair of entries whose bounds overlap (edges touching count).
     template <class F>
-    void sweep(F&& f) const {
+    void sweep(F&& f) {
         const size_t n = entries_.size();
+        near_.resize(n);
         for (size_t i = 0; i < n; ++i) {
             const Entry& a = entries_[i];
+            // Gathered without a branch on the y test: about half of the x neighbours fail it at
+            // random, and a mispredicted branch for each costs more than the test.
+            size_t count = 0;
             for (size_t j = i + 1; j < n && entries_[j].x0 <= a.x1; ++j) {
-                const Entry& b = entries_[j];
-                if (b.y0 <= a.y1 && a.y0 <= b.y1) f(a, b);
+                near_[count] = static_cast<uint32_t>(j);
+                count += (entries_[j].y0 <= a.y1) & (a.y0 <= entries_[j].y1);
             }
+            for (size_t k = 0; k < count; ++k) f(a, entries_[near_[k]]);
         }
     }
 
 private:
     std::vector<Entry> entries_;
+    std::vector<uint32_t> near_;
     size_t sorted_ = 0;  // entries_[0, sorted_) were in order after the last sort
 };
 

@@ -1,0 +1,22 @@
+#include "game/player/Skill10Jiguang.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void Skill10Jiguang::update() {
+    timer += eng::Time::deltaTime();
+    if (eng::GameObject* charge = kaihuoGameObj.get()) charge->setActive(true);
+    eng::GameObject* beam = fasheGameObj.get();
+    if (timer >= kChargeTime && beam) beam->setActive(true);
+    if (timer < shootTime + kChargeTime) return;
+    if (beam) beam->setActive(false);
+    eng::destroy(&gameObject(), kFadeTime);
+}
+
+void Skill10Jiguang::remapRefs(const eng::RefRemap& remap) {
+    kaihuoGameObj = remap(kaihuoGameObj);
+    fasheGameObj = remap(fasheGameObj);
+}
+
+}  // namespace game

@@ -1,0 +1,353 @@
+#include "content/scenes/BattleScene.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/art/Art.h"
+#include "content/sound/Sound.h"
+#include "content/templates/ItemTemplates.h"
+#include "content/templates/ShipTemplates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/GameController.h"
+#include "game/behaviours/BackgroundTransform.h"
+#include "game/behaviours/BgKjzTongbu.h"
+#include "game/behaviours/MusicController.h"
+#include "game/behaviours/RandomBG.h"
+#include "game/behaviours/ShakeCamera.h"
+#include "game/state/G_V_C.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::ui::TextAnchor;
+
+// ---------------------------------------------------------------- the world
+
+constexpr float kCameraSize = 5.5f;
+constexpr Vec2 kDirectorAt{0.0f, -4.0f};  // where the ship is made; it flies in from there
+constexpr float kTileScale = 1.2f;         // a tile 12 units tall, so two cover the 11-unit view
+constexpr float kTileLength = 12.0f;
+constexpr int kBackdropOrder = -100;
+
+void buildCamera(eng::Engine& e) {
+    GameObject* cam = e.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<eng::Camera>();
+    camera->orthographicSize = kCameraSize;
+    camera->backgroundColor = Color{0.02f, 0.03f, 0.06f, 1.0f};
+    cam->addComponent<game::ShakeCamera>()->cam = camera;
+}
+
+void buildMusic(eng::Engine& e) {
+    GameObject* music = e.createObject("Music");
+    music->setTag(game::MusicController::kTag);
+    auto* source = music->addComponent<eng::AudioSource>();
+    source->loop = true;
+    source->volume = 0.6f;
+    auto* holder = music->addComponent<game::MusicController>();
+    holder->bgm = {eng::AudioLibrary::global().find(sound::kWaveMusic),
+                   eng::AudioLibrary::global().find(sound::kBossMusic)};
+}
+
+std::vector<eng::SpritePtr> sprites(std::string (*name)(int), int count) {
+    std::vector<eng::SpritePtr> out;
+    for (int i = 0; i < count; ++i) out.push_back(eng::SpriteLibrary::global().find(name(i)));
+    return out;
+}
+
+GameObject* scrollingTile(eng::Engine& e, const char* name, Vec2 at, float speed, int order) {
+    GameObject* tile = e.createObject(name);
+    tile->transform().setPosition(at);
+    tile->transform().setLocalScale(kTileScale);
+    tile->addComponent<eng::SpriteRenderer>()->sortingOrder = order;
+    auto* scroll = tile->addComponent<game::BackgroundTransform>();
+    scroll->bgMoveSpeed = speed;
+    scroll->bgLength = kTileLength;
+    return tile;
+}
+
+// Two tiles of the backdrop drawn for this battle take turns, with a decoration drifting faster
+// over them.
+void buildBackdrop(eng::Engine& e) {
+    std::vector<eng::SpritePtr> backdrops = sprites(art::backdropSprite, art::kBackdropCount);
+    scrollingTile(e, "Backdrop A", {0.0f, 0.0f}, 1.0f, kBackdropOrder)->addComponent<game::RandomBG>()->spriteBg =
+        backdrops;
+    scrollingTile(e, "Backdrop B", {0.0f, kTileLength}, 1.0f, kBackdropOrder)
+        ->addComponent<game::BgKjzTongbu>()
+        ->kjzSprite = backdrops;
+    GameObject* decor = scrollingTile(e, "Backdrop decoration", {1.5f, 4.0f}, 1.6f, kBackdropOrder + 1);
+    decor->transform().setLocalScale(1.0f);
+    decor->getComponent<game::BackgroundTransform>()->isRandomInitP = true;
+    decor->getComponent<game::BackgroundTransform>()->weith = 2.0f;
+    decor->addComponent<game::BgKjzTongbu>()->kjzSprite =
+        sprites(art::backdropDecorSprite, art::kBackdropCount);
+}
+
+// ---------------------------------------------------------------- UI building blocks
+
+// A box at an anchor of its parent, in reference pixels (1080 x 1920), y up.
+struct Box {
+    Vec2 anchor;
+    Vec2 size;
+    Vec2 pos{};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kRight{1.0f, 0.5f};
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kGemGreen{0.55f, 1.0f, 0.6f, 1.0f};
+constexpr Color kMpBlue{0.55f, 0.85f, 1.0f, 1.0f};
+constexpr Color kComboOrange{1.0f, 0.72f, 0.25f, 1.0f};
+constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.72f};
+
+GameObject* node(GameObject* parent, const char* name, const Box& b) {
+    GameObject* o = parent->engine().createObject(name, parent);
+    eng::ui::RectTransform::of(*o).place(b.anchor, b.size, b.pos, b.pivot);
+    return o;
+}
+
+GameObject* filling(GameObject* parent, const char* name, float inset = 0.0f) {
+    GameObject* o = parent->engine().createObject(name, parent);
+    eng::ui::RectTransform::of(*o).stretch(inset, inset, inset, inset);
+    return o;
+}
+
+// Pictures let presses through unless they belong to a button or toggle.
+eng::ui::Image* picture(GameObject* o, std::string_view sprite, bool takesPresses = false) {
+    auto* img = o->addComponent<eng::ui::Image>();
+    if (!sprite.empty()) img->setSprite(sprite);
+    img->raycastTarget = takesPresses;
+    return img;
+}
+
+eng::ui::Text* label(GameObject* o, int fontSize, TextAnchor align, Color colour = kWhite) {
+    auto* t = o->addComponent<eng::ui::Text>();
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->color = colour;
+    t->raycastTarget = false;
+    return t;
+}
+
+eng::ui::Button* button(GameObject* o, std::string_view sprite) {
+    picture(o, sprite, true);
+    return o->addComponent<eng::ui::Button>();
+}
+
+// A round button with an icon in the middle.
+eng::ui::Button* iconButton(GameObject* parent, const char* name, const Box& b, std::string_view icon) {
+    GameObject* o = node(parent, name, b);
+    eng::ui::Button* btn = button(o, art::kButtonRound);
+    picture(node(o, "Icon", {kCentre, b.size * 0.6f}), icon);
+    return btn;
+}
+
+GameObject* buildCanvas(eng::Engine& e, const char* name, int order) {
+    GameObject* o = e.createObject(name);
+    auto* canvas = o->addComponent<eng::ui::Canvas>();
+    canvas->scaleMode = eng::ui::Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1080.0f, 1920.0f};
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortingOrder = order;
+    return o;
+}
+
+// ---------------------------------------------------------------- the battle's displays
+
+// Gems top left with the "+n" pop-up under them, the wave in the middle, the clock top right.
+void buildTopBar(GameObject* hud, game::GameController& d) {
+    picture(node(hud, "Gem icon", {kTopLeft, {76, 76}, {76, -76}}), art::kGemIcon);
+    d.textGem = label(node(hud, "Gems", {kTopLeft, {320, 90}, {128, -76}, {0.0f, 0.5f}}), 60, TextAnchor::MiddleLeft,
+                      kGemGreen);
+    d.gemSingleText = label(node(hud, "Gem pop-up", {kTopLeft, {240, 70}, {128, -150}, {0.0f, 0.5f}}), 46,
+                            TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.5f, 0.0f});
+    d.waveNumText = label(node(hud, "Wave", {kTop, {380, 90}, {0, -76}}), 50, TextAnchor::MiddleCenter);
+    d.timeText = label(node(hud, "Clock", {kTopRight, {320, 90}, {-44, -76}, {1.0f, 0.5f}}), 56,
+                       TextAnchor::MiddleRight);
+}
+
+// The special weapon's icon, then the MP bar with its glow, the MP under it as "12.5/40".
+void buildMpBar(GameObject* hud, game::GameController& d) {
+    GameObject* row = node(hud, "MP", {kTopLeft, {640, 130}, {40, -230}, {0.0f, 0.5f}});
+    d.skillImage = picture(node(row, "Weapon icon", {kLeft, {112, 112}, {0, 0}, {0.0f, 0.5f}}), {});
+    for (int id = 0; id <= art::kSpecialWeaponCount; ++id)
+        d.skillUI.push_back(eng::SpriteLibrary::global().find(art::weaponIconSprite(id)));
+    GameObject* bar = node(row, "MP bar", {kLeft, {500, 48}, {130, 14}, {0.0f, 0.5f}});
+    picture(bar, art::kMpBarFrame);
+    GameObject* fill = node(filling(bar, "Fill area", 6.0f), "Fill", {kLeft, {0, 0}});
+    picture(fill, art::kMpBarFill);
+    auto* slider = bar->addComponent<eng::ui::Slider>();
+    slider->fillRect = &eng::ui::RectTransform::of(*fill);
+    slider->interactable = false;  // a display: the player never drags it
+    slider->disabledColor = kWhite;
+    d.sliderBar = slider;
+    GameObject* glow = filling(bar, "Glow", -10.0f);
+    picture(glow, art::kMpBarGlow);
+    d.skillGuangdian = glow;
+    d.surMp = label(node(row, "MP now", {kLeft, {170, 50}, {380, -36}, {1.0f, 0.5f}}), 38, TextAnchor::MiddleRight,
+                    kMpBlue);
+    d.totalMp = label(node(row, "MP most", {kLeft, {170, 50}, {380, -36}, {0.0f, 0.5f}}), 38, TextAnchor::MiddleLeft,
+                      kMpBlue);
+}
+
+// The bomb button low on the left, above the banner's row, with the bombs left beside it.
+void buildBombButton(GameObject* hud, game::GameController& d) {
+    eng::ui::Button* bomb = iconButton(hud, "Bomb button", {kBottomLeft, {180, 180}, {140, 360}}, art::kBombIcon);
+    eng::Ref<game::GameController> director(&d);
+    bomb->onClick.add([director] {
+        if (game::GameController* gc = director.get()) gc->TakeABoom();
+    });
+    d.textBoom = label(node(hud, "Bombs", {kBottomLeft, {140, 80}, {246, 310}, {0.0f, 0.5f}}), 58,
+                       TextAnchor::MiddleLeft);
+}
+
+// The combo counters sit on the right; they slide to local x 1000, off the screen, to hide.
+void buildCombo(GameObject* hud, game::GameController& d) {
+    GameObject* area = node(hud, "Combo", {kRight, {460, 170}, {-260, 430}});
+    d.comboText = label(node(area, "Combo count", {kCentre, {460, 80}, {1000, 40}}), 60, TextAnchor::MiddleRight,
+                        kComboOrange);
+    d.comboGemText = label(node(area, "Combo reward", {kCentre, {460, 64}, {1000, -40}}), 46,
+                           TextAnchor::MiddleRight, kGemGreen);
+}
+
+// The banner stands on the row at world y 0, the bottom edge of the screen: its text goes back
+// to that row after each wave, folded away with the backdrop until the next one.
+void buildWaveBanner(GameObject* hud, game::GameController& d) {
+    GameObject* banner = node(hud, "Wave banner", {kBottom, {1080, 210}, {0, 0}, {0.5f, 0.0f}});
+    d.wavesImage = picture(banner, art::kWaveBanner);
+    banner->transform().setLocalScale(Vec2{1.0f, 0.0f});
+    d.waveText = label(node(banner, "Wave banner text", {kBottom, {1000, 210}, {0, 0}, {0.5f, 0.0f}}), 100,
+                       TextAnchor::MiddleCenter);
+}
+
+// ---------------------------------------------------------------- the panels (shown later)
+
+void buildPauseStore(GameObject* panel, game::GameController& d) {
+    GameObject* store = node(panel, "Store", {kCentre, {980, 200}, {0, 260}});
+    auto* group = store->addComponent<eng::ui::ToggleGroup>();
+    d.itemsObj = group;
+    // Magnet, fire rate, special-weapon speed, MP recovery, double drop, combo reward.
+    constexpr std::string_view icons[game::GameController::kStoreBoosts] = {
+        art::kMagnetRing, art::kRateUpAura, art::kEnergyField, art::kRecoveryAura, art::kGift, art::kGemIcon};
+    for (int i = 0; i < game::GameController::kStoreBoosts; ++i) {
+        GameObject* t = node(store, "Boost", {kLeft, {150, 150}, {90.0f + 160.0f * static_cast<float>(i), 0}});
+        picture(t, art::kPanel, true);
+        auto* toggle = t->addComponent<eng::ui::Toggle>();
+        toggle->graphic = picture(filling(t, "Chosen", -8.0f), art::kLogoGlow);
+        toggle->setGroup(group);
+        toggle->setIsOnWithoutNotify(i == 0);
+        d.toggles[static_cast<size_t>(i)] = toggle;
+        d.itemImage[static_cast<size_t>(i)] = picture(filling(t, "Picture", 18.0f), icons[i]);
+    }
+    GameObject* about = node(panel, "Description", {kCentre, {980, 260}, {0, -20}});
+    d.itemTextGround = picture(about, art::kPanel);
+    d.ItemsText = label(filling(about, "Text", 24.0f), 40, TextAnchor::MiddleCenter);
+    GameObject* buyArea = node(panel, "Buy area", {kCentre, {560, 160}, {0, -260}});
+    d.itemBuy = button(buyArea, {});
+    buyArea->getComponent<eng::ui::Image>()->color = Color::clear();
+    GameObject* buy = filling(buyArea, "Buy");
+    d.buyButton = button(buy, art::kButtonGreen);
+    d.buyText = label(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter);
+    picture(node(buy, "Gem", {kCentre, {56, 56}, {110, 0}}), art::kGemIcon);
+    d.buyGemText = label(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft);
+    GameObject* collect = node(panel, "Collected", {kCentre, {640, 90}, {0, 480}});
+    d.collectUIObj = collect;
+    d.collectGemText = label(collect, 44, TextAnchor::MiddleCenter, kGemGreen);
+}
+
+void buildPausePanel(GameObject* hud, game::GameController& d) {
+    GameObject* panel = filling(hud, "Pause panel");
+    picture(panel, {}, true)->color = kShade;
+    d.pauseGUI = panel;
+    GameObject* title = node(panel, "Title", {kTop, {820, 230}, {0, -300}});
+    d.PAUSE_Image = picture(title, art::kPanel);
+    d.paueseText = label(filling(title, "Text", 20.0f), 64, TextAnchor::MiddleCenter);
+    buildPauseStore(panel, d);
+    d.pauseGoon = iconButton(panel, "Continue", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon);
+    d.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-330, 300}}, art::kCloseIcon);
+    d.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, 300}}, art::kSoundOnIcon);
+    GameObject* options = filling(panel, "Options");
+    picture(options, art::kPanelDark, true);
+    d.meunGroundObj = options;
+    d.optionsandmenu = label(node(options, "Title", {kTop, {800, 120}, {0, -200}}), 64, TextAnchor::MiddleCenter);
+    panel->setActive(false);
+}
+
+void buildDeathPanel(GameObject* hud, game::GameController& d) {
+    GameObject* panel = filling(hud, "Death panel");
+    picture(panel, {}, true)->color = kShade;
+    d.endGUI = panel;
+    GameObject* ground = node(panel, "Ground", {kCentre, {900, 1000}});
+    picture(ground, art::kPanel);
+    d.contiuneGround = ground;
+    d.continueText = label(node(ground, "Title", {kTop, {800, 140}, {0, -110}}), 72, TextAnchor::MiddleCenter);
+    GameObject* gas = node(ground, "Revive for gems", {kCentre, {520, 150}, {0, 120}});
+    d.reviveButtomGas = button(gas, art::kButtonGreen);
+    picture(node(gas, "Gem", {kCentre, {64, 64}, {-90, 0}}), art::kGemIcon);
+    d.reviveTextGas = label(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft);
+    d.reviveButtomAds = iconButton(ground, "Revive by ad", {kCentre, {150, 150}, {0, -90}}, art::kPlayIcon);
+    d.reviveButtomHome = iconButton(ground, "Home", {kCentre, {120, 120}, {0, -300}}, art::kCloseIcon);
+    d.reviveTextTotalGem = label(node(ground, "Bank", {kBottom, {800, 80}, {0, 70}}), 44, TextAnchor::MiddleCenter,
+                                 kGemGreen);
+    panel->setActive(false);
+}
+
+// ---------------------------------------------------------------- the director
+
+game::GameController* buildDirector(eng::Engine& e) {
+    GameObject* o = e.createObject("GameController");
+    o->setTag(game::GameController::kTag);
+    o->transform().setPosition(kDirectorAt);
+    auto* d = o->addComponent<game::GameController>();
+    d->character = e.getTemplate(shipTemplateName(game::G_V_C::characterId));
+    d->soundWave = eng::AudioLibrary::global().find(sound::kWaveBanner);
+    d->ComboGemObj = e.getTemplate(itemTemplateName(game::ItemStyle::gasAdd));
+    d->soundButton = eng::AudioLibrary::global().find(sound::kClick);
+    d->soundNoBoom = eng::AudioLibrary::global().find(sound::kNoBomb);
+    d->reviveAddBomb = e.getTemplate(shipBombTemplateName(0));
+    return d;
+}
+
+void buildHud(eng::Engine& e, game::GameController& d) {
+    GameObject* hud = buildCanvas(e, "HUD", 0);
+    buildWaveBanner(hud, d);
+    buildTopBar(hud, d);
+    buildMpBar(hud, d);
+    buildCombo(hud, d);
+    buildBombButton(hud, d);
+    GameObject* panels = buildCanvas(e, "Panels", 10);
+    buildPausePanel(panels, d);
+    buildDeathPanel(panels, d);
+}
+
+}  // namespace
+
+void buildBattleScene(eng::Engine& e) {
+    buildCamera(e);
+    buildMusic(e);
+    buildBackdrop(e);
+    e.createObject("GlobalState")->addComponent<game::G_V_C>();
+    game::GameController* director = buildDirector(e);
+    buildHud(e, *director);
+    buildJoyStick(e);
+}
+
+}  // namespace content

@@ -129,7 +129,11 @@ TEST_F(UnitStateTest, TheDeadUnitStaysRedForItsDeathDelayThenGoes) {
     u->hp = 0.0f;
     frames(1);
     EXPECT_EQ(sprite->color, (eng::Color{1, 0, 0, 1}));
-    frames(63);
+    u->isGaoliang = true;  // a shot into the wreck: the flash fills the shape with its red
+    frames(1);
+    EXPECT_TRUE(sprite->flat());
+    EXPECT_EQ(sprite->color, (eng::Color{1, 0, 0, 1}));
+    frames(62);
     EXPECT_TRUE(self.alive());
     frames(1);
     EXPECT_FALSE(self.alive());

@@ -1,12 +1,17 @@
 #include "content/Content.h"
 
+#include "content/art/Art.h"
 #include "content/scenes/Scenes.h"
+#include "content/sound/Sound.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/ShipTemplates.h"
 
 namespace content {
 
 void registerAll(eng::Engine& engine) {
+    // Pictures and clips first: templates look them up by name while they are built.
+    registerArt(eng::SpriteLibrary::global());
+    registerSound(eng::AudioLibrary::global());
     registerShipTemplates(engine);
     registerItemTemplates(engine);
     registerScenes(engine);

@@ -1,0 +1,464 @@
+#include "content/templates/GunTemplates.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "content/art/Art.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/behaviours/BoundaryDestory.h"
+#include "game/behaviours/MoveUp.h"
+#include "game/behaviours/TimeLimit.h"
+#include "game/behaviours/ZhenDonghua.h"
+#include "game/player/CharacterBulletProperty.h"
+#include "game/player/CharacterNwsAttController.h"
+#include "game/player/Eq1LvController.h"
+#include "game/player/FireAuto.h"
+#include "game/player/FireAutoRandom.h"
+#include "game/player/FireController.h"
+#include "game/player/NwsShootController.h"
+#include "game/player/ShootBulets.h"
+#include "game/player/shootfireController.h"
+
+namespace content {
+
+namespace {
+
+namespace art = content::art;
+using game::BulletStyle;
+
+// Drawing orders: shots under the ship (10), flashes and auras over it, sparks on top.
+constexpr int kShotOrder = 6;
+constexpr int kFlashOrder = 11;
+constexpr int kAuraOrder = 12;
+constexpr int kSparkOrder = 21;
+constexpr const char* kEnemyTag = "Enemys";
+constexpr const char* kShotTag = "PlaneBullets";
+constexpr const char* kShotBlast = "PlayerShotBlast";
+
+enum class Layout { C01, C18, C19, C21, C22, Eq1, OfC04, OfC16, OfC17 };
+// How the guns of a slot point: straight ahead, fanned out, or straight and wide apart.
+enum class Spread { Parallel, Fan, Wall };
+// What the pod slots carry: missile bursts, bursts of missiles and heavy shots, or heavy guns.
+enum class Pod { None, Missile, Mixed };
+
+struct ShipGuns {
+    Layout layout;
+    Spread spread;
+    float attack;      // damage of the ship's shot at power 1
+    float attackLvUp;  // added per power level above 1
+    float speed;       // shot speed, units a second
+    float size;        // shot scale of the ships whose shots do not swell with power
+    float editorRate;  // interval of the ships without one in the per-ship table; 0 elsewhere
+    Pod pod;
+    bool piercing;  // slow heavy shots fly on through what they kill
+};
+
+// Damage is tuned to about 55-60 a second per gun at power 1, whatever the interval, so slow
+// guns hit hard and fast ones sting; each level adds about a fifth. Ships whose layouts add
+// few guns (18, 20) or start with one (0, 3, 21) or fire slowly at low power (16) make it up in
+// damage per shot.
+constexpr std::array<ShipGuns, art::kShipIdCount> kShipGuns = {{
+    {Layout::C01, Spread::Fan, 12.0f, 2.0f, 16.0f, 1.0f, 0.0f, Pod::None, false},          // 0
+    {Layout::Eq1, Spread::Parallel, 30.0f, 6.0f, 11.0f, 1.4f, 0.0f, Pod::Missile, true},  // 1
+    {Layout::Eq1, Spread::Fan, 10.0f, 2.0f, 15.0f, 1.0f, 0.0f, Pod::None, false},         // 2
+    {Layout::OfC04, Spread::Parallel, 7.0f, 1.2f, 18.0f, 1.0f, 0.0f, Pod::Missile, false},  // 3
+    {Layout::Eq1, Spread::Fan, 28.0f, 5.0f, 9.0f, 1.0f, 0.0f, Pod::Mixed, false},         // 4
+    {Layout::Eq1, Spread::Parallel, 14.0f, 3.0f, 15.0f, 1.2f, 0.0f, Pod::Missile, false},  // 5
+    {Layout::Eq1, Spread::Wall, 6.0f, 1.2f, 14.0f, 1.1f, 0.0f, Pod::None, false},         // 6
+    {Layout::Eq1, Spread::Fan, 17.0f, 3.5f, 17.0f, 1.2f, 0.0f, Pod::Mixed, false},        // 7
+    {Layout::Eq1, Spread::Wall, 28.0f, 5.0f, 10.0f, 1.3f, 0.0f, Pod::Missile, true},      // 8
+    {Layout::Eq1, Spread::Parallel, 40.0f, 8.0f, 12.0f, 1.5f, 0.0f, Pod::Mixed, true},    // 9
+    {Layout::Eq1, Spread::Parallel, 3.0f, 0.6f, 20.0f, 1.0f, 0.0f, Pod::None, false},     // 10
+    {Layout::Eq1, Spread::Fan, 8.0f, 1.6f, 14.0f, 1.2f, 0.0f, Pod::Missile, false},       // 11
+    {Layout::Eq1, Spread::Wall, 10.0f, 2.0f, 15.0f, 1.2f, 0.16f, Pod::Mixed, false},      // 12
+    {Layout::Eq1, Spread::Fan, 7.0f, 1.4f, 15.0f, 1.0f, 0.0f, Pod::Missile, false},       // 13
+    {Layout::Eq1, Spread::Parallel, 40.0f, 8.0f, 10.0f, 1.0f, 0.0f, Pod::None, true},     // 14
+    {Layout::OfC16, Spread::Fan, 16.0f, 3.0f, 13.0f, 1.2f, 0.0f, Pod::Missile, false},    // 15
+    {Layout::OfC17, Spread::Fan, 20.0f, 2.5f, 13.0f, 1.2f, 0.0f, Pod::Mixed, false},      // 16
+    {Layout::C18, Spread::Parallel, 12.0f, 2.4f, 16.0f, 1.1f, 0.2f, Pod::Missile, false},  // 17
+    {Layout::C19, Spread::Parallel, 9.0f, 5.0f, 17.0f, 1.1f, 0.11f, Pod::Missile, false},  // 18
+    {Layout::Eq1, Spread::Parallel, 7.0f, 1.4f, 15.0f, 1.0f, 0.12f, Pod::None, false},    // 19: no ship
+    {Layout::C21, Spread::Fan, 16.0f, 9.0f, 14.0f, 1.3f, 0.26f, Pod::None, false},        // 20
+    {Layout::C22, Spread::Parallel, 15.0f, 2.5f, 16.0f, 1.2f, 0.15f, Pod::Missile, false},  // 21
+}};
+
+enum class Role { Main, Heavy, Pod };
+// One slot of a layout: `guns` fire points around (x, y). A single gun leans outward by `tilt`
+// degrees; several fan out `tilt` degrees apart.
+struct SlotDef {
+    Role role;
+    int guns;
+    float x;
+    float y;
+    float tilt;
+};
+
+constexpr SlotDef kC01Slots[] = {{Role::Main, 1, 0, 0.2f, 0},  {Role::Main, 2, 0, 0.2f, 5},  {Role::Main, 3, 0, 0.2f, 6},
+                                 {Role::Main, 4, 0, 0.2f, 6},  {Role::Main, 5, 0, 0.2f, 7}};
+constexpr SlotDef kC18Slots[] = {
+    {Role::Main, 1, -0.08f, 0.15f, 0}, {Role::Main, 1, 0.08f, 0.15f, 0}, {Role::Main, 1, -0.2f, 0.05f, 4},
+    {Role::Main, 1, 0.2f, 0.05f, 4},   {Role::Heavy, 1, -0.3f, 0, 8},   {Role::Heavy, 1, 0.3f, 0, 8},
+    {Role::Pod, 1, -0.38f, -0.2f, 2},  {Role::Pod, 1, 0.38f, -0.2f, 2}};
+constexpr SlotDef kC19Slots[] = {{Role::Main, 2, 0, 0.2f, 0}, {Role::Pod, 1, 0, -0.2f, 0}};
+constexpr SlotDef kC21Slots[] = {
+    {Role::Main, 1, -0.14f, 0.05f, 3}, {Role::Main, 1, 0.14f, 0.05f, 3}, {Role::Heavy, 1, 0, 0.25f, 0}};
+constexpr SlotDef kC22Slots[] = {{Role::Main, 1, 0, 0.2f, 0},       {Role::Main, 2, 0, 0.2f, 0},
+                                 {Role::Main, 3, 0, 0.2f, 4},       {Role::Pod, 1, -0.32f, -0.1f, 3},
+                                 {Role::Pod, 1, 0.32f, -0.1f, 3}};
+constexpr SlotDef kEq1Slots[] = {
+    {Role::Main, 1, -0.1f, 0.1f, 3},    {Role::Main, 1, 0.1f, 0.1f, 3}, {Role::Heavy, 1, 0, 0.22f, 0},
+    {Role::Main, 1, -0.28f, -0.05f, 8}, {Role::Main, 1, 0.28f, -0.05f, 8}, {Role::Pod, 1, 0, -0.25f, 0}};
+constexpr SlotDef kOfC04Slots[] = {
+    {Role::Main, 1, 0, 0.2f, 0},       {Role::Main, 1, -0.12f, 0.1f, 3}, {Role::Main, 1, 0.12f, 0.1f, 3},
+    {Role::Heavy, 1, 0, 0.25f, 0},     {Role::Main, 1, -0.26f, 0, 7},    {Role::Main, 1, 0.26f, 0, 7},
+    {Role::Pod, 1, -0.34f, -0.2f, 2},  {Role::Pod, 1, 0.34f, -0.2f, 2}};
+constexpr SlotDef kOfC16Slots[] = {
+    {Role::Main, 1, -0.1f, 0.1f, 2},    {Role::Main, 1, 0.1f, 0.1f, 2},    {Role::Main, 1, -0.22f, 0.05f, 6},
+    {Role::Main, 1, 0.22f, 0.05f, 6},   {Role::Heavy, 1, -0.06f, 0.25f, 0}, {Role::Heavy, 1, 0.06f, 0.25f, 0},
+    {Role::Main, 1, -0.34f, -0.05f, 11}, {Role::Main, 1, 0.34f, -0.05f, 11}, {Role::Pod, 1, -0.4f, -0.2f, 3},
+    {Role::Pod, 1, 0.4f, -0.2f, 3}};
+constexpr SlotDef kOfC17Slots[] = {
+    {Role::Main, 1, -0.1f, 0.1f, 2},  {Role::Main, 1, 0.1f, 0.1f, 2},    {Role::Main, 1, -0.24f, 0, 7},
+    {Role::Main, 1, 0.24f, 0, 7},     {Role::Pod, 1, -0.34f, -0.15f, 3}, {Role::Pod, 1, 0.34f, -0.15f, 3}};
+
+// Ship 21's second form: slot 0 at level 1 only, slot 1 the normal fire, slots 2..4 the charge
+// bursts of levels 3..5, each a wider stream than the last.
+constexpr SlotDef kNwsSlots[] = {{Role::Main, 2, 0, 0.2f, 14}, {Role::Main, 2, 0, 0.2f, 0}, {Role::Heavy, 2, 0, 0.25f, 4},
+                                 {Role::Heavy, 3, 0, 0.25f, 5}, {Role::Heavy, 4, 0, 0.25f, 5}};
+constexpr float kBurstStreamRate = 0.05f;
+
+struct SlotTable {
+    const SlotDef* slots;
+    int count;
+};
+template <size_t N>
+constexpr SlotTable table(const SlotDef (&s)[N]) {
+    return {s, static_cast<int>(N)};
+}
+
+SlotTable slotsOf(Layout l) {
+    switch (l) {
+        case Layout::C01: return table(kC01Slots);
+        case Layout::C18: return table(kC18Slots);
+        case Layout::C19: return table(kC19Slots);
+        case Layout::C21: return table(kC21Slots);
+        case Layout::C22: return table(kC22Slots);
+        case Layout::Eq1: return table(kEq1Slots);
+        case Layout::OfC04: return table(kOfC04Slots);
+        case Layout::OfC16: return table(kOfC16Slots);
+        case Layout::OfC17: return table(kOfC17Slots);
+    }
+    return table(kEq1Slots);
+}
+
+std::string perShipName(const char* prefix, int id) {
+    if (!art::shipExists(id)) return std::string();
+    int n = id + 1;
+    return eng::str(prefix, n < 10 ? "0" : "", n);
+}
+
+std::string sparkName(art::Tint t) { return eng::str("PlayerShotSpark_", art::tintName(t)); }
+
+// The interval a heavy gun or pod of the ship is based on.
+float baseInterval(int id) {
+    float r = game::ShootBulets::kShipRates[static_cast<size_t>(id)];
+    if (id == game::ShootBulets::kLevelRateShip) return 0.3f;
+    return r > 0.0f ? r : kShipGuns[static_cast<size_t>(id)].editorRate;
+}
+
+// ---- projectiles and flashes
+
+struct ShotValues {
+    BulletStyle style;
+    float attack;
+    float attackLvUp;
+    float speed;
+    float accel;  // per second, up to three times the starting speed
+    bool piercing;
+    std::string spark;
+};
+
+// A collider that covers the bright body of the sprite: a circle for round shots, a box for
+// long ones.
+void addColliderFor(eng::GameObject& root, const eng::SpriteRenderer& r) {
+    eng::Vec2 size = r.sprite ? r.sprite->worldSize() : eng::Vec2{0.2f, 0.4f};
+    if (std::fabs(size.x - size.y) < 0.05f)
+        root.addComponent<eng::CircleCollider>()->radius = 0.35f * size.x;
+    else
+        root.addComponent<eng::BoxCollider>()->size = {size.x * 0.6f, size.y * 0.8f};
+}
+
+void buildShot(eng::GameObject& root, std::string_view sprite, const ShotValues& v) {
+    eng::Engine& engine = root.engine();
+    root.setTag(kShotTag);
+    auto* r = root.addComponent<eng::SpriteRenderer>();
+    r->setSprite(sprite);
+    r->sortingOrder = kShotOrder;
+    addColliderFor(root, *r);
+    auto* move = root.addComponent<game::MoveUp>();
+    move->speed = v.speed;
+    move->speedAv = v.accel;
+    move->speedMax = v.speed * 3.0f;
+    root.addComponent<game::BoundaryDestory>();
+    auto* hit = root.addComponent<game::CharacterBulletProperty>();
+    hit->bulletStyle = v.style;
+    hit->attack = v.attack;
+    hit->attackLvUp = v.attackLvUp;
+    hit->targetTag_One = kEnemyTag;
+    hit->isBulletHpDead = v.piercing;
+    hit->baozhaObj = engine.getTemplate(v.spark);
+}
+
+void shortLived(eng::GameObject& root, std::string_view sprite, int order, float scale, float life) {
+    auto* r = root.addComponent<eng::SpriteRenderer>();
+    r->setSprite(sprite);
+    r->sortingOrder = order;
+    root.transform().setLocalScale(scale);
+    root.addComponent<game::TimeLimit>()->limitTime = life;
+}
+
+void registerEffects(eng::Engine& engine) {
+    for (int t = 0; t < art::kTintCount; ++t) {
+        art::Tint tint = art::Tint(t);
+        engine.registerTemplate(sparkName(tint), [tint](eng::GameObject& root) {
+            shortLived(root, art::sparkSprite(tint), kSparkOrder, 0.6f, 0.1f);
+        });
+    }
+    engine.registerTemplate(kShotBlast, [](eng::GameObject& root) {
+        auto* r = root.addComponent<eng::SpriteRenderer>();
+        r->sortingOrder = kSparkOrder;
+        root.transform().setLocalScale(0.6f);
+        auto* anim = root.addComponent<game::ZhenDonghua>();
+        for (int f = 0; f < art::kExplosionFrames; ++f)
+            anim->spriteZhen.push_back(eng::SpriteLibrary::global().find(art::explosionSprite(art::Blast::Fire, f)));
+        anim->fcp = 40;
+        anim->isTimeLimit = true;
+        anim->limitTime = static_cast<float>(art::kExplosionFrames) / 40.0f;
+    });
+}
+
+void registerShipShots(eng::Engine& engine, int id) {
+    const ShipGuns& g = kShipGuns[static_cast<size_t>(id)];
+    std::string spark = sparkName(art::shipTint(id));
+    ShotValues main{BulletStyle::normal, g.attack, g.attackLvUp, g.speed, 0.0f, g.piercing, spark};
+    engine.registerTemplate(playerShotTemplateName(id), [id, main](eng::GameObject& root) {
+        buildShot(root, art::shipShotSprite(id, 1), main);
+    });
+    // The heavy gun fires half as often, so it hits a little more than twice as hard.
+    ShotValues heavy = main;
+    heavy.attack *= 2.2f;
+    heavy.attackLvUp *= 2.2f;
+    heavy.speed *= 0.85f;
+    engine.registerTemplate(playerHeavyShotTemplateName(id), [id, heavy](eng::GameObject& root) {
+        buildShot(root, art::shipShotSprite(id, 3), heavy);
+    });
+    engine.registerTemplate(muzzleFlashTemplateName(id), [id](eng::GameObject& root) {
+        shortLived(root, art::muzzleSprite(art::shipTint(id)), kFlashOrder, 0.4f, 0.05f);
+    });
+}
+
+// A straight missile that speeds up: the pods' heavy hitter, and three times as hard on
+// obstacles.
+void registerMissile(eng::Engine& engine) {
+    engine.registerTemplate(kPlayerMissile, [](eng::GameObject& root) {
+        buildShot(root, art::missileSprite(0), {BulletStyle::missile, 16.0f, 3.5f, 4.0f, 18.0f, false, kShotBlast});
+    });
+}
+
+// ---- rigs
+
+std::vector<eng::ObjRef> perShipTable(eng::Engine& engine, std::string (*name)(int)) {
+    std::vector<eng::ObjRef> out;
+    for (int id = 0; id < art::kShipIdCount; ++id)
+        out.push_back(art::shipExists(id) ? engine.getTemplate(name(id)) : eng::ObjRef());
+    return out;
+}
+
+float gunAngle(const SlotDef& s, float offset, Spread spread) {
+    float lean = s.guns > 1 ? -offset * s.tilt : (s.x < 0.0f ? s.tilt : (s.x > 0.0f ? -s.tilt : 0.0f));
+    switch (spread) {
+        case Spread::Parallel: return lean * 0.3f;
+        case Spread::Fan: return lean;
+        case Spread::Wall: return 0.0f;
+    }
+    return lean;
+}
+
+void addMainGun(eng::GameObject& fp, int id, eng::Engine& engine) {
+    const ShipGuns& g = kShipGuns[static_cast<size_t>(id)];
+    auto* e = fp.addComponent<game::ShootBulets>();
+    e->bullets = perShipTable(engine, &playerShotTemplateName);
+    e->fireDonghua = perShipTable(engine, &muzzleFlashTemplateName);
+    if (g.editorRate > 0.0f) e->rate = g.editorRate;
+    e->isRateUp = true;
+    e->sizeBullets = g.size;
+}
+
+void addHeavyGun(eng::GameObject& fp, int id, eng::Engine& engine, float rate) {
+    auto* e = fp.addComponent<game::ShootBulets>();
+    e->isbulletGoble = false;
+    e->isRateGoble = false;
+    e->rate = rate;
+    e->bullets = {engine.getTemplate(playerHeavyShotTemplateName(id))};
+    e->fireDonghua = {engine.getTemplate(muzzleFlashTemplateName(id))};
+    e->isRateUp = true;
+    e->sizeBullets = kShipGuns[static_cast<size_t>(id)].size;
+}
+
+template <class Burst>
+Burst* addBurst(eng::GameObject& fp, int id, eng::Engine& engine) {
+    auto* e = fp.addComponent<Burst>();
+    e->delay = 1.0f;
+    e->rate = 0.09f;
+    e->num = 2;
+    e->numAdd = 1;
+    e->addLv = 3;
+    e->isRateUp = true;
+    e->kaihuoObj = engine.getTemplate(muzzleFlashTemplateName(id));
+    return e;
+}
+
+void addPod(eng::GameObject& fp, int id, eng::Engine& engine) {
+    switch (kShipGuns[static_cast<size_t>(id)].pod) {
+        case Pod::Missile:
+            addBurst<game::FireAuto>(fp, id, engine)->cBulletObj = engine.getTemplate(kPlayerMissile);
+            break;
+        case Pod::Mixed: {
+            // The draw never reaches the last entry, so the list ends with a spare heavy shot.
+            eng::ObjRef heavy = engine.getTemplate(playerHeavyShotTemplateName(id));
+            addBurst<game::FireAutoRandom>(fp, id, engine)->cBulletObj = {engine.getTemplate(kPlayerMissile), heavy,
+                                                                           heavy};
+            break;
+        }
+        case Pod::None: addHeavyGun(fp, id, engine, baseInterval(id) * 1.5f); break;
+    }
+}
+
+// A slot object with its fire points, each carrying the emitter of the slot's role.
+eng::GameObject* buildSlot(eng::GameObject& parent, const SlotDef& s, int id, Spread spread, float heavyRate) {
+    eng::Engine& engine = parent.engine();
+    eng::GameObject* slotObj = engine.createObject("Slot", &parent);
+    float wide = spread == Spread::Wall ? 1.5f : 1.0f;
+    for (int j = 0; j < s.guns; ++j) {
+        float offset = static_cast<float>(j) - static_cast<float>(s.guns - 1) * 0.5f;
+        eng::GameObject* fp = engine.createObject("FirePoint", slotObj);
+        fp->transform().setLocalPosition({(s.x + offset * 0.1f) * wide, s.y});
+        fp->transform().setLocalRotation(gunAngle(s, offset, spread));
+        switch (s.role) {
+            case Role::Main: addMainGun(*fp, id, engine); break;
+            case Role::Heavy: addHeavyGun(*fp, id, engine, heavyRate); break;
+            case Role::Pod: addPod(*fp, id, engine); break;
+        }
+    }
+    return slotObj;
+}
+
+std::vector<eng::ObjRef> buildSlots(eng::GameObject& root, SlotTable t, int id, float heavyRate, int activeFirst) {
+    std::vector<eng::ObjRef> out;
+    Spread spread = kShipGuns[static_cast<size_t>(id)].spread;
+    for (int i = 0; i < t.count; ++i) {
+        eng::GameObject* s = buildSlot(root, t.slots[i], id, spread, heavyRate);
+        s->setActive(i < activeFirst);
+        out.push_back(s);
+    }
+    return out;
+}
+
+template <class L>
+void addTableLayout(eng::GameObject& root, std::vector<eng::ObjRef> slots) {
+    root.addComponent<L>()->gameObjFires = std::move(slots);
+}
+
+void buildRig(eng::GameObject& root, int id) {
+    Layout layout = kShipGuns[static_cast<size_t>(id)].layout;
+    std::vector<eng::ObjRef> slots = buildSlots(root, slotsOf(layout), id, baseInterval(id) * 2.0f, 1);
+    switch (layout) {
+        case Layout::Eq1: addTableLayout<game::Eq1LvController>(root, slots); break;
+        case Layout::OfC04: addTableLayout<game::Eq1LvControllerOfC04>(root, slots); break;
+        case Layout::OfC16: addTableLayout<game::Eq1LvControllerOfC16>(root, slots); break;
+        case Layout::OfC17: addTableLayout<game::Eq1LvControllerOfC17>(root, slots); break;
+        default: root.addComponent<game::shootfireController>()->shootsObj = slots; break;
+    }
+}
+
+// ---- the ship's parts
+
+eng::GameObject* part(eng::GameObject& parent, const char* name, std::string_view sprite, eng::Vec2 at, int order) {
+    eng::GameObject* o = parent.engine().createObject(name, &parent);
+    o->transform().setLocalPosition(at);
+    if (!sprite.empty()) {
+        auto* r = o->addComponent<eng::SpriteRenderer>();
+        r->setSprite(sprite);
+        r->sortingOrder = order;
+    }
+    return o;
+}
+
+eng::GameObject* aura(eng::GameObject& ship, const char* name, std::string_view sprite) {
+    eng::GameObject* o = part(ship, name, sprite, {}, kAuraOrder);
+    o->setActive(false);
+    return o;
+}
+
+void addSecondFormGuns(eng::GameObject& parent, game::CharacterNwsAttController& att) {
+    eng::GameObject* guns = part(parent, "SecondFormGuns", "", {}, 0);
+    auto* nws = guns->addComponent<game::NwsShootController>();
+    SlotTable t = table(kNwsSlots);
+    nws->shootsObj = buildSlots(*guns, t, art::kTwoFormShip, kBurstStreamRate, t.count);
+    guns->setActive(false);
+    att.bsShoot = guns;
+}
+
+void addTwoFormParts(eng::GameObject& ship, int id, game::CharacterNwsAttController& att) {
+    eng::GameObject* parts = part(ship, "C22Parts", "", {}, 0);
+    att.obj = parts;
+    if (id != art::kTwoFormShip) return;
+    att.fjObj = part(*parts, "FirstFormBody", art::shipSprite(id), {}, 10);
+    att.fjlightObj = part(*parts, "FirstFormLight", art::shipLightSprite(id), {0.0f, -0.45f}, 9);
+    att.backfireObj = part(*parts, "FirstFormExhaust", art::flameSprite(0), {0.0f, -0.55f}, 8);
+    att.nwsObj = part(*parts, "SecondFormBody", art::shipSecondFormSprite(), {}, 10);
+    att.nwsObj->setActive(false);
+    addSecondFormGuns(*parts, att);
+}
+
+}  // namespace
+
+std::string gunRigTemplateName(int id) { return perShipName("GunRig_c", id); }
+std::string playerShotTemplateName(int id) { return perShipName("PlayerShot_c", id); }
+std::string playerHeavyShotTemplateName(int id) { return perShipName("PlayerShotHeavy_c", id); }
+std::string muzzleFlashTemplateName(int id) { return perShipName("MuzzleFlash_c", id); }
+
+std::vector<eng::ObjRef> gunRigList(eng::Engine& engine) {
+    std::vector<eng::ObjRef> out{eng::ObjRef()};
+    std::vector<eng::ObjRef> rigs = perShipTable(engine, &gunRigTemplateName);
+    out.insert(out.end(), rigs.begin(), rigs.end());
+    return out;
+}
+
+void addShipGuns(eng::GameObject& ship, int id) {
+    auto* fc = ship.addComponent<game::FireController>();
+    fc->fireObj = gunRigList(ship.engine());
+    fc->dunObj = aura(ship, "Shield", art::kShield);
+    fc->gongsuObj = aura(ship, "RateUp", art::kRateUpAura);
+    fc->huifuObj = aura(ship, "Recovery", art::kRecoveryAura);
+    auto* att = ship.addComponent<game::CharacterNwsAttController>();
+    addTwoFormParts(ship, id, *att);
+}
+
+void registerGunTemplates(eng::Engine& engine) {
+    registerEffects(engine);
+    registerMissile(engine);
+    for (int id = 0; id < art::kShipIdCount; ++id) {
+        if (!art::shipExists(id)) continue;
+        registerShipShots(engine, id);
+        engine.registerTemplate(gunRigTemplateName(id), [id](eng::GameObject& root) { buildRig(root, id); });
+    }
+}
+
+}  // namespace content

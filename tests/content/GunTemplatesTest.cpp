@@ -1,0 +1,153 @@
+// The gun rigs as built: every ship fires from its rig, harder at each power level, ship 21 in
+// both forms, and every shot template can hit.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/art/Art.h"
+#include "content/templates/GunTemplates.h"
+#include "engine/core/Core.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/player/CharacterBulletProperty.h"
+#include "game/player/Eq1LvController.h"
+#include "game/player/FireController.h"
+#include "game/player/shootfireController.h"
+#include "game/state/G_V_C.h"
+#include "tests/engine/support/LogCapture.h"
+
+namespace {
+
+namespace art = content::art;
+using game::G_V_C;
+
+class GunTemplatesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!eng::SpriteLibrary::global().contains(art::shipSprite(0))) content::registerArt(eng::SpriteLibrary::global());
+    }
+    GunTemplatesTest() {
+        G_V_C::resetToDefaults();
+        engine.addModule<eng::Physics>();
+        content::registerGunTemplates(engine);
+    }
+    ~GunTemplatesTest() override { G_V_C::resetToDefaults(); }
+
+    eng::GameObject* ship(int id) {
+        G_V_C::characterId = id;
+        eng::GameObject* s = engine.createObject("Ship");
+        content::addShipGuns(*s, id);
+        return s;
+    }
+    // The damage of every shot made while the trigger is held for `seconds`.
+    float damageFired(float seconds) {
+        G_V_C::isShoot = true;
+        float total = 0.0f;
+        int n = static_cast<int>(seconds * 60.0f);
+        for (int i = 0; i < n; ++i) {
+            engine.step();
+            for (eng::GameObject* o : engine.findAllWithTag("PlaneBullets"))
+                if (seen.insert(o->serial()).second)
+                    if (auto* b = o->getComponent<game::CharacterBulletProperty>())
+                        total += game::CharacterBulletProperty::damageAt(b->attack, b->attackLvUp, G_V_C::equiment1Lv);
+        }
+        G_V_C::isShoot = false;
+        return total;
+    }
+
+    testing_support::LogCapture log;
+    eng::Engine engine;
+    std::set<uint64_t> seen;
+};
+
+TEST_F(GunTemplatesTest, EveryShipFiresHarderAtEachPowerLevel) {
+    for (int id = 0; id < art::kShipIdCount; ++id) {
+        if (!art::shipExists(id)) continue;
+        float previous = 0.0f;
+        for (int level = 1; level <= 5; ++level) {
+            SCOPED_TRACE(::testing::Message() << "ship " << id << " level " << level);
+            G_V_C::equiment1Lv = level;
+            G_V_C::nwsStatus = id == art::kTwoFormShip ? 1 : 0;
+            eng::GameObject* s = ship(id);
+            float d = damageFired(6.0f);
+            EXPECT_GT(d, previous * 1.1f);
+            previous = d;
+            eng::destroy(s);
+            engine.step();
+        }
+    }
+    EXPECT_EQ(log.count("no entry"), 0u);
+}
+
+TEST_F(GunTemplatesTest, RigsCarryTheLayoutOfTheirShip) {
+    struct Case {
+        int ship;
+        int slots;
+    };
+    for (Case c : {Case{0, 5}, Case{17, 8}, Case{18, 2}, Case{20, 3}, Case{21, 5}}) {
+        eng::GameObject* rig = engine.getTemplate(content::gunRigTemplateName(c.ship)).get();
+        ASSERT_NE(rig, nullptr);
+        auto* l = rig->getComponent<game::shootfireController>();
+        ASSERT_NE(l, nullptr) << c.ship;
+        EXPECT_EQ(l->shootsObj.size(), size_t(c.slots));
+    }
+    auto slotsOf = [&](int id) -> size_t {
+        eng::GameObject* rig = engine.getTemplate(content::gunRigTemplateName(id)).get();
+        auto* l = rig ? rig->getComponent<game::Eq1LvLayout>() : nullptr;
+        return l ? l->gameObjFires.size() : 0;
+    };
+    EXPECT_EQ(slotsOf(3), 8u);
+    EXPECT_EQ(slotsOf(15), 10u);
+    EXPECT_EQ(slotsOf(16), 6u);
+    EXPECT_EQ(slotsOf(1), 6u);
+    std::vector<eng::ObjRef> list = content::gunRigList(engine);
+    ASSERT_EQ(list.size(), 23u);
+    EXPECT_FALSE(list[0]);
+    EXPECT_FALSE(list[20]) << "there is no ship 19";
+    EXPECT_TRUE(list[22]);
+}
+
+TEST_F(GunTemplatesTest, ShotTemplatesAreVisibleHittingPlayerShots) {
+    for (int id = 0; id < art::kShipIdCount; ++id) {
+        if (!art::shipExists(id)) continue;
+        for (const std::string& name : {content::playerShotTemplateName(id), content::playerHeavyShotTemplateName(id)}) {
+            SCOPED_TRACE(name);
+            eng::GameObject* t = engine.getTemplate(name).get();
+            ASSERT_NE(t, nullptr);
+            EXPECT_TRUE(t->compareTag("PlaneBullets"));
+            auto* r = t->getComponent<eng::SpriteRenderer>();
+            ASSERT_TRUE(r && r->sprite);
+            EXPECT_NE(t->getComponent<eng::Collider>(), nullptr);
+            auto* b = t->getComponent<game::CharacterBulletProperty>();
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->targetTag_One, "Enemys");
+            EXPECT_GT(b->attack, 0.0f);
+            EXPECT_TRUE(b->baozhaObj);
+        }
+    }
+}
+
+TEST_F(GunTemplatesTest, Ship21SecondFormFiresAndItsChargeBurstsAddToIt) {
+    G_V_C::equiment1Lv = 5;
+    G_V_C::nwsStatus = 2;
+    ship(art::kTwoFormShip);
+    engine.step();
+    float plain = damageFired(3.0f);
+    EXPECT_GT(plain, 0.0f);
+    G_V_C::nwsSkillNum = 60;
+    float charged = damageFired(3.0f);
+    EXPECT_GT(charged, plain * 1.2f);
+    EXPECT_EQ(G_V_C::nwsSkillNum, 0);
+}
+
+TEST_F(GunTemplatesTest, OtherShipsHaveNoSecondForm) {
+    G_V_C::nwsStatus = 1;
+    eng::GameObject* s = ship(4);
+    engine.step();
+    EXPECT_EQ(G_V_C::nwsStatus, 0);
+    EXPECT_TRUE(s->getComponent<game::FireController>()->shootObj);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/scenes/Scenes.h"
 #include "content/sound/Sound.h"
+#include "content/templates/GunTemplates.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/ShipTemplates.h"
 
@@ -12,6 +13,7 @@ void registerAll(eng::Engine& engine) {
     // Pictures and clips first: templates look them up by name while they are built.
     registerArt(eng::SpriteLibrary::global());
     registerSound(eng::AudioLibrary::global());
+    registerGunTemplates(engine);
     registerShipTemplates(engine);
     registerItemTemplates(engine);
     registerScenes(engine);

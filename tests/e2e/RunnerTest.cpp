@@ -23,13 +23,14 @@ RunResult run(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-TEST(HeadlessRunner, PrintsTheFrameTheClockAndTheGlobalStateDefaults) {
+TEST(HeadlessRunner, PrintsTheFrameTheClockAndTheBattlesStartValues) {
     RunResult r = run({"--headless", "--frames", "600", "--print-state"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"frame\":600"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"scene\":\"Brakmoor\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"reviveNum\":2"), std::string::npos) << "a default of the global state";
-    EXPECT_NE(r.out.find("\"enemyLevel\":10"), std::string::npos);
+    EXPECT_NE(r.out.find("\"reviveNum\":3"), std::string::npos) << "set by the battle's start";
+    EXPECT_NE(r.out.find("\"boomV\":2"), std::string::npos);
+    EXPECT_NE(r.out.find("\"DropG\":1"), std::string::npos) << "a default nothing changes";
     EXPECT_NE(r.out.find("\"MainCamera\":1"), std::string::npos) << "live objects per tag";
 }
 

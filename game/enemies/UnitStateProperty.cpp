@@ -1,9 +1,10 @@
 #include "game/enemies/UnitStateProperty.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/GameController.h"
 #include "game/behaviours/SkipLog.h"
-#include "game/enemies/DirectorCalls.h"
 #include "game/state/G_V_C.h"
 
 namespace game {
@@ -12,6 +13,17 @@ namespace {
 constexpr eng::Color kDeadRed = {1.0f, 0.0f, 0.0f, 1.0f};
 // The second item of a double drop lies this far above the first.
 constexpr float kDoubleDropLift = 1.2f;
+
+// A kill for the director's combo counter; without a director the combo is skipped.
+void comboAdd(const eng::ObjRef& director) {
+    GameController* gc = director ? director->getComponent<GameController>() : nullptr;
+    if (!gc) {
+        eng::log::once("UnitStateProperty|no combo", eng::LogLevel::Warning,
+                       "UnitStateProperty: the combo boost is bought but there is no battle director; combo skipped");
+        return;
+    }
+    gc->ComboAdd();
+}
 }  // namespace
 
 std::string_view UnitStateProperty::styleName(EnemyStyle s) {
@@ -38,7 +50,7 @@ void UnitStateProperty::start() {
     rollDropG = eng::rng().range(0, 100);
     rollDropI = eng::rng().range(0, 100);
     scaleByLevel();
-    gamecontroller = director_calls::find();
+    gamecontroller = eng::findWithTag(GameController::kTag);
 }
 
 void UnitStateProperty::scaleByLevel() {
@@ -70,7 +82,7 @@ void UnitStateProperty::die() {
     dropPowerOrBomb();
     G_V_C::surScore += killScore(score, G_V_C::scoreLv);
     if (isBoss) create(deadCleanObj, {}, "no boss clean-up template");
-    if (G_V_C::isComboReward) director_calls::comboAdd(gamecontroller.get());
+    if (G_V_C::isComboReward) comboAdd(gamecontroller);
     eng::destroy(&gameObject(), deathTime);
 }
 

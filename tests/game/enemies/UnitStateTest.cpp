@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/GameController.h"
 #include "game/enemies/UnitStateProperty.h"
 #include "game/state/G_V_C.h"
 #include "tests/game/enemies/EnemyScene.h"
-
-#if __has_include("game/battle/GameController.h")
-#include "game/battle/GameController.h"
-#define BRAK_TEST_DIRECTOR 1
-#endif
 
 namespace game {
 namespace {
@@ -95,11 +91,9 @@ TEST(KillScore, IsTheTruncatedSinglePrecisionProduct) {
 TEST_F(UnitStateTest, ThreeHitsInOneStepGiveOneDeath) {
     V::enemyLevel = 1;
     V::surScore = 100;
-#ifdef BRAK_TEST_DIRECTOR
     eng::GameObject* director = object("director");
     director->setTag("GameController");
     director->addComponent<GameController>()->setEnabled(false);  // the combo call alone
-#endif
     UnitStateProperty* u = unit();
     u->score = 25;
     frames(1);
@@ -111,14 +105,23 @@ TEST_F(UnitStateTest, ThreeHitsInOneStepGiveOneDeath) {
     EXPECT_FLOAT_EQ(u->hp, 0.0f);
     EXPECT_EQ(copies("Boom"), 1);
     EXPECT_EQ(V::surScore, 145);
-#ifdef BRAK_TEST_DIRECTOR
     EXPECT_EQ(V::combo, 1);
-#endif
     // Hits on the dead unit lower its hit points again but never run the death twice.
     u->hp -= 10.0f;
     frames(3);
     EXPECT_EQ(copies("Boom"), 1);
     EXPECT_EQ(V::surScore, 145);
+}
+
+TEST_F(UnitStateTest, TheComboBoostWithoutADirectorSkipsOnlyTheCombo) {
+    V::isComboReward = true;
+    UnitStateProperty* u = unit();
+    frames(1);
+    u->hp = 0.0f;
+    frames(1);
+    EXPECT_TRUE(u->isDead);
+    EXPECT_EQ(V::surScore, 18);
+    EXPECT_EQ(log.count("no battle director"), 1u);
 }
 
 TEST_F(UnitStateTest, TheDeadUnitStaysRedForItsDeathDelayThenGoes) {

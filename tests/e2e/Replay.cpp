@@ -1,0 +1,334 @@
+#include "tests/e2e/Replay.h"
+
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+#include "app/Runner.h"
+#include "app/StateHash.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Screen.h"
+#include "game/state/G_V_C.h"
+#include "tests/e2e/BattleDriver.h"
+
+namespace e2e {
+
+namespace {
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+template <class T>
+bool number(std::string_view s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// "1/60" or a decimal.
+bool frameTime(const std::string& s, double& out) {
+    size_t slash = s.find('/');
+    if (slash == std::string::npos) return number(s, out) && out > 0.0;
+    double a = 0, b = 0;
+    if (!number(std::string_view(s).substr(0, slash), a) || !number(std::string_view(s).substr(slash + 1), b) || b <= 0)
+        return false;
+    out = a / b;
+    return out > 0.0;
+}
+
+// "F1-F2 move X1 Y1 X2 Y2" as one move line a frame; any other line is the engine's own.
+bool expandInputLine(const std::string& line, std::string& out) {
+    std::vector<std::string> w = words(line);
+    size_t dash = w.empty() ? std::string::npos : w[0].find('-');
+    if (dash == std::string::npos || dash == 0) {
+        out += line + "\n";
+        return true;
+    }
+    uint64_t f1 = 0, f2 = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (w.size() != 6 || w[1] != "move" || !number(std::string_view(w[0]).substr(0, dash), f1) ||
+        !number(std::string_view(w[0]).substr(dash + 1), f2) || f2 < f1 || !number(w[2], x1) || !number(w[3], y1) ||
+        !number(w[4], x2) || !number(w[5], y2))
+        return false;
+    for (uint64_t f = f1; f <= f2; ++f) {
+        float t = f2 == f1 ? 1.0f : static_cast<float>(f - f1) / static_cast<float>(f2 - f1);
+        out += eng::str(f, " move ", x1 + (x2 - x1) * t, " ", y1 + (y2 - y1) * t, "\n");
+    }
+    return true;
+}
+
+bool parseSetting(const std::vector<std::string>& w, Replay& r) {
+    const std::string& key = w[0];
+    if (key == "seed") return w.size() == 2 && number(w[1], r.seed);
+    if (key == "dt") return w.size() == 2 && frameTime(w[1], r.dt);
+    if (key == "scene") return w.size() == 2 && (r.scene = w[1], true);
+    if (key == "frames") return w.size() == 2 && number(w[1], r.frames) && r.frames > 0;
+    if (key == "set") return w.size() == 2 && (r.sets.push_back(w[1]), true);
+    if (key == "checkpoints") {
+        for (size_t k = 1; k < w.size(); ++k) {
+            uint64_t f = 0;
+            if (!number(w[k], f) || f == 0 || (!r.checkpoints.empty() && f <= r.checkpoints.back())) return false;
+            r.checkpoints.push_back(f);
+        }
+        return w.size() > 1;
+    }
+    if (key == "at") {
+        ReplayAction a;
+        if (w.size() != 4 || !number(w[1], a.frame)) return false;
+        a.verb = w[2];
+        a.arg = w[3];
+        if (a.verb != "set" && a.verb != "wave" && a.verb != "interval") return false;
+        if (!r.actions.empty() && a.frame < r.actions.back().frame) return false;
+        r.actions.push_back(a);
+        return true;
+    }
+    return false;
+}
+
+bool applyAction(eng::Engine& engine, const ReplayAction& a) {
+    if (a.verb == "set") return game::applyStateAssignment(a.arg);
+    if (a.verb == "wave") {
+        int wave = 0;
+        return number(a.arg, wave) && jumpToWave(engine, wave);
+    }
+    float s = 0;
+    return number(a.arg, s) && setSpawnInterval(engine, s);
+}
+
+std::string hex(uint64_t v, int digits) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%0*" PRIx64, digits, v);
+    return buf;
+}
+
+// The game starts each replay as a fresh process would: the global state at its defaults and the
+// screen at its virtual size.
+void resetProcessState() {
+    game::G_V_C::resetToDefaults();
+    eng::Screen::reset();
+    eng::log::resetOnce();
+}
+
+}  // namespace
+
+std::optional<Replay> parseReplay(std::string_view text, std::string& error) {
+    Replay r;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int n = 0;
+    bool inInput = false;
+    while (std::getline(in, line)) {
+        ++n;
+        if (inInput) {
+            if (!expandInputLine(line, r.input)) {
+                error = eng::str("line ", n, ": bad move range '", line, "'");
+                return std::nullopt;
+            }
+            continue;
+        }
+        std::vector<std::string> w = words(line.substr(0, line.find('#')));
+        if (w.empty()) continue;
+        if (w[0] == "input" && w.size() == 1) {
+            inInput = true;
+            continue;
+        }
+        if (!parseSetting(w, r)) {
+            error = eng::str("line ", n, ": cannot read '", line, "'");
+            return std::nullopt;
+        }
+    }
+    if (r.frames == 0) error = "no 'frames' line";
+    else if (!r.checkpoints.empty() && r.checkpoints.back() > r.frames) error = "a checkpoint lies after the last frame";
+    if (!error.empty()) return std::nullopt;
+    return r;
+}
+
+std::string formatRecording(const Recording& rec, std::string_view replayName) {
+    std::string out = eng::str("# The checksums of ", replayName,
+                               ".replay, written by test_e2e with BRAK_RECORD_REPLAYS=1. Not edited by hand.\n");
+    for (const Checkpoint& c : rec.checkpoints) out += eng::str("checkpoint ", c.frame, " ", hex(c.hash, 16), " ", c.state, "\n");
+    constexpr size_t kPerLine = 12;
+    for (size_t k = 0; k < rec.frameHashes.size(); k += kPerLine) {
+        out += eng::str("frames ", k + 1);
+        for (size_t j = k; j < std::min(k + kPerLine, rec.frameHashes.size()); ++j) out += " " + hex(rec.frameHashes[j], 8);
+        out += "\n";
+    }
+    return out;
+}
+
+std::optional<Recording> parseRecording(std::string_view text, std::string& error) {
+    Recording rec;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream l(line);
+        std::string kind, a, b;
+        l >> kind >> a;
+        bool ok = false;
+        if (kind == "checkpoint") {
+            Checkpoint c;
+            l >> b >> std::ws;
+            std::getline(l, c.state);
+            ok = number(a, c.frame) && std::from_chars(b.data(), b.data() + b.size(), c.hash, 16).ec == std::errc();
+            rec.checkpoints.push_back(c);
+        } else if (kind == "frames") {
+            uint64_t first = 0;
+            ok = number(a, first) && first == rec.frameHashes.size() + 1;
+            for (std::string h; ok && l >> h;) {
+                uint32_t v = 0;
+                ok = std::from_chars(h.data(), h.data() + h.size(), v, 16).ec == std::errc();
+                rec.frameHashes.push_back(v);
+            }
+        }
+        if (!ok) {
+            error = eng::str("line ", n, ": cannot read '", line.substr(0, 60), "'");
+            return std::nullopt;
+        }
+    }
+    return rec;
+}
+
+Playback play(const Replay& replay, const std::function<void(eng::Engine&)>& onFrame) {
+    Playback out;
+    resetProcessState();
+    eng::log::setQuiet(true);
+    eng::log::setSink([&out](eng::LogLevel level, std::string_view m) {
+        if (level == eng::LogLevel::Error) out.errorLines.emplace_back(m);
+        if (level == eng::LogLevel::Warning) out.warningLines.emplace_back(m);
+    });
+    app::Options o;
+    o.headless = true;
+    o.frames = replay.frames;
+    o.seed = replay.seed;
+    o.dt = replay.dt;
+    o.scene = replay.scene;
+    o.sets = replay.sets;
+    std::string error;
+    std::unique_ptr<app::Game> g = app::Game::create(o, error);
+    eng::InputScriptResult script = eng::parseInputScript(replay.input, eng::Screen::size());
+    if (!g) out.failure = "the game does not start: " + error;
+    else if (!script.ok()) out.failure = eng::str("input line ", script.error->line, ": ", script.error->message);
+    if (!out.failure.empty()) {
+        eng::log::setSink({});
+        eng::log::setQuiet(false);
+        return out;
+    }
+    eng::Engine& e = g->engine();
+    e.module<eng::Input>()->setScript(std::move(script.events));
+    size_t nextAction = 0, nextCheckpoint = 0;
+    for (uint64_t f = 0; f <= replay.frames && out.failure.empty(); ++f) {
+        if (f > 0) e.step();
+        for (; nextAction < replay.actions.size() && replay.actions[nextAction].frame == f; ++nextAction)
+            if (!applyAction(e, replay.actions[nextAction]))
+                out.failure = eng::str("frame ", f, ": cannot apply '", replay.actions[nextAction].verb, " ",
+                                       replay.actions[nextAction].arg, "'");
+        if (f == 0) continue;
+        if (onFrame) onFrame(e);
+        uint64_t h = app::stateHash(e);
+        out.recording.frameHashes.push_back(static_cast<uint32_t>(h));
+        if (nextCheckpoint < replay.checkpoints.size() && replay.checkpoints[nextCheckpoint] == f) {
+            out.recording.checkpoints.push_back({f, h, g->stateJson()});
+            ++nextCheckpoint;
+        }
+    }
+    g.reset();
+    eng::log::setSink({});
+    eng::log::setQuiet(false);
+    return out;
+}
+
+namespace {
+
+// The top-level members of a flat JSON object, with the members of nested objects as
+// "outer.inner"; values are kept as their text.
+std::map<std::string, std::string> flatten(std::string_view json) {
+    std::map<std::string, std::string> out;
+    std::vector<std::string> prefix;
+    size_t k = 0;
+    auto readString = [&]() {
+        std::string s;
+        for (++k; k < json.size() && json[k] != '"'; ++k) {
+            if (json[k] == '\\' && k + 1 < json.size()) ++k;
+            s += json[k];
+        }
+        ++k;
+        return s;
+    };
+    std::string key;
+    while (k < json.size()) {
+        char c = json[k];
+        if (c == '{') {
+            if (!key.empty()) prefix.push_back(key + ".");
+            key.clear();
+            ++k;
+        } else if (c == '}') {
+            if (!prefix.empty()) prefix.pop_back();
+            ++k;
+        } else if (c == '"' && key.empty()) {
+            key = readString();
+            while (k < json.size() && (json[k] == ':' || json[k] == ' ')) ++k;
+            if (k < json.size() && json[k] == '{') continue;
+            std::string full;
+            for (const std::string& p : prefix) full += p;
+            full += key;
+            std::string value = k < json.size() && json[k] == '"' ? "\"" + readString() + "\"" : "";
+            while (k < json.size() && json[k] != ',' && json[k] != '}') value += json[k++];
+            out[full] = value;
+            key.clear();
+        } else {
+            ++k;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string diffStateJson(std::string_view want, std::string_view got) {
+    std::map<std::string, std::string> a = flatten(want), b = flatten(got);
+    std::string out;
+    for (const auto& [k, v] : a) {
+        auto it = b.find(k);
+        std::string now = it == b.end() ? "(none)" : it->second;
+        if (now != v) out += "  " + k + ": " + v + " -> " + now + "\n";
+    }
+    for (const auto& [k, v] : b)
+        if (!a.count(k)) out += "  " + k + ": (none) -> " + v + "\n";
+    return out;
+}
+
+std::string compareRecordings(const Recording& want, const Recording& got) {
+    std::string out;
+    size_t frames = std::min(want.frameHashes.size(), got.frameHashes.size());
+    for (size_t k = 0; k < frames; ++k)
+        if (want.frameHashes[k] != got.frameHashes[k]) {
+            out += eng::str("the first frame that differs is frame ", k + 1, "\n");
+            break;
+        }
+    if (want.frameHashes.size() != got.frameHashes.size())
+        out += eng::str("recorded ", want.frameHashes.size(), " frames, played ", got.frameHashes.size(), "\n");
+    for (size_t k = 0; k < std::max(want.checkpoints.size(), got.checkpoints.size()); ++k) {
+        const Checkpoint* w = k < want.checkpoints.size() ? &want.checkpoints[k] : nullptr;
+        const Checkpoint* g = k < got.checkpoints.size() ? &got.checkpoints[k] : nullptr;
+        if (w && g && w->frame == g->frame && w->hash == g->hash) continue;
+        if (!w || !g || w->frame != g->frame) {
+            out += "the checkpoints are not those recorded (the replay's checkpoints line changed?)\n";
+            break;
+        }
+        out += eng::str("the first checkpoint that differs is frame ", w->frame, "; its state, recorded -> now:\n");
+        std::string diff = diffStateJson(w->state, g->state);
+        out += diff.empty() ? "  (the same fields and object counts: an object's name, flag or position differs)\n" : diff;
+        break;
+    }
+    return out;
+}
+
+}  // namespace e2e

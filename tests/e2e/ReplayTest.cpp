@@ -1,0 +1,156 @@
+// Every replay in tests/e2e/replays plays headless and must give the checksums it was recorded
+// with. BRAK_RECORD_REPLAYS=1 writes the checksums instead (after a change that is meant to
+// change the game), and says so.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/e2e/Replay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path replayFolder() { return fs::path(__FILE__).parent_path() / "replays"; }
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool recording() {
+    const char* v = std::getenv("BRAK_RECORD_REPLAYS");
+    return v && std::string(v) == "1";
+}
+
+std::vector<std::string> replayNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(replayFolder(), ec))
+        if (entry.path().extension() == ".replay") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+e2e::Replay load(const std::string& name) {
+    std::string error;
+    std::optional<e2e::Replay> r = e2e::parseReplay(readText(replayFolder() / (name + ".replay")), error);
+    EXPECT_TRUE(r) << name << ".replay: " << error;
+    return r.value_or(e2e::Replay{});
+}
+
+class RecordedReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedReplay, PlaysToTheRecordedChecksums) {
+    const std::string name = GetParam();
+    e2e::Replay replay = load(name);
+    ASSERT_GT(replay.frames, 0u);
+    e2e::Playback p = e2e::play(replay);
+    ASSERT_EQ(p.failure, "") << name;
+    EXPECT_TRUE(p.errorLines.empty()) << name << " logged an error: " << p.errorLines.front();
+    const fs::path hashes = replayFolder() / (name + ".hashes");
+    if (recording()) {
+        std::ofstream(hashes) << e2e::formatRecording(p.recording, name);
+        std::printf("BRAK_RECORD_REPLAYS=1: recorded %s (%zu frames) instead of checking it\n", hashes.string().c_str(),
+                    p.recording.frameHashes.size());
+        return;
+    }
+    ASSERT_TRUE(fs::exists(hashes)) << hashes << " is missing: record it with BRAK_RECORD_REPLAYS=1";
+    std::string error;
+    std::optional<e2e::Recording> want = e2e::parseRecording(readText(hashes), error);
+    ASSERT_TRUE(want) << hashes << ": " << error;
+    std::string diff = e2e::compareRecordings(*want, p.recording);
+    EXPECT_EQ(diff, "") << name << " no longer plays as recorded.\n"
+                        << diff << "If the change is meant, record again with BRAK_RECORD_REPLAYS=1.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, RecordedReplay, ::testing::ValuesIn(replayNames()),
+                         [](const auto& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RecordedReplay);
+
+// A short battle with a drag, used to check the machinery itself.
+constexpr const char* kProbe = R"(seed 3
+dt 1/60
+frames 180
+checkpoints 60 120 180
+input
+20 down 540 1500
+21-90 move 540 1500 300 1200
+91-170 move 300 1200 800 1400
+175 up 800 1400
+)";
+
+e2e::Replay probe(std::string_view text = kProbe) {
+    std::string error;
+    std::optional<e2e::Replay> r = e2e::parseReplay(text, error);
+    EXPECT_TRUE(r) << error;
+    return r.value_or(e2e::Replay{});
+}
+
+TEST(ReplayMachinery, APlayedReplayIsTheSameTwiceInOneProcess) {
+    // Anything the game keeps between battles outside the global state would show here.
+    e2e::Playback a = e2e::play(probe()), b = e2e::play(probe());
+    ASSERT_EQ(a.failure, "");
+    ASSERT_EQ(a.recording.frameHashes.size(), 180u);
+    EXPECT_EQ(e2e::compareRecordings(a.recording, b.recording), "");
+}
+
+TEST(ReplayMachinery, AChangedInputIsNamedByTheFirstFrameItChanges) {
+    std::string changed = kProbe;
+    changed.replace(changed.find("91-170 move 300 1200"), 20, "91-170 move 320 1200");
+    e2e::Playback a = e2e::play(probe()), b = e2e::play(probe(changed));
+    std::string diff = e2e::compareRecordings(a.recording, b.recording);
+    EXPECT_NE(diff.find("the first frame that differs is frame 91\n"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("the first checkpoint that differs is frame 120"), std::string::npos) << diff;
+}
+
+TEST(ReplayMachinery, ARecordingSurvivesItsTextForm) {
+    e2e::Playback a = e2e::play(probe());
+    std::string error;
+    std::optional<e2e::Recording> back = e2e::parseRecording(e2e::formatRecording(a.recording, "probe"), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(e2e::compareRecordings(a.recording, *back), "");
+    EXPECT_EQ(back->checkpoints.at(2).state, a.recording.checkpoints.at(2).state);
+}
+
+TEST(ReplayMachinery, TheStateDiffNamesTheFieldsAndObjectCountsThatDiffer) {
+    std::string diff = e2e::diffStateJson(R"({"frame":5,"objects":{"Enemys":3,"Player":1},"surScore":10,"timeGift":"a, b"})",
+                                          R"({"frame":5,"objects":{"Enemys":4,"Player":1},"surScore":12,"timeGift":"a, b"})");
+    EXPECT_EQ(diff, "  objects.Enemys: 3 -> 4\n  surScore: 10 -> 12\n");
+}
+
+TEST(ReplayMachinery, AMalformedReplayNamesItsLine) {
+    struct Row {
+        const char* text;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"frames 10\nseed x\n", "line 2"},
+        {"frames 10\nat 5 explode now\n", "line 2"},
+        {"frames 10\ncheckpoints 5 3\n", "line 2"},
+        {"frames 10\ncheckpoints 20\n", "after the last frame"},
+        {"seed 1\n", "frames"},
+        {"frames 10\ninput\n1-x move 1 2 3 4\n", "line 3"},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        EXPECT_FALSE(e2e::parseReplay(row.text, error)) << row.text;
+        EXPECT_NE(error.find(row.says), std::string::npos) << row.text << " -> " << error;
+    }
+}
+
+TEST(ReplayMachinery, AGameThatCannotStartOrABadActionIsAFailureNotACrash) {
+    e2e::Replay r = probe();
+    r.sets = {"noSuchField=1"};
+    EXPECT_NE(e2e::play(r).failure.find("noSuchField"), std::string::npos);
+    r = probe();
+    r.actions.push_back({10, "set", "characterId=abc"});
+    EXPECT_NE(e2e::play(r).failure.find("frame 10"), std::string::npos);
+}
+
+}  // namespace

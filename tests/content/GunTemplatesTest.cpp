@@ -6,11 +6,16 @@
 
 #include "content/art/Art.h"
 #include "content/templates/GunTemplates.h"
+#include "content/templates/ShipTemplates.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
 #include "game/player/CharacterBulletProperty.h"
 #include "game/player/Eq1LvController.h"
 #include "game/player/FireController.h"
@@ -148,6 +153,29 @@ TEST_F(GunTemplatesTest, OtherShipsHaveNoSecondForm) {
     engine.step();
     EXPECT_EQ(G_V_C::nwsStatus, 0);
     EXPECT_TRUE(s->getComponent<game::FireController>()->shootObj);
+}
+
+TEST_F(GunTemplatesTest, AShipFromItsTemplateFiresWhileTheFingerIsDown) {
+    auto* input = engine.addModule<eng::Input>();
+    engine.addModule<eng::ui::UI>();
+    engine.addModule<eng::Tweens>();
+    content::registerShipTemplates(engine);
+    eng::GameObject* cam = engine.createObject("Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<eng::Camera>();
+    G_V_C::characterId = 7;
+    eng::GameObject* s = engine.instantiate(engine.getTemplate(content::shipTemplateName(7)), {0.0f, -3.0f}, 0.0f);
+    content::addShipGuns(*s, 7);
+    engine.step();
+    EXPECT_EQ(G_V_C::gameObjCharacter.get(), s);
+    input->inject({eng::PointerEvent::Type::Down, {540.0f, 1500.0f}});
+    for (int i = 0; i < 30; ++i) engine.step();
+    EXPECT_TRUE(G_V_C::isShoot);
+    EXPECT_GT(engine.findAllWithTag("PlaneBullets").size(), 0u);
+    input->inject({eng::PointerEvent::Type::Up, {540.0f, 1500.0f}});
+    for (int i = 0; i < 60; ++i) engine.step();
+    EXPECT_FALSE(G_V_C::isShoot);
+    EXPECT_EQ(engine.findAllWithTag("PlaneBullets").size(), 0u) << "the last shots have left the screen";
 }
 
 }  // namespace

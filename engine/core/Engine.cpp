@@ -78,7 +78,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
     return raw;
 }
 
-Component* Engine::registerComponent(GameObject& owner, std::unique_ptr<Component> c) {
+Component* Engine::attachComponent(GameObject& owner, std::unique_ptr<Component> c) {
     uint32_t slot;
     if (!freeCompSlots_.empty()) {
         slot = freeCompSlots_.back();
@@ -93,6 +93,11 @@ Component* Engine::registerComponent(GameObject& owner, std::unique_ptr<Componen
     raw->gen_ = compSlots_[slot].gen;
     compSlots_[slot].comp = raw;
     owner.components_.push_back(std::move(c));
+    return raw;
+}
+
+Component* Engine::registerComponent(GameObject& owner, std::unique_ptr<Component> c) {
+    Component* raw = attachComponent(owner, std::move(c));
     // The create hook runs inside addComponent, unless the object is off (then at its first
     // activation), a template (never), or part of a scene being built (after the builder).
     if (!owner.prototype_ && owner.activeInHierarchy_) {
@@ -187,22 +192,8 @@ void Engine::cloneInto(const GameObject& src, GameObject* parent, RefRemap& rema
     made.push_back(copy);
     for (const auto& c : src.components_) {
         if (c->destroyPending_) continue;
-        std::unique_ptr<Component> cc = c->clone();
-        Component* raw = cc.get();
-        // Register without hooks: the object is marked inactive while the tree is copied.
-        uint32_t slot;
-        if (!freeCompSlots_.empty()) {
-            slot = freeCompSlots_.back();
-            freeCompSlots_.pop_back();
-        } else {
-            slot = static_cast<uint32_t>(compSlots_.size());
-            compSlots_.push_back({});
-        }
-        raw->owner_ = copy;
-        raw->slot_ = slot;
-        raw->gen_ = compSlots_[slot].gen;
-        compSlots_[slot].comp = raw;
-        copy->components_.push_back(std::move(cc));
+        // Attached without hooks: they run once the whole tree exists.
+        Component* raw = attachComponent(*copy, c->clone());
         remap.compPairs_.emplace_back(c.get(), raw);
     }
     for (GameObject* ch : src.transform_.children_) cloneInto(*ch, copy, remap, made);

@@ -176,6 +176,7 @@ private:
         bool killed = false;
     };
 
+    Component* attachComponent(GameObject& owner, std::unique_ptr<Component> c);
     void awakeComponent(Component& c);
     void activateComponent(Component& c);
     void queueStart(Component& c);

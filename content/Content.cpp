@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/scenes/Scenes.h"
 #include "content/sound/Sound.h"
+#include "content/templates/EnemyTemplates.h"
 #include "content/templates/GunTemplates.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/ShipTemplates.h"
@@ -16,6 +17,7 @@ void registerAll(eng::Engine& engine) {
     registerGunTemplates(engine);
     registerShipTemplates(engine);
     registerItemTemplates(engine);
+    registerEnemyTemplates(engine);
     registerScenes(engine);
 }
 

@@ -2,10 +2,34 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/player/RigParts.h"
 
 namespace game {
+
+void CatapultBullet::awake() {
+    bullets.assign(static_cast<size_t>(std::max(0, n_Cata)), eng::ObjRef());
+    enemyAttDoneList.clear();
+}
+
+void CatapultBullet::start() {
+    if (!bullet) {
+        eng::log::once("catapult.link", eng::LogLevel::Warning, "CatapultBullet: no link template; the chain is empty");
+        return;
+    }
+    for (size_t i = 0; i < bullets.size(); ++i) {
+        eng::GameObject* link = eng::instantiate(bullet, transform().position(), 0.0f);
+        bullets[i] = link;
+        link->transform().setParent(&gameObject(), true);
+        link->transform().setLocalScale(transform().localScale());
+        if (i != 0) link->setActive(false);
+    }
+}
+
+void CatapultBullet::update() {
+    if (n_Cata <= 0) enemyAttDoneList.clear();
+}
 
 bool CatapultBullet::alreadyHit(const eng::GameObject& enemy) const {
     eng::ObjRef r(&enemy);

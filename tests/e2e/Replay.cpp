@@ -108,12 +108,24 @@ std::string hex(uint64_t v, int digits) {
     return buf;
 }
 
-// The game starts each replay as a fresh process would: the global state at its defaults and the
-// screen at its virtual size.
-void resetProcessState() {
-    game::G_V_C::resetToDefaults();
-    eng::Screen::reset();
-    eng::log::resetOnce();
+void playFrames(app::Game& g, const Replay& replay, const std::function<void(eng::Engine&)>& onFrame, Playback& out) {
+    eng::Engine& e = g.engine();
+    size_t nextAction = 0, nextCheckpoint = 0;
+    for (uint64_t f = 0; f <= replay.frames && out.failure.empty(); ++f) {
+        if (f > 0) e.step();
+        for (; nextAction < replay.actions.size() && replay.actions[nextAction].frame == f; ++nextAction)
+            if (!applyAction(e, replay.actions[nextAction]))
+                out.failure = eng::str("frame ", f, ": cannot apply '", replay.actions[nextAction].verb, " ",
+                                       replay.actions[nextAction].arg, "'");
+        if (f == 0) continue;
+        if (onFrame) onFrame(e);
+        uint64_t h = app::stateHash(e);
+        out.recording.frameHashes.push_back(static_cast<uint32_t>(h));
+        if (nextCheckpoint < replay.checkpoints.size() && replay.checkpoints[nextCheckpoint] == f) {
+            out.recording.checkpoints.push_back({f, h, g.stateJson()});
+            ++nextCheckpoint;
+        }
+    }
 }
 
 }  // namespace
@@ -198,50 +210,25 @@ std::optional<Recording> parseRecording(std::string_view text, std::string& erro
 
 Playback play(const Replay& replay, const std::function<void(eng::Engine&)>& onFrame) {
     Playback out;
-    resetProcessState();
-    eng::log::setQuiet(true);
-    eng::log::setSink([&out](eng::LogLevel level, std::string_view m) {
-        if (level == eng::LogLevel::Error) out.errorLines.emplace_back(m);
-        if (level == eng::LogLevel::Warning) out.warningLines.emplace_back(m);
-    });
+    LogCapture log;
     app::Options o;
-    o.headless = true;
     o.frames = replay.frames;
     o.seed = replay.seed;
     o.dt = replay.dt;
     o.scene = replay.scene;
     o.sets = replay.sets;
     std::string error;
-    std::unique_ptr<app::Game> g = app::Game::create(o, error);
+    std::unique_ptr<app::Game> g = startHeadless(o, error);
     eng::InputScriptResult script = eng::parseInputScript(replay.input, eng::Screen::size());
     if (!g) out.failure = "the game does not start: " + error;
     else if (!script.ok()) out.failure = eng::str("input line ", script.error->line, ": ", script.error->message);
-    if (!out.failure.empty()) {
-        eng::log::setSink({});
-        eng::log::setQuiet(false);
-        return out;
-    }
-    eng::Engine& e = g->engine();
-    e.module<eng::Input>()->setScript(std::move(script.events));
-    size_t nextAction = 0, nextCheckpoint = 0;
-    for (uint64_t f = 0; f <= replay.frames && out.failure.empty(); ++f) {
-        if (f > 0) e.step();
-        for (; nextAction < replay.actions.size() && replay.actions[nextAction].frame == f; ++nextAction)
-            if (!applyAction(e, replay.actions[nextAction]))
-                out.failure = eng::str("frame ", f, ": cannot apply '", replay.actions[nextAction].verb, " ",
-                                       replay.actions[nextAction].arg, "'");
-        if (f == 0) continue;
-        if (onFrame) onFrame(e);
-        uint64_t h = app::stateHash(e);
-        out.recording.frameHashes.push_back(static_cast<uint32_t>(h));
-        if (nextCheckpoint < replay.checkpoints.size() && replay.checkpoints[nextCheckpoint] == f) {
-            out.recording.checkpoints.push_back({f, h, g->stateJson()});
-            ++nextCheckpoint;
-        }
+    if (out.failure.empty()) {
+        g->engine().module<eng::Input>()->setScript(std::move(script.events));
+        playFrames(*g, replay, onFrame, out);
     }
     g.reset();
-    eng::log::setSink({});
-    eng::log::setQuiet(false);
+    out.errorLines = log.errors;
+    out.warningLines = log.warnings;
     return out;
 }
 

@@ -42,6 +42,31 @@ void finishLingeringBoss(eng::Engine& e, float lifetime, eng::ObjRef& seen, doub
     if (auto* unit = boss->getComponent<game::UnitStateProperty>()) unit->hp = 0.0f;
 }
 
+void playSoak(eng::Engine& e, const SoakConfig& c, SoakReport& r) {
+    const std::string battle = e.activeScene();
+    eng::ObjRef boss;
+    double bossSince = 0.0;
+    int wave = 0;
+    for (uint64_t f = 1; f <= c.frames; ++f) {
+        e.step();
+        r.frames = f;
+        if (f == 1) {
+            if (!applySets(c.setsAfterStart)) r.failure = "a setting after the start does not apply";
+            r.hasWaveDirector = waveDirector(e) != nullptr;
+            if (c.spawnInterval > 0.0f) setSpawnInterval(e, c.spawnInterval);
+        }
+        if (c.stopAtSceneChange && e.activeScene() != battle) break;
+        const size_t live = e.liveObjectCount();
+        r.maxLive = std::max(r.maxLive, live);
+        if (r.hasWaveDirector && game::G_V_C::waveCount != wave) {
+            wave = game::G_V_C::waveCount;
+            r.waves.push_back({wave, f, live});
+        }
+        finishLingeringBoss(e, c.bossLifetime, boss, bossSince);
+    }
+    r.endScene = e.activeScene();
+}
+
 }  // namespace
 
 std::vector<eng::ScriptedPointerEvent> sweepingFinger(uint64_t frames) {
@@ -67,52 +92,23 @@ std::vector<eng::ScriptedPointerEvent> sweepingFinger(uint64_t frames) {
 
 SoakReport soak(const SoakConfig& c) {
     SoakReport r;
-    game::G_V_C::resetToDefaults();
-    eng::Screen::reset();
-    eng::log::setQuiet(true);
-    eng::log::setSink([&r](eng::LogLevel level, std::string_view m) {
-        if (level == eng::LogLevel::Error) r.errorLines.emplace_back(m);
-    });
+    LogCapture log;
     app::Options o;
-    o.headless = true;
     o.frames = c.frames;
     o.seed = c.seed;
     o.dt = c.dt;
     o.sets = c.sets;
     o.sets.push_back("characterId=" + std::to_string(c.ship));
     std::string error;
-    std::unique_ptr<app::Game> g = app::Game::create(o, error);
-    if (!g) {
-        r.failure = error;
+    std::unique_ptr<app::Game> g = startHeadless(o, error);
+    if (g) {
+        g->engine().module<eng::Input>()->setScript(sweepingFinger(c.frames));
+        playSoak(g->engine(), c, r);
     } else {
-        eng::Engine& e = g->engine();
-        e.module<eng::Input>()->setScript(sweepingFinger(c.frames));
-        const std::string battle = e.activeScene();
-        eng::ObjRef boss;
-        double bossSince = 0.0;
-        int wave = 0;
-        for (uint64_t f = 1; f <= c.frames; ++f) {
-            e.step();
-            r.frames = f;
-            if (f == 1) {
-                if (!applySets(c.setsAfterStart)) r.failure = "a setting after the start does not apply";
-                r.hasWaveDirector = waveDirector(e) != nullptr;
-                if (c.spawnInterval > 0.0f) setSpawnInterval(e, c.spawnInterval);
-            }
-            if (c.stopAtSceneChange && e.activeScene() != battle) break;
-            const size_t live = e.liveObjectCount();
-            r.maxLive = std::max(r.maxLive, live);
-            if (r.hasWaveDirector && game::G_V_C::waveCount != wave) {
-                wave = game::G_V_C::waveCount;
-                r.waves.push_back({wave, f, live});
-            }
-            finishLingeringBoss(e, c.bossLifetime, boss, bossSince);
-        }
-        r.endScene = e.activeScene();
-        g.reset();
+        r.failure = error;
     }
-    eng::log::setSink({});
-    eng::log::setQuiet(false);
+    g.reset();
+    r.errorLines = log.errors;
     return r;
 }
 

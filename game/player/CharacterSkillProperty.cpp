@@ -53,6 +53,11 @@ void CharacterSkillProperty::update() {
     timer = 0.0f;
 }
 
+void CharacterSkillProperty::onDisable() {
+    damageZu.clear();
+    damageZu1.clear();
+}
+
 bool CharacterSkillProperty::isTracked(const eng::GameObject& other) const {
     const std::string& tag = other.tag();
     return (!targetTag_One.empty() && tag == targetTag_One) || (!targetTag_Two.empty() && tag == targetTag_Two) ||

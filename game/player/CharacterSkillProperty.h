@@ -4,7 +4,9 @@
 //
 // The lists hold exactly the objects in contact: an object joins at the contact's begin and
 // leaves at its end, which the physics also reports when the other side is destroyed or switched
-// off, so no enemy or bullet is ever counted twice or after it has gone.
+// off, so no enemy or bullet is ever counted twice or after it has gone. When the area itself
+// is switched off (a blinking laser), the physics tells only the other side, so the area lets
+// go of its lists then; switched on again it is told of every contact afresh.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
     void onTriggerEnter(eng::GameObject& other) override;
     void onTriggerExit(eng::GameObject& other) override;
 

@@ -272,6 +272,22 @@ TEST_F(AreaTest, an_enemy_switched_off_and_on_inside_is_counted_once) {
     EXPECT_FLOAT_EQ(a->hp, 90.0f) << "one tick, one share of damage";
 }
 
+TEST_F(AreaTest, an_area_that_blinks_off_and_on_over_an_enemy_counts_it_once) {
+    auto* zone = area({0.0f, 0.0f}, 1.0f);
+    auto* a = enemy({0.5f, 0.0f}, 100.0f);
+    for (int blink = 0; blink < 3; ++blink) {
+        frames(2);
+        zone->gameObject().setActive(false);
+        frames(1);
+        zone->gameObject().setActive(true);
+    }
+    frames(1);
+    EXPECT_EQ(zone->damageZu.size(), 1u);
+    zone->timer = 0.0f;
+    frames(kTickFrames);
+    EXPECT_FLOAT_EQ(a->hp, 90.0f);
+}
+
 TEST_F(AreaTest, an_enemy_that_leaves_the_area_takes_no_more_damage) {
     area({0.0f, 0.0f}, 1.0f);
     auto* a = enemy({0.5f, 0.0f}, 100.0f);

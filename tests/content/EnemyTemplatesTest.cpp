@@ -299,6 +299,20 @@ protected:
             if (auto* u = e->getComponent<UnitStateProperty>(); u && !u->isDead) u->hp -= 1e7f;
     }
 
+    // The most enemy bullets on the screen at once during the first 50 s of a wave (enough for the
+    // last wave's first boss to come), with nobody shooting back.
+    int peakBullets(int wave, int difficulty) {
+        G_V_C::Level = difficulty;
+        game::Shuaguai* director = buildBattle();
+        director->wa = wave;
+        size_t peak = 0;
+        while (engine.time() < 50.0) {
+            engine.step();
+            peak = std::max(peak, engine.findAllWithTag(content::kEnemyBulletTag).size());
+        }
+        return static_cast<int>(peak);
+    }
+
     eng::SettingsStore store;
     eng::SettingsStore* previousStore = nullptr;
 };
@@ -321,6 +335,18 @@ TEST_F(WaveRunTest, TheFirstFiveWavesAndTheirBossPlayWithoutAComplaint) {
     EXPECT_TRUE(bossSeen);
     EXPECT_GE(most, 5u);
     EXPECT_GT(G_V_C::surScore, 0);
+    EXPECT_EQ(complaints.all(), "");
+}
+
+TEST_F(WaveRunTest, TheFirstWaveAtTheEasiestDifficultyBarelyShoots) {
+    int first = peakBullets(0, 0);
+    EXPECT_LE(first, 6);
+    EXPECT_EQ(complaints.all(), "");
+}
+
+TEST_F(WaveRunTest, TheHundredthWaveAtTheHardestDifficultyFillsTheScreenWithBullets) {
+    int last = peakBullets(99, 3);
+    EXPECT_GE(last, 60);
     EXPECT_EQ(complaints.all(), "");
 }
 

@@ -218,7 +218,7 @@ constexpr std::array<EnemyDef, kBossTemplates> kBoss = {{
      {kBossRing, at(kBossFan, -1.0f, -0.3f), at(kBossFan, 1.0f, -0.3f)}},
     {Rank::boss, Look::boss, 8, 7200, 1200, 1.3f, 1.0f, 4.0f, {kBossOrbs, kBossSpray, kBossStream}},
     {Rank::boss, Look::boss, 9, 7000, 1200, 1.3f, 3.0f, 4.0f, {kBossFan, at(kBossStream, 0.0f, -0.8f)}},
-    {Rank::boss, Look::boss, 10, 20000, 5000, 0.0f, 3.0f, 4.0f,
+    {Rank::boss, Look::boss, 10, 14000, 5000, 0.0f, 3.0f, 4.0f,
      {kBossRing, at(kBossFan, -1.4f, -0.5f), at(kBossStream, 1.4f, -0.5f)}, Style::normal, false, 3.6f, 2.8f},
 }};
 

@@ -195,7 +195,7 @@ TEST_F(EnemyTemplatesTest, HitPointsGrowWithTheEnemyLevelAndKeepTheRanksApart) {
         {"specail_1", 150.0f, 500.0f},
         {"mid_0", 1500.0f, 4000.0f},
         {"boss_0", 4000.0f, 10000.0f},
-        {"bigboss", 15000.0f, 40000.0f},
+        {"bigboss", 10000.0f, 40000.0f},
     };
     float previousAt34 = 0.0f;
     for (const Case& c : cases) {

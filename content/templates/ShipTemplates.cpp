@@ -6,6 +6,7 @@
 #include "content/art/Art.h"
 #include "content/art/Glyphs.h"
 #include "content/art/SpriteDef.h"
+#include "content/templates/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider.h"
@@ -19,6 +20,7 @@
 #include "game/behaviours/ZhenDonghua.h"
 #include "game/player/BackFire.h"
 #include "game/player/CharacterStateProperty.h"
+#include "content/templates/GunTemplates.h"
 #include "game/player/Characters.h"
 #include "game/player/CitieChange.h"
 #include "game/player/GuangSu.h"
@@ -86,6 +88,7 @@ void registerBombs(eng::Engine& engine) {
         const BombLook& look = kBombLooks[static_cast<size_t>(i)];
         engine.registerTemplate(shipBombTemplateName(i), [look](eng::GameObject& root) {
             shortLived(root, look.sprite, tintOf(look.tint, 0.85f), look.scale, look.life);
+            addBombDamageArea(root);
         });
     }
     // Ship 16's shield lasts as long as the blink its bomb starts.
@@ -192,12 +195,15 @@ void addMagnet(eng::GameObject& root) {
     c->aMax = 0.35f;
 }
 
+constexpr int kTwoFormShip = 21;
+
 void buildShip(eng::GameObject& root, int id) {
     eng::Engine& engine = root.engine();
     root.setTag("Player");
     auto* r = root.addComponent<eng::SpriteRenderer>();
     r->sortingOrder = kShipOrder;
-    root.addComponent<game::Characters>()->spriteCharacters = perShip(&art::shipSprite);
+    // The two-form ship is drawn by its form parts (its gun rig); its root shows no picture.
+    if (id != kTwoFormShip) root.addComponent<game::Characters>()->spriteCharacters = perShip(&art::shipSprite);
     root.addComponent<eng::CircleCollider>()->radius = 0.12f;
     auto* control = root.addComponent<game::PlayerController>();
     for (int i = 0; i < game::PlayerController::kBoomCount; ++i)
@@ -211,10 +217,12 @@ void buildShip(eng::GameObject& root, int id) {
     state->siwangBaozhaObj = engine.getTemplate(kDeathBlast);
     state->ziLostPowerCn = engine.getTemplate(kLostPowerCn);
     state->ziLostPowerEn = engine.getTemplate(kLostPowerEn);
+    addShipSkills(root);
     addGlow(root, id);
     addTrails(root);
     addExhaust(root);
     addMagnet(root);
+    addShipGuns(root, id);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/templates/GunTemplates.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/ShipTemplates.h"
+#include "content/templates/WeaponTemplates.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void registerAll(eng::Engine& engine) {
     registerSound(eng::AudioLibrary::global());
     registerGunTemplates(engine);
     registerShipTemplates(engine);
+    registerWeaponTemplates(engine);
     registerItemTemplates(engine);
     registerEnemyTemplates(engine);
     registerScenes(engine);

@@ -12,4 +12,6 @@ void zhuizong::update() {
         transform().setPosition(eng::Vec2::lerp(transform().position(), t->transform().position(), eng::clamp01(dt)));
 }
 
+void zhuizong::remapRefs(const eng::RefRemap& remap) { target = remap(target); }
+
 }  // namespace game

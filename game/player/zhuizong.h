@@ -14,6 +14,7 @@ public:
     float timer = 0.0f;
 
     void update() override;
+    void remapRefs(const eng::RefRemap& remap) override;
 };
 
 }  // namespace game

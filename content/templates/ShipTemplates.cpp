@@ -6,8 +6,7 @@
 #include "content/art/Art.h"
 #include "content/art/Glyphs.h"
 #include "content/art/SpriteDef.h"
-#include "content/templates/WeaponTemplates.h"
-#include "content/templates/WeaponTemplates.h"
+#include "content/templates/GunTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider.h"
@@ -21,7 +20,6 @@
 #include "game/behaviours/ZhenDonghua.h"
 #include "game/player/BackFire.h"
 #include "game/player/CharacterStateProperty.h"
-#include "content/templates/GunTemplates.h"
 #include "game/player/Characters.h"
 #include "game/player/CitieChange.h"
 #include "game/player/GuangSu.h"
@@ -89,8 +87,6 @@ void registerBombs(eng::Engine& engine) {
         const BombLook& look = kBombLooks[static_cast<size_t>(i)];
         engine.registerTemplate(shipBombTemplateName(i), [look](eng::GameObject& root) {
             shortLived(root, look.sprite, tintOf(look.tint, 0.85f), look.scale, look.life);
-            addBombDamageArea(root);
-            addBombDamageArea(root);
         });
     }
     // Ship 16's shield lasts as long as the blink its bomb starts.
@@ -219,8 +215,6 @@ void buildShip(eng::GameObject& root, int id) {
     state->siwangBaozhaObj = engine.getTemplate(kDeathBlast);
     state->ziLostPowerCn = engine.getTemplate(kLostPowerCn);
     state->ziLostPowerEn = engine.getTemplate(kLostPowerEn);
-    addShipSkills(root);
-    addShipSkills(root);
     addGlow(root, id);
     addTrails(root);
     addExhaust(root);

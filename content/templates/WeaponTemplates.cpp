@@ -92,7 +92,9 @@ struct AreaValues {
     bool shake = false;
 };
 
+// Tagged as a player shot, so that the ray-cast beam passes through it as through the other shots.
 game::CharacterSkillProperty* area(eng::GameObject& o, const AreaValues& v) {
+    o.setTag(kShotTag);
     auto* a = o.addComponent<game::CharacterSkillProperty>();
     a->skillStyle = v.style;
     a->attack = v.attack;

@@ -114,6 +114,15 @@ TEST_F(WeaponTemplatesTest, every_weapon_hurts_the_enemies_before_the_ship_and_l
     EXPECT_EQ(log.count("no entry"), 0u);
 }
 
+TEST_F(WeaponTemplatesTest, every_damage_area_of_the_weapons_is_a_player_shot_to_the_ray_cast_beam) {
+    for (int id = 1; id <= 13; ++id) {
+        eng::GameObject* w = engine.getTemplate(content::weaponTemplateName(id)).get();
+        ASSERT_NE(w, nullptr);
+        for (auto* a : w->getComponentsInChildren<game::CharacterSkillProperty>(true))
+            EXPECT_EQ(a->gameObject().tag(), "PlaneBullets") << "weapon " << id << ", " << a->gameObject().name();
+    }
+}
+
 TEST_F(WeaponTemplatesTest, every_bomb_is_a_damage_area_that_erases_bullets) {
     for (int i = 0; i < 9; ++i) {
         eng::GameObject* o = engine.getTemplate(content::shipBombTemplateName(i)).get();
@@ -123,6 +132,7 @@ TEST_F(WeaponTemplatesTest, every_bomb_is_a_damage_area_that_erases_bullets) {
         EXPECT_GT(a->attackSpeed, 0.0f);
         EXPECT_EQ(a->targetTag_Two, "EnemyBullets");
         EXPECT_NE(o->getComponent<eng::CircleCollider>(), nullptr);
+        EXPECT_EQ(o->tag(), "PlaneBullets") << "the ray-cast beam passes through it";
     }
     enemies();
     engine.instantiate(engine.getTemplate(content::shipBombTemplateName(0)), {0.0f, 0.0f}, 0.0f);

@@ -7,6 +7,7 @@
 #include "content/art/Glyphs.h"
 #include "content/art/SpriteDef.h"
 #include "content/templates/GunTemplates.h"
+#include "content/templates/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider.h"
@@ -87,6 +88,7 @@ void registerBombs(eng::Engine& engine) {
         const BombLook& look = kBombLooks[static_cast<size_t>(i)];
         engine.registerTemplate(shipBombTemplateName(i), [look](eng::GameObject& root) {
             shortLived(root, look.sprite, tintOf(look.tint, 0.85f), look.scale, look.life);
+            addBombDamageArea(root);
         });
     }
     // Ship 16's shield lasts as long as the blink its bomb starts.
@@ -215,6 +217,7 @@ void buildShip(eng::GameObject& root, int id) {
     state->siwangBaozhaObj = engine.getTemplate(kDeathBlast);
     state->ziLostPowerCn = engine.getTemplate(kLostPowerCn);
     state->ziLostPowerEn = engine.getTemplate(kLostPowerEn);
+    addShipSkills(root);
     addGlow(root, id);
     addTrails(root);
     addExhaust(root);

@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/Prefs.h"
@@ -47,6 +48,7 @@ Game::~Game() {
 // The frame's services, in the order their stages run within the frame.
 void Game::installModules(const Options&) {
     eng::Engine& e = *engine_;
+    e.addModule<eng::Platform>();
     e.addModule<eng::Input>();
     e.addModule<eng::Physics>();
     e.addModule<eng::ui::UI>();
@@ -73,6 +75,10 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     g->engine_ = std::make_unique<eng::Engine>(cfg);
     eng::Engine& e = *g->engine_;
     g->installModules(options);
+    if (!options.lang.empty() && !e.module<eng::Platform>()->setLanguageOverride(options.lang)) {
+        error = "unknown language '" + options.lang + "' (a name such as Japanese, or a locale such as ja_JP.UTF-8)";
+        return nullptr;
+    }
     if (!options.inputFile.empty()) {
         std::ifstream in(options.inputFile);
         if (!in) {

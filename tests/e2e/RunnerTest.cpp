@@ -53,6 +53,7 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwoAndSayWhy) {
         {{"--headless", "--frames", "10", "--set", "noSuchField=1"}, "noSuchField"},
         {{"--headless", "--frames", "10", "--set", "characterId=abc"}, "characterId"},
         {{"--headless", "--frames", "10", "--dt", "0"}, "--dt"},
+        {{"--headless", "--frames", "10", "--lang", "Klingon"}, "Klingon"},
     };
     for (const Row& row : rows) {
         RunResult r = run(row.args);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/CircleCollider.h"
 #include "game/player/CatapultBullet.h"
 
@@ -10,7 +11,11 @@ namespace game {
 
 void NewRangeTar::setSearch(bool on, float radius) {
     auto* circle = getComponent<eng::CircleCollider>();
-    if (!circle) return;
+    if (!circle) {
+        eng::log::once(eng::str("NewRangeTar.circle.", gameObject().name()), eng::LogLevel::Warning,
+                       eng::str("NewRangeTar on '", gameObject().name(), "' has no circle collider; it finds nothing"));
+        return;
+    }
     if (on) circle->radius = radius;
     circle->setEnabled(on);
 }

@@ -1,6 +1,7 @@
 #include "game/player/rangeTesting.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/CircleCollider.h"
 
 namespace game {
@@ -21,7 +22,11 @@ void rangeTesting::start() { makeGhost(); }
 
 void rangeTesting::setSearch(bool on) {
     auto* circle = getComponent<eng::CircleCollider>();
-    if (!circle) return;
+    if (!circle) {
+        eng::log::once(eng::str("rangeTesting.circle.", gameObject().name()), eng::LogLevel::Warning,
+                       eng::str("rangeTesting on '", gameObject().name(), "' has no circle collider; it finds nothing"));
+        return;
+    }
     if (on) circle->radius = kSearchRadius;
     circle->setEnabled(on);
 }

@@ -267,9 +267,10 @@ void columnBeam(eng::GameObject& root) {
     look(*charge, art::muzzleSprite(Tint::Purple), kFieldOrder);
     charge->transform().setLocalScale(1.6f);
     charge->setActive(false);
-    eng::GameObject* beam = part(root, "Beam", {0.0f, -4.8f});
-    look(*beam, art::beamSprite(Tint::Purple), kFieldOrder);
-    beam->transform().setLocalScale({3.0f, game::XRaycastshoot::kLengthPerUnit * 10.0f});
+    // From below the bottom of the screen to above its top, under the ship.
+    eng::GameObject* beam = part(root, "Beam", {0.0f, -5.8f});
+    look(*beam, art::beamSprite(Tint::Purple), kShotOrder);
+    beam->transform().setLocalScale({3.0f, game::XRaycastshoot::kLengthPerUnit * 11.8f});
     colliderFor(*beam, art::beamSprite(Tint::Purple), true);
     area(*beam, {SkillStyle::normal, 6.0f, 0.1f, true});
     beam->setActive(false);
@@ -329,11 +330,11 @@ void rayBeam(eng::GameObject& root) {
 // 12, riding: two blades circling the ship.
 void guardianBlades(eng::GameObject& root) {
     root.addComponent<game::RotateSelf>()->rotationV = 240.0f;
-    for (float x : {-1.0f, 1.0f}) {
+    for (float x : {-1.4f, 1.4f}) {
         eng::GameObject* blade = part(root, "Blade", {x, 0.0f});
         std::string sprite = art::playerShotSprite(art::ShotStyle::Crescent, Tint::Purple);
         look(*blade, sprite, kFieldOrder);
-        blade->transform().setLocalScale(1.5f);
+        blade->transform().setLocalScale(2.0f);
         colliderFor(*blade, sprite);
         area(*blade, {SkillStyle::normal, 6.0f, 0.15f, true});
     }

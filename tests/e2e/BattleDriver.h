@@ -4,6 +4,7 @@
 // assignments once the battle has started (the director's start resets the run's values, so a
 // --set of those before the first frame would not last).
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,9 +13,11 @@
 #include "app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
 #include "game/state/G_V_C.h"
 #include "game/state/StateFields.h"
 #include "engine/render/Screen.h"
+#include "game/battle/GameController.h"
 #include "game/waves/Shuaguai.h"
 
 namespace e2e {
@@ -41,10 +44,13 @@ public:
 };
 
 // A headless game started as a fresh process would start it: the global state at its defaults
-// and the screen at its virtual size. Null, with the reason in error, when it cannot start.
-inline std::unique_ptr<app::Game> startHeadless(app::Options options, std::string& error) {
+// and the screen at its virtual size (or the size given, for drawn runs). Null, with the reason
+// in error, when it cannot start.
+inline std::unique_ptr<app::Game> startHeadless(app::Options options, std::string& error, int screenWidth = 0,
+                                                int screenHeight = 0) {
     game::G_V_C::resetToDefaults();
     eng::Screen::reset();
+    if (screenWidth > 0 && screenHeight > 0) eng::Screen::setSize(screenWidth, screenHeight);
     eng::log::resetOnce();
     options.headless = true;
     return app::Game::create(options, error);
@@ -62,6 +68,7 @@ inline bool jumpToWave(eng::Engine& engine, int wave) {
     d->WAVE(d->wa);
     game::G_V_C::waveCount = wave;
     d->shuaNext = 0.0;
+    if (game::GameController* gc = d->gamecontroller.get()) gc->WaveUIText(wave);
     return true;
 }
 
@@ -72,6 +79,34 @@ inline bool setSpawnInterval(eng::Engine& engine, float seconds) {
     d->shuaRate = seconds;
     d->shuaNext = std::min(d->shuaNext, engine.time() + static_cast<double>(seconds));
     return true;
+}
+
+// The finger goes down after the ship's one-second fly-in, sweeps the lower screen in a slow
+// figure of eight (firing all the while) and double-taps a bomb every ten seconds, for `frames`
+// frames. Positions are laid out on a screen of screenSize pixels.
+inline std::vector<eng::ScriptedPointerEvent> sweepingFinger(uint64_t frames, eng::Vec2 screenSize) {
+    using T = eng::PointerEvent::Type;
+    constexpr uint64_t kFingerDown = 70;
+    constexpr uint64_t kBombEvery = 600;
+    auto at = [&](uint64_t f, T type) {
+        const float t = static_cast<float>(f) / 60.0f, w = 2.0f * 3.14159265f / 7.0f;
+        const eng::Vec2 p{0.5f + 0.3f * std::sin(t * w), 0.73f + 0.13f * std::sin(2.0f * t * w)};
+        return eng::ScriptedPointerEvent{f, {type, {p.x * screenSize.x, p.y * screenSize.y}}};
+    };
+    std::vector<eng::ScriptedPointerEvent> out;
+    if (frames <= kFingerDown) return out;
+    out.push_back(at(kFingerDown, T::Down));
+    for (uint64_t f = kFingerDown + 1; f <= frames; ++f) {
+        // Two presses 5 frames apart: a double tap well inside the bomb's window.
+        if (f % kBombEvery == 0 && f + 8 <= frames) {
+            for (auto [df, type] : {std::pair{0, T::Up}, {3, T::Down}, {5, T::Up}, {8, T::Down}})
+                out.push_back(at(f + static_cast<uint64_t>(df), type));
+            f += 8;
+            continue;
+        }
+        out.push_back(at(f, T::Move));
+    }
+    return out;
 }
 
 inline bool applySets(const std::vector<std::string>& sets) {

@@ -1,6 +1,7 @@
 #include "tests/e2e/Soak.h"
 
-#include <cmath>
+#include <deque>
+#include <set>
 
 #include "app/Runner.h"
 #include "engine/core/Log.h"
@@ -13,19 +14,6 @@
 namespace e2e {
 
 namespace {
-
-constexpr uint64_t kFingerDown = 70;     // after the ship's one-second fly-in
-constexpr uint64_t kBombEvery = 600;
-constexpr float kPi = 3.14159265f;
-
-eng::ScriptedPointerEvent at(uint64_t frame, eng::PointerEvent::Type type, eng::Vec2 p) {
-    return {frame, {type, p}};
-}
-
-eng::Vec2 figureOfEight(uint64_t frame) {
-    const float t = static_cast<float>(frame) / 60.0f;
-    return {540.0f + 330.0f * std::sin(t * 2.0f * kPi / 7.0f), 1400.0f + 250.0f * std::sin(t * 4.0f * kPi / 7.0f)};
-}
 
 // A boss that has lived too long gets its hit points taken, so that a long run does not hang on
 // a boss the scripted finger cannot kill; it dies the game's own way, with its drops.
@@ -42,8 +30,48 @@ void finishLingeringBoss(eng::Engine& e, float lifetime, eng::ObjRef& seen, doub
     if (auto* unit = boss->getComponent<game::UnitStateProperty>()) unit->hp = 0.0f;
 }
 
+// An enemy (and what it carries) may stay as long as the player lets it: mid-bosses roam until
+// they are killed.
+bool insideEnemy(const eng::GameObject& o) {
+    for (const eng::Transform* t = &o.transform(); t; t = t->parent())
+        if (t->gameObject().tag() == "Enemys") return true;
+    return false;
+}
+
+// Looks at the live objects every kLook seconds and compares with the look kLingerSeconds ago.
+class LingerWatch {
+public:
+    void begin(const eng::Engine& e) {
+        for (const eng::GameObject* o : e.liveObjects()) firstSerial_ = std::max(firstSerial_, o->serial() + 1);
+        next_ = e.time() + kLook;
+    }
+    void step(const eng::Engine& e, SoakReport& r) {
+        if (e.time() < next_) return;
+        next_ += kLook;
+        std::set<uint64_t> now;
+        std::string names;
+        size_t lingering = 0;
+        for (const eng::GameObject* o : e.liveObjects()) {
+            if (o->serial() < firstSerial_ || insideEnemy(*o)) continue;
+            now.insert(o->serial());
+            if (looks_.size() == kBack && looks_.front().count(o->serial()) && ++lingering <= 5) names += " " + o->name();
+        }
+        if (lingering > r.mostLingering) r.mostLingering = lingering, r.lingeringNames = names;
+        looks_.push_back(std::move(now));
+        if (looks_.size() > kBack) looks_.pop_front();
+    }
+
+private:
+    static constexpr double kLook = 10.0;
+    static constexpr size_t kBack = static_cast<size_t>(kLingerSeconds / kLook);
+    uint64_t firstSerial_ = 0;
+    double next_ = 0.0;
+    std::deque<std::set<uint64_t>> looks_;
+};
+
 void playSoak(eng::Engine& e, const SoakConfig& c, SoakReport& r) {
     const std::string battle = e.activeScene();
+    LingerWatch linger;
     eng::ObjRef boss;
     double bossSince = 0.0;
     int wave = 0;
@@ -54,41 +82,22 @@ void playSoak(eng::Engine& e, const SoakConfig& c, SoakReport& r) {
             if (!applySets(c.setsAfterStart)) r.failure = "a setting after the start does not apply";
             r.hasWaveDirector = waveDirector(e) != nullptr;
             if (c.spawnInterval > 0.0f) setSpawnInterval(e, c.spawnInterval);
+            linger.begin(e);
         }
-        if (c.stopAtSceneChange && e.activeScene() != battle) break;
         const size_t live = e.liveObjectCount();
-        r.maxLive = std::max(r.maxLive, live);
         if (r.hasWaveDirector && game::G_V_C::waveCount != wave) {
             wave = game::G_V_C::waveCount;
             r.waves.push_back({wave, f, live});
         }
+        if (c.stopAtSceneChange && e.activeScene() != battle) break;
+        r.maxLive = std::max(r.maxLive, live);
+        linger.step(e, r);
         finishLingeringBoss(e, c.bossLifetime, boss, bossSince);
     }
     r.endScene = e.activeScene();
 }
 
 }  // namespace
-
-std::vector<eng::ScriptedPointerEvent> sweepingFinger(uint64_t frames) {
-    using T = eng::PointerEvent::Type;
-    std::vector<eng::ScriptedPointerEvent> out;
-    if (frames <= kFingerDown) return out;
-    out.push_back(at(kFingerDown, T::Down, figureOfEight(kFingerDown)));
-    for (uint64_t f = kFingerDown + 1; f <= frames; ++f) {
-        eng::Vec2 p = figureOfEight(f);
-        // Two presses 5 frames apart: a double tap well inside the bomb's window.
-        if (f % kBombEvery == 0 && f + 8 <= frames) {
-            out.push_back(at(f, T::Up, p));
-            out.push_back(at(f + 3, T::Down, p));
-            out.push_back(at(f + 5, T::Up, p));
-            out.push_back(at(f + 8, T::Down, p));
-            f += 8;
-            continue;
-        }
-        out.push_back(at(f, T::Move, p));
-    }
-    return out;
-}
 
 SoakReport soak(const SoakConfig& c) {
     SoakReport r;
@@ -102,7 +111,7 @@ SoakReport soak(const SoakConfig& c) {
     std::string error;
     std::unique_ptr<app::Game> g = startHeadless(o, error);
     if (g) {
-        g->engine().module<eng::Input>()->setScript(sweepingFinger(c.frames));
+        g->engine().module<eng::Input>()->setScript(sweepingFinger(c.frames, eng::Screen::size()));
         playSoak(g->engine(), c, r);
     } else {
         r.failure = error;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/input/InputScript.h"
 
 namespace e2e {
 
@@ -21,6 +20,10 @@ struct SoakConfig {
     bool stopAtSceneChange = true;    // the hundredth wave leads out of the battle
 };
 
+// Nothing the battle makes (shots, effects, pick-ups, bombs) stays this long; the scene's own
+// objects, the ship and live enemies with what they carry are left out.
+constexpr double kLingerSeconds = 40.0;
+
 struct WaveStart {
     int wave = 0;
     uint64_t frame = 0;
@@ -33,13 +36,13 @@ struct SoakReport {
     std::vector<std::string> errorLines;
     std::vector<WaveStart> waves;
     size_t maxLive = 0;
+    // Objects made during the battle that were alive at two looks kLingerSeconds apart: the most
+    // seen at once, and the names of a few of them.
+    size_t mostLingering = 0;
+    std::string lingeringNames;
     uint64_t frames = 0;      // frames played
     std::string endScene;     // the scene at the end
 };
-
-// The finger goes down after the fly-in, sweeps the lower screen in a slow figure of eight and
-// double-taps a bomb every ten seconds, for `frames` frames.
-std::vector<eng::ScriptedPointerEvent> sweepingFinger(uint64_t frames);
 
 SoakReport soak(const SoakConfig& config);
 

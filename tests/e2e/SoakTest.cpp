@@ -7,14 +7,14 @@
 
 namespace {
 
-// Live objects at the start of a wave may exceed those at the first wave's start by this much:
-// the backdrop, the HUD and the ship are there from the first, and what a wave leaves behind
-// (debris, pick-ups, the odd straggler) is gone within seconds. A leak grows past it wave by wave.
-constexpr size_t kWaveStartGrowth = 400;
+// What the hardest waves hold at their start (the last waves' bullet fans and the stragglers of the
+// wave before) stays well under this; a leak grows past it wave by wave.
+constexpr size_t kLiveAtWaveStart = 3500;
 constexpr size_t kLiveCeiling = 5000;
 
 std::string describe(const e2e::SoakReport& r) {
-    std::string s = eng::str(r.frames, " frames, most live objects ", r.maxLive, "; live at wave starts:");
+    std::string s = eng::str(r.frames, " frames, most live objects ", r.maxLive, ", most alive for ", e2e::kLingerSeconds,
+                             " s ", r.mostLingering, r.lingeringNames, "; live at wave starts:");
     for (const e2e::WaveStart& w : r.waves) s += eng::str(" w", w.wave, "@", w.frame, "=", w.live);
     return s;
 }
@@ -23,8 +23,8 @@ void expectClean(const e2e::SoakReport& r) {
     ASSERT_EQ(r.failure, "");
     EXPECT_TRUE(r.errorLines.empty()) << r.errorLines.size() << " error lines, the first: " << r.errorLines.front();
     EXPECT_LT(r.maxLive, kLiveCeiling) << describe(r);
-    for (const e2e::WaveStart& w : r.waves)
-        EXPECT_LE(w.live, r.waves.front().live + kWaveStartGrowth) << "wave " << w.wave << ": " << describe(r);
+    EXPECT_EQ(r.mostLingering, 0u) << describe(r);
+    for (const e2e::WaveStart& w : r.waves) EXPECT_LE(w.live, kLiveAtWaveStart) << "wave " << w.wave << ": " << describe(r);
 }
 
 class SoakEveryShip : public ::testing::TestWithParam<int> {};

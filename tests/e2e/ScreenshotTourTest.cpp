@@ -1,0 +1,150 @@
+// A tour of the battle in pictures: each moment is played headless, drawn through the software
+// renderer and written as a PNG to the test's temporary folder, and each picture must show
+// something (many colours, no flat screen). A moment the battle cannot reach yet is skipped with
+// the reason.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/GameController.h"
+#include "tests/e2e/BattleDriver.h"
+
+namespace {
+
+// At least this many distinct colours, and no colour covering more than this share of the screen.
+constexpr size_t kMinColours = 64;
+constexpr double kMaxFlatShare = 0.9;
+
+struct Tour {
+    e2e::LogCapture log;
+    std::unique_ptr<app::Game> game;
+    std::shared_ptr<eng::FontLibrary> fonts = std::make_shared<eng::FontLibrary>();
+
+    explicit Tour(std::vector<std::string> sets = {}) {
+        app::Options o;
+        o.seed = 21;
+        o.sets = std::move(sets);
+        std::string error;
+        game = e2e::startHeadless(o, error);
+        EXPECT_TRUE(game) << error;
+        if (!game) return;
+        eng::installTextMeasurer(engine(), fonts);
+        engine().module<eng::Input>()->setScript(e2e::sweepingFinger(60 * 600, eng::Screen::size()));
+    }
+    eng::Engine& engine() { return game->engine(); }
+
+    // Steps until `reached` holds (checked after each frame) or `limit` frames have passed.
+    bool runUntil(uint64_t limit, const std::function<bool()>& reached) {
+        for (uint64_t n = 0; n < limit; ++n) {
+            engine().step();
+            if (reached()) return true;
+        }
+        return false;
+    }
+    void run(uint64_t frames) { engine().run(frames); }
+
+    // A tap in the middle of the named UI object, two frames from now. False when it is not there.
+    bool tap(std::string_view objectName) {
+        eng::GameObject* o = engine().findByName(objectName);
+        auto* rt = o ? o->getComponent<eng::ui::RectTransform>() : nullptr;
+        if (!rt) return false;
+        eng::Rect r = rt->screenRect();
+        eng::Vec2 c{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+        const uint64_t f = engine().frameCount();
+        using T = eng::PointerEvent::Type;
+        engine().module<eng::Input>()->setScript({{f + 1, {T::Up, c}}, {f + 2, {T::Down, c}}, {f + 3, {T::Up, c}}});
+        return true;
+    }
+
+    // Draws the frame, writes it under the test's temporary folder and checks that it shows something.
+    void shoot(const std::string& name) {
+        eng::FrameDesc frame = engine().module<eng::Renderer>()->buildFrame(engine());
+        eng::SoftwareCanvas canvas(static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y), fonts);
+        ASSERT_TRUE(canvas.ok()) << canvas.error();
+        canvas.paint(frame);
+        eng::Image image = canvas.image();
+        std::string path = ::testing::TempDir() + "brakmoor_" + name + ".png", error;
+        EXPECT_TRUE(eng::writePng(path, image, error)) << error;
+        std::map<uint32_t, size_t> colours;
+        for (size_t k = 0; k + 3 < image.bytes().size(); k += 4) {
+            const uint8_t* p = &image.bytes()[k];
+            ++colours[static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]];
+        }
+        size_t commonest = 0;
+        for (const auto& [c, n] : colours) commonest = std::max(commonest, n);
+        const double share = static_cast<double>(commonest) / static_cast<double>(image.width() * image.height());
+        EXPECT_GE(colours.size(), kMinColours) << path;
+        EXPECT_LE(share, kMaxFlatShare) << path;
+        std::printf("%s: %zu colours, the commonest covers %.0f%%\n", path.c_str(), colours.size(), share * 100.0);
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    }
+};
+
+size_t liveWithTag(eng::Engine& e, std::string_view tag) { return e.findAllWithTag(tag).size(); }
+
+bool activeObject(const eng::ObjRef& o) { return o.alive() && o->activeInHierarchy(); }
+
+TEST(ScreenshotTour, TheShipFlyingIn) {
+    Tour t;
+    ASSERT_TRUE(t.game);
+    t.run(30);
+    t.shoot("fly_in");
+}
+
+TEST(ScreenshotTour, AWaveOfEnemies) {
+    Tour t;
+    ASSERT_TRUE(t.game);
+    t.run(1);
+    if (!e2e::setSpawnInterval(t.engine(), 0.5f)) GTEST_SKIP() << "the battle scene has no wave director";
+    if (!t.runUntil(60 * 60, [&] { return liveWithTag(t.engine(), "Enemys") >= 6; }))
+        GTEST_SKIP() << "no wave of enemies came within a minute";
+    t.run(60);
+    t.shoot("wave");
+}
+
+TEST(ScreenshotTour, ABossWithItsWarning) {
+    Tour t({"equiment1Lv=5"});
+    ASSERT_TRUE(t.game);
+    t.run(1);
+    if (!e2e::jumpToWave(t.engine(), 5)) GTEST_SKIP() << "the battle scene has no wave director";
+    e2e::setSpawnInterval(t.engine(), 0.3f);
+    game::Shuaguai* d = e2e::waveDirector(t.engine());
+    if (!t.runUntil(60 * 60, [&] { return d->bossObj.alive(); })) GTEST_SKIP() << "no boss came within a minute";
+    t.run(40);
+    t.shoot("boss");
+}
+
+TEST(ScreenshotTour, ThePausePanel) {
+    Tour t;
+    ASSERT_TRUE(t.game);
+    t.run(120);
+    if (!t.tap("Pause button")) GTEST_SKIP() << "the battle has no pause button";
+    t.run(30);
+    auto* gc = t.engine().findObjectOfType<game::GameController>();
+    ASSERT_TRUE(gc);
+    if (!activeObject(gc->pauseGUI)) GTEST_SKIP() << "the pause button does not open the pause panel yet";
+    EXPECT_EQ(t.engine().timeScale(), 0.0f);
+    t.shoot("pause");
+}
+
+TEST(ScreenshotTour, TheDeathPanel) {
+    Tour t;
+    ASSERT_TRUE(t.game);
+    t.run(120);
+    // The ship is lost the moment its hit points are gone; the panel follows 1.5 s later.
+    ASSERT_TRUE(game::applyStateAssignment("CharacterHp=0"));
+    t.run(150);
+    auto* gc = t.engine().findObjectOfType<game::GameController>();
+    ASSERT_TRUE(gc);
+    if (!activeObject(gc->endGUI)) GTEST_SKIP() << "a lost ship does not bring up the death panel yet";
+    t.shoot("death");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "game/behaviours/ShakeCamera.h"
 #include "game/enemies/EnemyBulletProperty.h"
 #include "game/enemies/EnemyShoot.h"
+#include "game/enemies/UnitStateProperty.h"
 #include "game/player/CharacterStateProperty.h"
 #include "game/state/G_V_C.h"
 #include "tests/game/enemies/EnemyScene.h"
@@ -77,6 +78,25 @@ TEST_F(EnemyFiring, AChanceOfZeroFiresOnlyOnADrawOfZero) {
         engine.destroy(&g->gameObject());
         frames(1);
     }
+}
+
+// Death does not silence the guns: the wreck fires on through its death delay, until it is removed.
+TEST_F(EnemyFiring, ADeadEnemyFiresOnForItsDeathDelay) {
+    EnemyShoot* g = gun();
+    g->gailvFashe = 79;  // every decision fires
+    UnitStateProperty* u = g->gameObject().addComponent<UnitStateProperty>();
+    u->deathTime = 1.0f;
+    frames(1);
+    u->hp = 0.0f;
+    frames(1);
+    ASSERT_TRUE(u->isDead);
+    int atDeath = bullets();
+    frames(62);
+    EXPECT_EQ(bullets() - atDeath, 4);  // decisions every 16 frames
+    frames(2);
+    int atRemoval = bullets();
+    frames(64);
+    EXPECT_EQ(bullets(), atRemoval);
 }
 
 TEST_F(EnemyFiring, NoVolleyStartsAtOrBelowTheFloorButAStartedOneGoesOn) {

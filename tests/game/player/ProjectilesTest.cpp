@@ -145,6 +145,52 @@ TEST_F(ProjectileTest, ExplosionsRiseAboveTheShotOrSitAtTheEnemysHeight) {
     EXPECT_EQ(count("Blast"), 1);
 }
 
+// Three shots that meet a living enemy in the same physics step: all three hurt it, and its death
+// (explosion, score) comes once.
+TEST_F(ProjectileTest, ThreeShotsInOneStepGiveOneDeath) {
+    G_V_C::surScore = 0;
+    G_V_C::enemyLevel = 1;  // 100 hit points as authored
+    game::UnitStateProperty* u = enemy(Style::normal, 100.0f);
+    u->siwangBaozhaObj = taggedTemplate("Boom");
+    u->score = 10;
+    u->setEnabled(true);
+    frames(1);
+    eng::ObjRef shots[3];
+    for (eng::ObjRef& s : shots) {
+        game::CharacterBulletProperty* b = projectile({0.0f, 2.0f});
+        b->attack = 60.0f;
+        s = &b->gameObject();
+    }
+    frames(3);
+    for (const eng::ObjRef& s : shots) EXPECT_FALSE(s.alive());
+    EXPECT_TRUE(u->isDead);
+    EXPECT_EQ(count("Boom"), 1);
+    EXPECT_EQ(G_V_C::surScore, game::UnitStateProperty::killScore(10, G_V_C::scoreLv));
+}
+
+// A dead enemy keeps its collider until it is removed: shots that reach it in its death delay are
+// spent on it; after the removal they fly on.
+TEST_F(ProjectileTest, ADeadEnemyAbsorbsShotsForItsDeathDelay) {
+    game::UnitStateProperty* u = enemy(Style::normal, 10.0f);
+    u->deathTime = 0.5f;
+    u->setEnabled(true);
+    eng::ObjRef unit = &u->gameObject();
+    frames(1);
+    u->hp = 0.0f;
+    frames(15);
+    ASSERT_TRUE(u->isDead);
+    ASSERT_TRUE(unit.alive());
+    eng::ObjRef absorbed = &projectile({0.0f, 2.0f})->gameObject();
+    frames(1);
+    EXPECT_FALSE(absorbed.alive());
+    EXPECT_EQ(count("Blast"), 1);
+    frames(20);
+    ASSERT_FALSE(unit.alive());
+    eng::ObjRef through = &projectile({0.0f, 2.0f})->gameObject();
+    frames(2);
+    EXPECT_TRUE(through.alive());
+}
+
 TEST_F(ProjectileTest, OnlyTargetsWithUnitStateAreHit) {
     game::UnitStateProperty* u = enemy(Style::normal, 100.0f);
     u->gameObject().setTag("Items");

@@ -81,6 +81,29 @@ TEST_F(WindowTest, FocusLossIsThePauseNoticeAndClosingEndsTheLoop) {
     EXPECT_FALSE(window->frame(*engine));
 }
 
+// Only a lower bound: the limiter may be late, never early.
+TEST_F(WindowTest, TheLimiterHoldsTheLoopToTheTargetFrameRate) {
+    engine->setTargetFrameRate(30);
+    const uint64_t start = SDL_GetPerformanceCounter();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(window->frame(*engine));
+    const double seconds =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    EXPECT_GE(seconds, 3.0 / 30.0 - 1e-3);
+    EXPECT_GE(engine->realtime(), 2.0 / 30.0 - 1e-3) << "the later frames are measured";
+}
+
+TEST_F(WindowTest, TheScreenSleepTimeOutReachesTheSystemsScreenSaver) {
+    Screen::setSleepTimeout(Screen::kNeverSleep);
+    ASSERT_TRUE(window->frame(*engine));
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::setSleepTimeout(Screen::kSystemSetting);
+    ASSERT_TRUE(window->frame(*engine));
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    Screen::setSleepTimeout(Screen::kNeverSleep);
+    ASSERT_TRUE(window->frame(*engine));
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
 TEST_F(WindowTest, TheEngineAskingToQuitEndsTheLoop) {
     engine->quit();
     EXPECT_FALSE(window->frame(*engine));

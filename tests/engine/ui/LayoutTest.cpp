@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UiFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace ui_testing {
@@ -82,6 +83,26 @@ TEST_F(LayoutTest, ScreenPointsTurnIntoLocalPointsOfTheRectangle) {
     EXPECT_FALSE(rt.containsScreenPoint({741, 860}));
     o->transform().setLocalScale(0.0f);
     EXPECT_FALSE(rt.containsScreenPoint({540, 960})) << "an element shrunk to nothing cannot be touched";
+}
+
+// With a camera the point lands on the world plane the camera shows: ten units top to bottom of
+// the 1080 x 1920 screen here, centred on the camera at (2, 3).
+TEST_F(LayoutTest, WithACameraAScreenPointBecomesThePointOfTheWorldThatTheCameraShowsThere) {
+    GameObject* camObj = engine.createObject("camera");
+    camObj->transform().setPosition({2, 3});
+    auto* cam = camObj->addComponent<Camera>();
+    GameObject* o = engine.createObject("o", canvasObj);
+    auto& rt = RectTransform::of(*o);
+    struct Row {
+        Vec2 screen, world;
+    };
+    const Row rows[] = {{{540, 960}, {2, 3}}, {{540, 0}, {2, 8}}, {{0, 1920}, {2.0f - 2.8125f, -2}}};
+    for (const Row& r : rows) {
+        Vec2 world;
+        ASSERT_TRUE(RectTransformUtility::screenPointToWorldPointInRectangle(rt, r.screen, cam, world));
+        EXPECT_FLOAT_EQ(world.x, r.world.x) << r.screen.x << "," << r.screen.y;
+        EXPECT_FLOAT_EQ(world.y, r.world.y) << r.screen.x << "," << r.screen.y;
+    }
 }
 
 struct ScaleCase {

@@ -37,6 +37,7 @@
 #include "game/state/G_V_C.h"
 #include "game/waves/Shuaguai.h"
 #include "game/waves/SpawnTable.h"
+#include "tests/content/Libraries.h"
 #include "tests/engine/support/LogCapture.h"
 
 namespace {
@@ -71,12 +72,7 @@ std::vector<std::string> everyEnemyName() {
 
 class EnemyTemplatesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!eng::SpriteLibrary::global().contains(content::art::smallEnemySprite(0)))
-            content::registerArt(eng::SpriteLibrary::global());
-        if (!eng::AudioLibrary::global().contains(content::sound::kExplosionLarge))
-            content::registerSound(eng::AudioLibrary::global());
-    }
+    static void SetUpTestSuite() { content_test::registerArtAndSoundOnce(); }
     EnemyTemplatesTest() {
         G_V_C::resetToDefaults();
         engine.addModule<eng::Physics>();

@@ -181,6 +181,65 @@ TEST_F(PatternPaths, EachCurvePatternEntersAtItsPointAndFliesItsCurvesFirstStep)
     }
 }
 
+// The first frame's draws come in a fixed order: the side coin (sided patterns only), then the
+// entry's x and y as the pattern gives their bounds, then the aim window of patterns 1 and 2.
+// Replaying the same source by hand must give the same entry.
+TEST_F(PatternPaths, TheFirstFrameDrawsItsCoinThenItsEntryThenItsAimTime) {
+    struct Case {
+        int pattern;
+        uint64_t seed;
+    };
+    const uint64_t left = seedWhoseFirstDrawIs(0, 2, 0);
+    const uint64_t right = seedWhoseFirstDrawIs(0, 2, 1);
+    for (Case c : {Case{1, 11}, Case{2, 12}, Case{6, left}, Case{6, right}, Case{7, left}, Case{7, right},
+                   Case{8, right}, Case{5, left}, Case{0, 19}, Case{38, right}}) {
+        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " seed " << c.seed);
+        engine.random().setSeed(c.seed);
+        eng::Random hand(c.seed);
+        EnemyMoveAI* m = object("enemy", {0.0f, 10.0f})->addComponent<EnemyMoveAI>();
+        m->movingAI = c.pattern;
+        frames(1);
+        Vec2 want{};
+        float aim = 3.0f;  // the template value, for the patterns that draw none
+        switch (c.pattern) {
+            case 0: want = {hand.range(-3.0f, 3.0f), 6.0f}; break;
+            case 1:
+                want = {hand.range(-3.0f, 3.0f), 6.0f};
+                aim = hand.range(0.5f, 3.0f);
+                break;
+            case 2:
+                want = {hand.range(-1.5f, 1.5f), 6.0f};
+                aim = hand.range(0.5f, 3.0f);
+                break;
+            case 5: {
+                int r = hand.range(0, 2);
+                want = {r == 1 ? 4.0f : -4.0f, hand.range(-0.5f, 1.0f)};
+                break;
+            }
+            case 6: {
+                int r = hand.range(0, 2);
+                want = {r == 1 ? hand.range(-3.0f, 2.0f) : hand.range(-2.0f, 3.0f), 6.0f};
+                break;
+            }
+            case 7: {
+                int r = hand.range(0, 2);
+                want = {r == 1 ? hand.range(4.5f, 0.0f) : hand.range(-4.5f, 0.0f), 6.0f};
+                break;
+            }
+            case 8: {
+                int r = hand.range(0, 2);
+                want = {r == 1 ? 4.5f : -4.5f, hand.range(0.0f, 6.0f)};
+                break;
+            }
+            case 38: want = {hand.range(0, 2) == 1 ? 3.6f : -3.6f, 2.0f}; break;
+        }
+        EXPECT_EQ(m->initV3, want);
+        EXPECT_FLOAT_EQ(m->moToAttTime, aim);
+        engine.destroy(&m->gameObject());
+        frames(1);
+    }
+}
+
 // The four-leg boss: entry at the centre, legs of T each, x by -T/2, +T/2, +T/2, -T/2.
 TEST_F(PatternPaths, TheFourLegBossEntersAtTheCentreAndWalksItsFigureOnX) {
     EnemyMoveAI* m = object("boss", {0.0f, 10.0f})->addComponent<EnemyMoveAI>();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/art/Art.h"
+#include "content/scenes/OptionsPanel.h"
+#include "content/scenes/UiKit.h"
 #include "content/sound/Sound.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/ShipTemplates.h"
@@ -12,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameController.h"
 #include "game/behaviours/BackgroundTransform.h"
@@ -30,6 +31,7 @@ using eng::Color;
 using eng::GameObject;
 using eng::Vec2;
 using eng::ui::TextAnchor;
+using namespace ui_kit;
 
 // ---------------------------------------------------------------- the world
 
@@ -93,82 +95,11 @@ void buildBackdrop(eng::Engine& e) {
         sprites(art::backdropDecorSprite, art::kBackdropCount);
 }
 
-// ---------------------------------------------------------------- UI building blocks
+// ---------------------------------------------------------------- UI colours
 
-// A box at an anchor of its parent, in reference pixels (1080 x 1920), y up.
-struct Box {
-    Vec2 anchor;
-    Vec2 size;
-    Vec2 pos{};
-    Vec2 pivot{0.5f, 0.5f};
-};
-
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kBottomLeft{0.0f, 0.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
-
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGemGreen{0.55f, 1.0f, 0.6f, 1.0f};
 constexpr Color kMpBlue{0.55f, 0.85f, 1.0f, 1.0f};
 constexpr Color kComboOrange{1.0f, 0.72f, 0.25f, 1.0f};
-constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.72f};
-
-GameObject* node(GameObject* parent, const char* name, const Box& b) {
-    GameObject* o = parent->engine().createObject(name, parent);
-    eng::ui::RectTransform::of(*o).place(b.anchor, b.size, b.pos, b.pivot);
-    return o;
-}
-
-GameObject* filling(GameObject* parent, const char* name, float inset = 0.0f) {
-    GameObject* o = parent->engine().createObject(name, parent);
-    eng::ui::RectTransform::of(*o).stretch(inset, inset, inset, inset);
-    return o;
-}
-
-// Pictures let presses through unless they belong to a button or toggle.
-eng::ui::Image* picture(GameObject* o, std::string_view sprite, bool takesPresses = false) {
-    auto* img = o->addComponent<eng::ui::Image>();
-    if (!sprite.empty()) img->setSprite(sprite);
-    img->raycastTarget = takesPresses;
-    return img;
-}
-
-eng::ui::Text* label(GameObject* o, int fontSize, TextAnchor align, Color colour = kWhite) {
-    auto* t = o->addComponent<eng::ui::Text>();
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->color = colour;
-    t->raycastTarget = false;
-    return t;
-}
-
-eng::ui::Button* button(GameObject* o, std::string_view sprite) {
-    picture(o, sprite, true);
-    return o->addComponent<eng::ui::Button>();
-}
-
-// A round button with an icon in the middle.
-eng::ui::Button* iconButton(GameObject* parent, const char* name, const Box& b, std::string_view icon) {
-    GameObject* o = node(parent, name, b);
-    eng::ui::Button* btn = button(o, art::kButtonRound);
-    picture(node(o, "Icon", {kCentre, b.size * 0.6f}), icon);
-    return btn;
-}
-
-GameObject* buildCanvas(eng::Engine& e, const char* name, int order) {
-    GameObject* o = e.createObject(name);
-    auto* canvas = o->addComponent<eng::ui::Canvas>();
-    canvas->scaleMode = eng::ui::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {1080.0f, 1920.0f};
-    canvas->matchWidthOrHeight = 0.5f;
-    canvas->sortingOrder = order;
-    return o;
-}
 
 // ---------------------------------------------------------------- the battle's displays
 
@@ -209,12 +140,21 @@ void buildMpBar(GameObject* hud, game::GameController& d) {
 }
 
 // The bomb button low on the left, above the banner's row, with the bombs left beside it.
+// Under the clock; it opens the pause panel and stops time once the panel has slid in.
+void buildPauseButton(GameObject* hud, game::GameController& d) {
+    eng::ui::Button* pause = iconButton(hud, "Pause button", {kTopRight, {130, 130}, {-100, -200}}, art::kPauseIcon);
+    eng::Ref<game::GameController> director(&d);
+    pause->onClick.add([director] {
+        if (game::GameController* gc = director.get()) {
+            gc->PauseGUI();
+            gc->PauseDelaysoon();
+        }
+    });
+}
+
 void buildBombButton(GameObject* hud, game::GameController& d) {
     eng::ui::Button* bomb = iconButton(hud, "Bomb button", {kBottomLeft, {180, 180}, {140, 360}}, art::kBombIcon);
-    eng::Ref<game::GameController> director(&d);
-    bomb->onClick.add([director] {
-        if (game::GameController* gc = director.get()) gc->TakeABoom();
-    });
+    onClick(bomb, d, &game::GameController::TakeABoom);
     d.textBoom = label(node(hud, "Bombs", {kBottomLeft, {140, 80}, {246, 310}, {0.0f, 0.5f}}), 58,
                        TextAnchor::MiddleLeft);
 }
@@ -254,6 +194,10 @@ void buildPauseStore(GameObject* panel, game::GameController& d) {
         toggle->graphic = picture(filling(t, "Chosen", -8.0f), art::kLogoGlow);
         toggle->setGroup(group);
         toggle->setIsOnWithoutNotify(i == 0);
+        eng::Ref<game::GameController> director(&d);
+        toggle->onValueChanged.add([director](bool on) {
+            if (game::GameController* gc = director.get()) gc->OnToggleChick(on);
+        });
         d.toggles[static_cast<size_t>(i)] = toggle;
         d.itemImage[static_cast<size_t>(i)] = picture(filling(t, "Picture", 18.0f), icons[i]);
     }
@@ -265,6 +209,7 @@ void buildPauseStore(GameObject* panel, game::GameController& d) {
     buyArea->getComponent<eng::ui::Image>()->color = Color::clear();
     GameObject* buy = filling(buyArea, "Buy");
     d.buyButton = button(buy, art::kButtonGreen);
+    onClick(d.buyButton.get(), d, &game::GameController::ButtonItemsBuy);
     d.buyText = label(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter);
     picture(node(buy, "Gem", {kCentre, {56, 56}, {110, 0}}), art::kGemIcon);
     d.buyGemText = label(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft);
@@ -282,12 +227,21 @@ void buildPausePanel(GameObject* hud, game::GameController& d) {
     d.paueseText = label(filling(title, "Text", 20.0f), 64, TextAnchor::MiddleCenter);
     buildPauseStore(panel, d);
     d.pauseGoon = iconButton(panel, "Continue", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon);
-    d.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-330, 300}}, art::kCloseIcon);
+    onClick(d.pauseGoon.get(), d, &game::GameController::PauseGoon);
+    d.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-360, 300}}, art::kCloseIcon);
+    onClick(d.pauseHome.get(), d, &game::GameController::ReturnMain);
+    onClick(iconButton(panel, "Restart", {kBottom, {130, 130}, {-190, 300}}, art::kArrowLeft), d,
+            &game::GameController::Restart);
+    // The sound button opens the options, where the sound is switched.
     d.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, 300}}, art::kSoundOnIcon);
+    onClick(d.pauseSound.get(), d, &game::GameController::ButtonOptions);
     GameObject* options = filling(panel, "Options");
     picture(options, art::kPanelDark, true);
     d.meunGroundObj = options;
     d.optionsandmenu = label(node(options, "Title", {kTop, {800, 120}, {0, -200}}), 64, TextAnchor::MiddleCenter);
+    buildOptionsPanel(options);
+    onClick(iconButton(options, "Back", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon), d,
+            &game::GameController::ButtonBack);
     panel->setActive(false);
 }
 
@@ -301,10 +255,14 @@ void buildDeathPanel(GameObject* hud, game::GameController& d) {
     d.continueText = label(node(ground, "Title", {kTop, {800, 140}, {0, -110}}), 72, TextAnchor::MiddleCenter);
     GameObject* gas = node(ground, "Revive for gems", {kCentre, {520, 150}, {0, 120}});
     d.reviveButtomGas = button(gas, art::kButtonGreen);
+    onClick(d.reviveButtomGas.get(), d, &game::GameController::GemRevive);
     picture(node(gas, "Gem", {kCentre, {64, 64}, {-90, 0}}), art::kGemIcon);
     d.reviveTextGas = label(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft);
     d.reviveButtomAds = iconButton(ground, "Revive by ad", {kCentre, {150, 150}, {0, -90}}, art::kPlayIcon);
+    onClick(d.reviveButtomAds.get(), d, &game::GameController::FuhuoButton);
+    // Leaves for the results screen, the only way on once no revive is left.
     d.reviveButtomHome = iconButton(ground, "Home", {kCentre, {120, 120}, {0, -300}}, art::kCloseIcon);
+    onClick(d.reviveButtomHome.get(), d, &game::GameController::EndMenu);
     d.reviveTextTotalGem = label(node(ground, "Bank", {kBottom, {800, 80}, {0, 70}}), 44, TextAnchor::MiddleCenter,
                                  kGemGreen);
     panel->setActive(false);
@@ -333,6 +291,7 @@ void buildHud(eng::Engine& e, game::GameController& d) {
     buildMpBar(hud, d);
     buildCombo(hud, d);
     buildBombButton(hud, d);
+    buildPauseButton(hud, d);
     GameObject* panels = buildCanvas(e, "Panels", 10);
     buildPausePanel(panels, d);
     buildDeathPanel(panels, d);

@@ -1,19 +1,11 @@
 #include "content/scenes/EndPlaceholder.h"
 
-#include "game/state/G_V_C.h"
+#include "content/scenes/PlayAgain.h"
 
 namespace content {
 
-namespace {
-
-void buildEndPlaceholder(eng::Engine& e) {
-    eng::GameObject* cam = e.createObject("Main Camera");
-    cam->setTag("MainCamera");
-    e.createObject("GlobalState")->addComponent<game::G_V_C>();
+void registerEndPlaceholder(eng::Engine& engine) {
+    engine.registerScene("End", [](eng::Engine& e) { buildPlayAgain(e, "GAME OVER", "PLAY AGAIN"); });
 }
-
-}  // namespace
-
-void registerEndPlaceholder(eng::Engine& engine) { engine.registerScene("End", buildEndPlaceholder); }
 
 }  // namespace content

@@ -2,7 +2,9 @@
 
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/BattleWaves.h"
+#include "content/scenes/EndAdsScene.h"
 #include "content/scenes/EndPlaceholder.h"
+#include "content/scenes/MainPlaceholder.h"
 
 namespace content {
 
@@ -12,6 +14,8 @@ void registerScenes(eng::Engine& engine) {
         buildWaveDirector(e);
     });
     registerEndPlaceholder(engine);
+    registerEndAdsScene(engine);
+    registerMainPlaceholder(engine);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "game/battle/BattleTexts.h"
+#include "game/battle/PanelUi.h"
 #include "game/battle/ShipControl.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
@@ -19,6 +20,8 @@ namespace game {
 namespace {
 
 using V = G_V_C;
+using panel_ui::setActive;
+using panel_ui::setText;
 
 // The special-weapon speed level and the MP base of each ship, by ship id (19 has an entry but
 // no ship). The MP maximum at battle start is the base + 10.
@@ -50,20 +53,8 @@ constexpr float kComboHidden = 1000.0f;
 constexpr float kComboSlide = 0.2f;
 constexpr float kBannerTravel = 2000.0f;
 
-void setText(const eng::Ref<eng::ui::Text>& text, std::string value) {
-    if (eng::ui::Text* t = text.get()) t->text = std::move(value);
-}
-
 void slideLocalX(const eng::Ref<eng::ui::Text>& text, float x) {
     if (eng::ui::Text* t = text.get()) eng::tween::localMoveX(&t->gameObject(), x, kComboSlide);
-}
-
-void setActive(const eng::ObjRef& obj, bool on) {
-    if (eng::GameObject* o = obj.get()) o->setActive(on);
-}
-
-void makeUsable(const eng::Ref<eng::ui::Button>& button) {
-    if (eng::ui::Button* b = button.get()) b->interactable = true;
 }
 
 // The general decimal form: up to 7 significant digits, no trailing zeros ("20", "12.5").
@@ -102,8 +93,8 @@ void GameController::start() {
     slideLocalX(comboText, kComboHidden);
     slideLocalX(comboGemText, kComboHidden);
     setActive(meunGroundObj, false);
-    makeUsable(reviveButtomAds);
-    makeUsable(reviveButtomGas);
+    panel_ui::setUsable(reviveButtomAds, true);
+    panel_ui::setUsable(reviveButtomGas, true);
     countBattle();
     setText(paueseText, std::string(battle_texts::pick(battle_texts::kPauseTitle, V::languageNum)));
     setText(continueText, std::string(battle_texts::pick(battle_texts::kDeathTitle, V::languageNum)));

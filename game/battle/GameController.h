@@ -11,6 +11,10 @@
 // pick-up starts, or the gems of a combo reward, go on after that pick-up or the ship is gone,
 // and end only with the battle scene. A second call starts a second routine beside the first.
 //
+// The pause panel with its supply store, the death panel with its revives, and the ways out of
+// the battle (to the results, a restart, back to the hangar) are operations of the director too;
+// every way out sets the time scale to 1 first, so that the next scene does not start frozen.
+//
 // The fields are the scene's wiring (set by the scene builder); the pause panel's and the death
 // panel's belong to those panels.
 #include <array>
@@ -126,12 +130,47 @@ public:
     void WaveUIText(int wave);
     eng::Routine WaveUI();
 
-    // What the ship asks of the director: its no-bomb sound, and the report of its death. The
-    // death panel, its freeze and the revives are not built yet, so a lost ship leaves the
-    // battle running without it.
+    // ---- pause panel and supply store
+    // The pause button calls both: the panel slides in, and time stops 0.02 s later, when the
+    // slide has ended. Neither does anything while the death panel shows or a restart is pending.
+    void PauseGUI();
+    void PauseDelaysoon();
+    eng::Routine PauseDelay1();
+    // A store toggle changed to chick: a toggle turned on shows its boost.
+    void OnToggleChick(bool chick);
+    // Buys the chosen boost, when this battle's gems and the bank both cover its price.
+    void ButtonItemsBuy();
+    void BuyButton(bool iscanBuy, int payGemNum);
+    void BuySuccessUI(int gemNum);
+    void BuyFailUI();
+    // Continue: time runs again at once, the panel hides when its parts have slid out.
+    void PauseGoon();
+    eng::Routine PauseGUIOff();
+    void ButtonOptions();
+    void ButtonBack();
+    // The button click, while the sound is on.
+    void SoundButton();
+
+    // ---- death, revives and leaving the battle
+    // The ship's death, both in its frame: the panel 1.5 s later with its prices, the freeze with it.
+    void EndGUIDelay() override;
+    void DeadPauseDelay() override;
+    eng::Routine EndGUI();
+    eng::Routine PauseDelay();
+    // The gem revive at 600 - 250 x reviveNum gems from the bank.
+    void GemRevive();
+    // The ad revive: asks the rewarded-ad bridge on this object for a video; its reward revives.
+    void FuhuoButton();
+    // A new ship and play again; nothing while a ship is alive.
+    void Revive();
+    void EndMenu();
+    // The battle again 0.5 s later, from a new run's values; a second press meanwhile is ignored.
+    void Restart();
+    eng::Routine RestartDelay();
+    void ReturnMain();
+
+    // What the ship asks of the director besides its death: its no-bomb sound.
     eng::ClipPtr noBoomClip() const override { return soundNoBoom; }
-    void EndGUIDelay() override {}
-    void DeadPauseDelay() override {}
 
     void awake() override;
     void start() override;
@@ -148,6 +187,18 @@ private:
     void stepClock();
     ShipControl* liveShipControl();
     eng::Routine pulse(eng::Ref<eng::ui::Text> text, float step);
+    bool pauseBlocked() const;
+    std::array<eng::GameObject*, 8> pauseParts() const;
+    void slidePauseParts(bool in);
+    void showBoost(int index);
+    bool buyBoost(int index);
+    void offerRevive();
+
+    // The pause panel opens only when closed and closes only when open: time stops only while it
+    // is open, and a second press while its parts slide in or out cannot leave them astray.
+    enum class PausePanel { closed, open, closing };
+    PausePanel pausePanel_ = PausePanel::closed;
+    bool restartPending_ = false;
 };
 
 }  // namespace game

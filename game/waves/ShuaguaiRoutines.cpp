@@ -4,10 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/battle/BattleSaves.h"
 #include "game/battle/GameController.h"
 #include "game/enemies/EnemyMoveAI.h"
 #include "game/state/G_V_C.h"
-#include "game/state/SettingsKeys.h"
 #include "game/waves/Shuaguai.h"
 
 namespace game {
@@ -147,11 +147,7 @@ eng::Routine Shuaguai::GameEnd() {
 
 void Shuaguai::saveBattle() {
     if (GameController* gc = gamecontroller.get()) G_V_C::gameTime = static_cast<int32_t>(gc->timerSpend);
-    if (G_V_C::surScore > G_V_C::topScore) {
-        if (!keys::bestScore.write(G_V_C::surScore))
-            eng::log::error(eng::str("wave director: best score ", G_V_C::surScore, " was not stored"));
-        G_V_C::topScore = G_V_C::surScore;
-    }
+    saveBestScore();
 }
 
 }  // namespace game

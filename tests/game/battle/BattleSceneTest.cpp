@@ -16,39 +16,12 @@
 #include "game/battle/ItemGet.h"
 #include "game/behaviours/MusicController.h"
 #include "game/state/G_V_C.h"
-#include "tests/engine/support/LogCapture.h"
+#include "tests/game/battle/SceneFixture.h"
 
 namespace battle_test {
 namespace {
 
 using game::G_V_C;
-
-class BattleSceneTest : public ::testing::Test {
-protected:
-    BattleSceneTest() {
-        G_V_C::resetToDefaults();
-        app::Options o;
-        o.headless = true;
-        o.scene = "Brakmoor";
-        std::string error;
-        game_ = app::Game::create(o, error);
-        EXPECT_TRUE(game_) << error;
-    }
-    ~BattleSceneTest() override {
-        game_.reset();
-        G_V_C::resetToDefaults();
-    }
-
-    eng::Engine& engine() { return game_->engine(); }
-    void frames(int n) { engine().run(static_cast<uint64_t>(n)); }
-    game::GameController& director() {
-        return *engine().findWithTag("GameController")->getComponent<game::GameController>();
-    }
-    eng::GameObject* ship() const { return G_V_C::gameObjCharacter.get(); }
-
-    testing_support::LogCapture log;
-    std::unique_ptr<app::Game> game_;
-};
 
 TEST_F(BattleSceneTest, TheSceneHoldsTheCameraTheMusicTheGlobalStateAndTheDirector) {
     eng::GameObject* cam = engine().findWithTag("MainCamera");

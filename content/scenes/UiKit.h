@@ -1,0 +1,64 @@
+#pragma once
+// The building blocks of the scenes' screen layouts: boxes at an anchor of their parent in
+// reference pixels (1080 x 1920, y up), pictures, labels, buttons and canvases.
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace content::ui_kit {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::ui::TextAnchor;
+
+// A box at an anchor of its parent, in reference pixels, y up.
+struct Box {
+    Vec2 anchor;
+    Vec2 size;
+    Vec2 pos{};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+inline constexpr Vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr Vec2 kTop{0.5f, 1.0f};
+inline constexpr Vec2 kTopRight{1.0f, 1.0f};
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kBottom{0.5f, 0.0f};
+inline constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+inline constexpr Vec2 kLeft{0.0f, 0.5f};
+inline constexpr Vec2 kRight{1.0f, 0.5f};
+
+inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.72f};
+
+GameObject* node(GameObject* parent, const char* name, const Box& b);
+// Stretched over its parent, inset on every side.
+GameObject* filling(GameObject* parent, const char* name, float inset = 0.0f);
+// Pictures let presses through unless they belong to a button or toggle.
+eng::ui::Image* picture(GameObject* o, std::string_view sprite, bool takesPresses = false);
+eng::ui::Text* label(GameObject* o, int fontSize, TextAnchor align, Color colour = kWhite);
+eng::ui::Button* button(GameObject* o, std::string_view sprite);
+// A round button with an icon in the middle.
+eng::ui::Button* iconButton(GameObject* parent, const char* name, const Box& b, std::string_view icon);
+// A wide button with a label on it.
+eng::ui::Button* textButton(GameObject* parent, const char* name, const Box& b, std::string_view text);
+GameObject* buildCanvas(eng::Engine& e, const char* name, int order);
+// What every screen outside the battle starts with: the camera and the global state.
+void buildScreenBase(eng::Engine& e);
+
+// A click calls fn on the component while it lives.
+template <class T>
+void onClick(eng::ui::Button* b, T& target, void (T::*fn)()) {
+    eng::Ref<T> ref(&target);
+    b->onClick.add([ref, fn] {
+        if (T* t = ref.get()) (t->*fn)();
+    });
+}
+
+}  // namespace content::ui_kit

@@ -1,0 +1,244 @@
+// The battle director's pause panel and supply store.
+#include <optional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "game/battle/BattleSaves.h"
+#include "game/battle/GameController.h"
+#include "game/battle/PanelTexts.h"
+#include "game/battle/PanelUi.h"
+#include "game/battle/ShipControl.h"
+#include "game/screens/OptionsTexts.h"
+#include "game/state/G_V_C.h"
+
+namespace game {
+
+namespace {
+
+using V = G_V_C;
+using panel_ui::setActive;
+using panel_ui::setText;
+
+constexpr float kSlideTime = 0.02f;  // the panel's parts slide in and out in this long
+constexpr float kFreezeDelay = 0.02f;
+
+constexpr eng::Color kBuyable{0.8f, 1.0f, 0.08f, 1.0f};
+constexpr eng::Color kBought{0.7f, 0.7f, 0.7f, 1.0f};
+constexpr eng::Color kDescription{0.7f, 0.7f, 0.75f, 1.0f};
+constexpr eng::Color kFailRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr eng::Color kBoughtPicture{1.0f, 1.0f, 1.0f, 0.75f};
+
+// The six boosts in store order: the flag a purchase sets for the rest of the battle, the price.
+struct Boost {
+    bool* flag;
+    int price;
+    const char* bought;  // developer log line
+};
+constexpr Boost kBoosts[GameController::kStoreBoosts] = {
+    {&G_V_C::isCitie, 80, "购买磁铁成功"},          {&G_V_C::isRateUp, 100, "购买提攻速成功"},
+    {&G_V_C::isMoveUp, 120, "购买技能提速成功"},    {&G_V_C::isRecoveryEngine, 130, "购买恢复成功"},
+    {&G_V_C::isDoubleDrop, 150, "购买双掉落成功"},  {&G_V_C::isComboReward, 200, "购买combo成功"},
+};
+constexpr int kSkillSpeedBoost = 2;  // also speeds up the live ship's special weapon at once
+
+// How each of the eight sliding parts leaves: along y or x, by an offset from its own place or
+// from the sound button's x (the four store parts).
+struct PartSlide {
+    bool vertical;
+    bool fromSoundButton;
+    float offset;
+};
+constexpr PartSlide kPartSlides[8] = {
+    {true, false, 2000.0f},   {true, false, -2000.0f},  {false, false, -2000.0f}, {false, false, 2000.0f},
+    {false, true, -2000.0f},  {false, true, 2000.0f},   {false, true, -2000.0f},  {false, true, -2000.0f},
+};
+constexpr size_t kSoundPart = 3;
+
+std::string_view say(const battle_texts::Texts& texts) { return battle_texts::pick(texts, V::languageNum); }
+
+template <class T>
+eng::GameObject* objectOf(const eng::Ref<T>& ref) {
+    T* c = ref.get();
+    return c ? &c->gameObject() : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- opening
+
+bool GameController::pauseBlocked() const {
+    // Continuing would unfreeze the death panel; pausing would hold a restart's wait.
+    eng::GameObject* death = endGUI.get();
+    return (death && death->activeSelf()) || restartPending_;
+}
+
+void GameController::PauseGUI() {
+    if (pauseBlocked() || pausePanel_ != PausePanel::closed) return;
+    pausePanel_ = PausePanel::open;
+    setActive(pauseGUI, true);
+    slidePauseParts(true);
+    saveBestScore();
+    saveGemBank();
+    V::isBoom = false;
+    setText(ItemsText, "\n\n\n");
+    // Only the magnet's toggle shows its boost at once; another chosen one waits for a change.
+    if (eng::ui::Toggle* first = toggles[0].get(); first && first->isOn()) showBoost(0);
+    setText(collectGemText, std::string(say(battle_texts::kCollectOnOpen)) + std::to_string(V::gemOneceV));
+}
+
+void GameController::PauseDelaysoon() {
+    if (pauseBlocked()) return;
+    startRoutine(PauseDelay1());
+}
+
+// Stops time when the slide-in has ended, unless the panel was closed or a restart began meanwhile.
+eng::Routine GameController::PauseDelay1() {
+    co_await eng::Wait{kFreezeDelay};
+    if (pausePanel_ == PausePanel::open && !restartPending_) eng::Time::setTimeScale(0.0f);
+}
+
+std::array<eng::GameObject*, 8> GameController::pauseParts() const {
+    return {objectOf(PAUSE_Image), objectOf(pauseGoon),      objectOf(pauseHome), objectOf(pauseSound),
+            objectOf(itemsObj),    objectOf(itemTextGround), objectOf(itemBuy),   collectUIObj.get()};
+}
+
+// In: each part jumps 2000 away and slides back to its place. Out: each slides 2000 away. The
+// store parts go by the sound button's resting x, so they come from off the screen as well.
+void GameController::slidePauseParts(bool in) {
+    std::array<eng::GameObject*, 8> parts = pauseParts();
+    eng::GameObject* sound = parts[kSoundPart];
+    std::optional<float> soundX;
+    if (sound) soundX = sound->transform().position().x;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        eng::GameObject* o = parts[i];
+        if (!o) continue;
+        const PartSlide& s = kPartSlides[i];
+        eng::Vec2 p = o->transform().position();
+        if (s.vertical) {
+            float away = p.y + s.offset;
+            if (in) eng::tween::moveY(o, p.y, kSlideTime).from(away);
+            else eng::tween::moveY(o, away, kSlideTime);
+        } else {
+            float away = (s.fromSoundButton ? soundX.value_or(p.x) : p.x) + s.offset;
+            if (in) eng::tween::moveX(o, p.x, kSlideTime).from(away);
+            else eng::tween::moveX(o, away, kSlideTime);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the store
+
+void GameController::OnToggleChick(bool chick) {
+    eng::log::info(std::string(chick ? "True" : "False") + "这个按钮按下");
+    if (!chick) return;
+    for (int i = 0; i < kStoreBoosts; ++i)
+        if (eng::ui::Toggle* t = toggles[static_cast<size_t>(i)].get(); t && t->isOn()) showBoost(i);
+}
+
+void GameController::showBoost(int index) {
+    setText(ItemsText, std::string(say(battle_texts::kBoostDescriptions[index])));
+    BuyButton(!*kBoosts[index].flag, kBoosts[index].price);
+}
+
+void GameController::BuyButton(bool iscanBuy, int payGemNum) {
+    panel_ui::setUsable(buyButton, iscanBuy);
+    if (iscanBuy) {
+        panel_ui::setText(buyText, say(battle_texts::kBuy), kBuyable);
+        panel_ui::setText(buyGemText, std::to_string(payGemNum), kBuyable);
+    } else {
+        panel_ui::setText(buyText, say(battle_texts::kBought), kBought);
+        panel_ui::setText(buyGemText, "0", kBought);
+    }
+    panel_ui::setColour(ItemsText, kDescription);
+}
+
+void GameController::ButtonItemsBuy() {
+    SoundButton();
+    // The toggles are one group with one of them on, so a press buys one boost at most.
+    for (int i = 0; i < kStoreBoosts; ++i) {
+        eng::ui::Toggle* t = toggles[static_cast<size_t>(i)].get();
+        if (t && t->isOn() && t->interactable) buyBoost(i);
+    }
+}
+
+// The purse of this battle decides, and the price comes out of the bank as well: a gem revive
+// pays from the bank alone, so the bank can hold less than the purse, and it must never go below 0.
+bool GameController::buyBoost(int index) {
+    const Boost& boost = kBoosts[index];
+    if (*boost.flag) return false;  // a boost is sold once a battle
+    if (V::gemOneceV < boost.price || V::gasV < boost.price) {
+        BuyFailUI();
+        return false;
+    }
+    *boost.flag = true;
+    if (index == kSkillSpeedBoost && V::gameObjCharacter.alive())
+        if (ShipControl* control = liveShipControl()) control->SetSkillSpeedAdd();
+    eng::log::info(boost.bought);
+    BuySuccessUI(boost.price);
+    BuyButton(false, boost.price);
+    if (eng::ui::Image* picture = itemImage[static_cast<size_t>(index)].get()) picture->color = kBoughtPicture;
+    return true;
+}
+
+// The bank is saved by the next save of "gas" (the panel's next opening, a death, a gem revive,
+// the way back to the hangar).
+void GameController::BuySuccessUI(int gemNum) {
+    V::gasV -= gemNum;
+    V::gemOneceV -= gemNum;
+    setText(collectGemText, std::string(say(battle_texts::kCollectAfterBuy)) + std::to_string(V::gemOneceV));
+}
+
+// Stays red until a toggle is turned on again.
+void GameController::BuyFailUI() { panel_ui::setText(ItemsText, say(battle_texts::kNotEnoughGems), kFailRed); }
+
+// ---------------------------------------------------------------- continuing and options
+
+void GameController::PauseGoon() {
+    if (pausePanel_ != PausePanel::open) return;
+    pausePanel_ = PausePanel::closing;
+    SoundButton();
+    V::isBoom = true;
+    startRoutine(PauseGUIOff());
+    // Time runs at once, so that the slide-out and its wait run.
+    eng::Time::setTimeScale(1.0f);
+}
+
+// The parts go back to their places once hidden, ready for the next opening.
+eng::Routine GameController::PauseGUIOff() {
+    std::array<eng::GameObject*, 8> parts = pauseParts();
+    std::array<eng::ObjRef, 8> moved;
+    std::array<eng::Vec2, 8> places{};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i]) continue;
+        moved[i] = parts[i];
+        places[i] = parts[i]->transform().position();
+    }
+    slidePauseParts(false);
+    co_await eng::Wait{kSlideTime};
+    setActive(pauseGUI, false);
+    for (size_t i = 0; i < moved.size(); ++i)
+        if (eng::GameObject* o = moved[i].get()) o->transform().setPosition(places[i]);
+    pausePanel_ = PausePanel::closed;
+}
+
+void GameController::ButtonOptions() {
+    setText(optionsandmenu, std::string(options_texts::title(V::languageNum)));
+    SoundButton();
+    setActive(meunGroundObj, true);
+}
+
+void GameController::ButtonBack() {
+    SoundButton();
+    setActive(meunGroundObj, false);
+}
+
+void GameController::SoundButton() {
+    if (!V::isSound) return;
+    eng::log::info("检测是否有声音");
+    eng::Audio::playClipAtPoint(soundButton, transform().position());
+}
+
+}  // namespace game

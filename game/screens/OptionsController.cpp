@@ -1,0 +1,104 @@
+#include "game/screens/OptionsController.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/behaviours/MusicController.h"
+#include "game/screens/OptionsTexts.h"
+#include "game/screens/StoredOptions.h"
+#include "game/state/G_V_C.h"
+#include "game/state/SettingsKeys.h"
+
+namespace game {
+
+namespace {
+
+using V = G_V_C;
+
+// One step of the control-mode ring: the next mode, whether the guns fire on their own (the stick
+// fires from the first touch on), and the picture of the next mode.
+struct RingStep {
+    float next;
+    bool shoot;
+    int picture;
+};
+constexpr RingStep kRing[] = {{1.5f, false, 1}, {2.0f, false, 2}, {3.0f, true, 3}, {1.0f, false, 0}};
+
+constexpr int kSoundOnPicture = 0;
+constexpr int kSoundOffPicture = 1;
+
+}  // namespace
+
+void OptionsController::start() {
+    eng::GameObject* music = eng::findWithTag(MusicController::kTag);
+    bgmSource = music ? music->getComponent<eng::AudioSource>() : nullptr;
+    if (!bgmSource.alive()) eng::log::warn("OptionsController: no music source; the sound switch leaves the music alone");
+    say(options_texts::title(V::languageNum));
+    if (std::optional<float> mode = storedControlMode()) {
+        V::caozuoLingmingdu = *mode;
+        show(caozuoImage, caozuoSprite, *controlModeIndex(*mode));
+    }
+    V::isSound = storedSoundOn();
+    show(shengyinImage, shengyinSprite, V::isSound ? kSoundOnPicture : kSoundOffPicture);
+}
+
+void OptionsController::buttonCaozuo() {
+    std::optional<int> at = controlModeIndex(V::caozuoLingmingdu);
+    if (!at) {
+        eng::log::once("OptionsController.mode", eng::LogLevel::Warning,
+                       eng::str("OptionsController: control mode ", V::caozuoLingmingdu,
+                                " is off the ring; the control button does nothing"));
+        return;
+    }
+    const RingStep& step = kRing[*at];
+    V::caozuoLingmingdu = step.next;
+    V::isShoot = step.shoot;
+    show(caozuoImage, caozuoSprite, step.picture);
+    if (!keys::caozuolingmingdu.write(step.next))
+        eng::log::error(eng::str("OptionsController: control mode ", step.next, " was not stored"));
+    say(options_texts::pick(options_texts::kControlMode[static_cast<size_t>(step.picture)], V::languageNum));
+}
+
+void OptionsController::buttonShengyin() {
+    bool on = !V::isSound;
+    V::isSound = on;
+    show(shengyinImage, shengyinSprite, on ? kSoundOnPicture : kSoundOffPicture);
+    if (!keys::sounds.write(on ? 0 : 1)) eng::log::error("OptionsController: the sound switch was not stored");
+    say(options_texts::pick(on ? options_texts::kSoundOn : options_texts::kSoundOff, V::languageNum));
+    if (!on) {
+        if (eng::AudioSource* source = bgmSource.get()) source->pause();
+    } else {
+        musicOn();
+    }
+}
+
+// A music holder that started while the sound was off put no clip on its source; it gets its
+// first music (the wave music in battle), or switching the sound on would stay silent.
+void OptionsController::musicOn() {
+    eng::AudioSource* source = bgmSource.get();
+    if (!source) return;
+    if (!source->clip()) {
+        MusicController* holder = source->getComponent<MusicController>();
+        if (holder && !holder->bgm.empty()) source->setClip(holder->bgm[0]);
+    }
+    source->play();
+}
+
+void OptionsController::show(const eng::Ref<eng::ui::Image>& image, const std::vector<eng::SpritePtr>& pictures,
+                             int index) {
+    eng::ui::Image* img = image.get();
+    if (!img || index < 0 || static_cast<size_t>(index) >= pictures.size()) {
+        eng::log::once("OptionsController.picture", eng::LogLevel::Warning,
+                       "OptionsController: a button picture or its image is missing; the picture stays as it is");
+        return;
+    }
+    img->sprite = pictures[static_cast<size_t>(index)];
+}
+
+void OptionsController::say(std::string_view message) {
+    if (eng::ui::Text* t = optionsText.get()) t->text = std::string(message);
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+// The battle scene's panels as the game builds them: every button reaches its operation, and the
+// road out of a battle leads through "EndAds" to the hangar and back into a battle.
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/OptionsController.h"
+#include "tests/game/battle/SceneFixture.h"
+
+namespace battle_test {
+namespace {
+
+using game::G_V_C;
+
+class PanelSceneTest : public BattleSceneTest {
+protected:
+    PanelSceneTest() { frames(2); }
+
+    // A press of a button found by its object's name, as the UI delivers it.
+    void press(std::string_view name) {
+        eng::GameObject* o = engine().findByName(name);
+        ASSERT_NE(o, nullptr) << name;
+        eng::ui::Button* b = o->getComponent<eng::ui::Button>();
+        ASSERT_NE(b, nullptr) << name;
+        b->onClick.invoke();
+    }
+    bool shown(const eng::ObjRef& o) const { return o.get() && o->activeInHierarchy(); }
+};
+
+TEST_F(PanelSceneTest, ThePauseButtonOpensThePanelAndContinueClosesIt) {
+    press("Pause button");
+    EXPECT_TRUE(shown(director().pauseGUI));
+    frames(3);
+    EXPECT_EQ(engine().timeScale(), 0.0f);
+    press("Continue");
+    frames(3);
+    EXPECT_FALSE(shown(director().pauseGUI));
+    EXPECT_EQ(engine().timeScale(), 1.0f);
+}
+
+TEST_F(PanelSceneTest, TheStoreTogglesAndTheBuyButtonAreWired) {
+    G_V_C::gemOneceV = G_V_C::gasV = 500;
+    press("Pause button");
+    frames(3);
+    director().toggles[1]->setIsOn(true);
+    EXPECT_EQ(director().ItemsText->text, "Add 25% attack speed\n\n");
+    director().buyButton->onClick.invoke();
+    EXPECT_TRUE(G_V_C::isRateUp);
+    EXPECT_EQ(G_V_C::gemOneceV, 400);
+}
+
+TEST_F(PanelSceneTest, TheOptionsOverlayHoldsTheOptionsPanelWithItsTwoButtons) {
+    press("Pause button");
+    frames(3);
+    press("Sound");  // the pause panel's sound button opens the options
+    frames(1);
+    ASSERT_TRUE(shown(director().meunGroundObj));
+    auto* options = director().meunGroundObj->getComponent<game::OptionsController>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->optionsText->text, "OPTION");
+    press("Control mode");
+    EXPECT_EQ(G_V_C::caozuoLingmingdu, 1.5f);
+    press("Back");
+    EXPECT_FALSE(shown(director().meunGroundObj));
+}
+
+TEST_F(PanelSceneTest, TheDeathPanelsButtonsReviveAndLeaveForTheResults) {
+    G_V_C::gasV = 100;
+    G_V_C::CharacterHp = 0.0f;
+    frames(100);
+    ASSERT_TRUE(shown(director().endGUI));
+    EXPECT_EQ(director().reviveTextGas->text, "100");
+    press("Revive for gems");
+    EXPECT_FALSE(shown(director().endGUI));
+    EXPECT_EQ(G_V_C::gasV, 0);
+    frames(2);
+    G_V_C::CharacterHp = 0.0f;
+    frames(100);
+    ASSERT_TRUE(shown(director().endGUI));
+    press("Revive by ad");  // no video is ever ready here
+    frames(1);
+    EXPECT_TRUE(shown(director().endGUI));
+    eng::GameObject* leave = director().reviveButtomHome.get() ? &director().reviveButtomHome->gameObject() : nullptr;
+    ASSERT_NE(leave, nullptr);
+    leave->getComponent<eng::ui::Button>()->onClick.invoke();
+    frames(1);
+    EXPECT_EQ(engine().activeScene(), "End");
+}
+
+TEST_F(PanelSceneTest, TheReturnLeadsThroughEndAdsToTheHangarAndItsButtonBackIntoABattle) {
+    press("Pause button");
+    frames(3);
+    press("Home");
+    frames(1);
+    EXPECT_EQ(engine().activeScene(), "EndAds");
+    frames(130);
+    EXPECT_EQ(engine().activeScene(), "Main");
+    G_V_C::surScore = 300;
+    press("Play");
+    frames(1);
+    EXPECT_EQ(engine().activeScene(), "Brakmoor");
+    EXPECT_EQ(G_V_C::surScore, 0);
+}
+
+TEST_F(PanelSceneTest, ThePauseRestartButtonLoadsTheBattleAgain) {
+    press("Pause button");
+    frames(3);
+    press("Restart");
+    uint64_t loads = engine().sceneLoads();
+    frames(40);
+    EXPECT_EQ(engine().sceneLoads(), loads + 1);
+    EXPECT_EQ(engine().activeScene(), "Brakmoor");
+}
+
+}  // namespace
+}  // namespace battle_test

@@ -111,9 +111,10 @@ TEST(AudioWithoutADevice, RunsSilentAndSaysSoOnce) {
     testing_support::LogCapture log;
     SdlAudioBackend audio;
     EXPECT_FALSE(audio.available());
-    EXPECT_EQ(log.count("the game runs silent"), 1u);
     audio.submit(command(Kind::Start, 1, tone("t", 1, 44100, 100)));
+    audio.submit(command(Kind::Start, 2, tone("t", 1, 44100, 100)));
     EXPECT_EQ(audio.channelOf(1), -1);
+    EXPECT_EQ(log.count("the game runs silent"), 1u) << "said once, not once per sound";
     sdl_testing::useDummyDrivers();
 }
 

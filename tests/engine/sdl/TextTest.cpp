@@ -78,6 +78,7 @@ TEST_F(TextTest, EveryLanguageOfTheGameHasAllItsGlyphsAndDraws) {
         EXPECT_GE(b.top, 10) << l.language;
         EXPECT_LE(b.bottom, 50) << l.language;
     }
+    EXPECT_FALSE(fonts->hasGlyph(U'\U0010FFFD')) << "a code point the font lacks reads as missing";
 }
 
 TEST_F(TextTest, ColourTagsColourTheirRunAndAreNotShown) {

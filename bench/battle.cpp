@@ -141,8 +141,9 @@ uint64_t argument(int argc, char** argv, const char* name, uint64_t fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const uint64_t frames = argument(argc, argv, "--frames", 60 * 60 * 4);
-    const uint64_t drawn = argument(argc, argv, "--drawn", 60 * 60);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const uint64_t frames = argument(argc, argv, "--frames", 60 * 60 * 2);
+    const uint64_t drawn = argument(argc, argv, "--drawn", 60 * 30);
     const uint64_t seed = argument(argc, argv, "--seed", 9);
     std::printf("battle from wave %d at difficulty 3: %llu frames simulated, %llu drawn at 540 x 960, seed %llu\n",
                 kFirstWave, static_cast<unsigned long long>(frames), static_cast<unsigned long long>(drawn),

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/state/G_V_C.h"
 #include "tests/e2e/BattleDriver.h"
 
@@ -81,15 +82,52 @@ bool parseSetting(const std::vector<std::string>& w, Replay& r) {
     }
     if (key == "at") {
         ReplayAction a;
-        if (w.size() != 4 || !number(w[1], a.frame)) return false;
+        if (w.size() < 4 || !number(w[1], a.frame)) return false;
         a.verb = w[2];
         a.arg = w[3];
-        if (a.verb != "set" && a.verb != "wave" && a.verb != "interval") return false;
+        for (size_t k = 4; k < w.size(); ++k) a.arg += " " + w[k];
+        if (a.verb != "set" && a.verb != "wave" && a.verb != "interval" && a.verb != "tap") return false;
+        if (a.verb != "tap" && w.size() != 4) return false;
         if (!r.actions.empty() && a.frame < r.actions.back().frame) return false;
         r.actions.push_back(a);
         return true;
     }
     return false;
+}
+
+// The live UI object at a path of names ("Pause panel/Continue"), matched from its own name
+// upwards; the first in creation order, or the Nth with "#N" at the end ("Store/Boost#2").
+eng::ui::RectTransform* uiObject(const eng::Engine& engine, std::string_view path) {
+    int nth = 1;
+    if (size_t hash = path.rfind('#'); hash != std::string_view::npos) {
+        if (!number(path.substr(hash + 1), nth) || nth < 1) return nullptr;
+        path = path.substr(0, hash);
+    }
+    for (eng::GameObject* o : engine.liveObjects()) {
+        std::string_view rest = path;
+        const eng::Transform* t = &o->transform();
+        for (; t && !rest.empty(); t = t->parent()) {
+            size_t slash = rest.rfind('/');
+            std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+            if (t->gameObject().name() != name) break;
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash);
+        }
+        if (rest.empty() && t != &o->transform())
+            if (auto* rt = o->getComponent<eng::ui::RectTransform>(); rt && --nth == 0) return rt;
+    }
+    return nullptr;
+}
+
+// A press in the middle of the UI object now (it lands at the start of the next frame); the
+// release follows two frames later.
+bool tap(eng::Engine& engine, const std::string& path, std::vector<std::pair<uint64_t, eng::Vec2>>& releases) {
+    eng::ui::RectTransform* rt = uiObject(engine, path);
+    if (!rt) return false;
+    const eng::Rect r = rt->screenRect();
+    const eng::Vec2 c{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+    engine.module<eng::Input>()->inject({eng::PointerEvent::Type::Down, c});
+    releases.emplace_back(engine.frameCount() + 2, c);
+    return true;
 }
 
 bool applyAction(eng::Engine& engine, const ReplayAction& a) {
@@ -108,13 +146,38 @@ std::string hex(uint64_t v, int digits) {
     return buf;
 }
 
+// The game's state JSON with the live objects counted by name as well, so that a checkpoint that
+// differs only in its objects still says which kinds of object differ.
+std::string checkpointState(app::Game& g) {
+    std::map<std::string, int> names;
+    for (const eng::GameObject* o : g.engine().liveObjects()) ++names[o->name()];
+    std::string json = g.stateJson(), byName = ",\"names\":{";
+    bool first = true;
+    for (const auto& [name, n] : names) {
+        if (!first) byName += ",";
+        first = false;
+        std::string escaped;
+        for (char c : name) escaped += (c == '"' || c == '\\') ? '_' : c;
+        byName += "\"" + escaped + "\":" + std::to_string(n);
+    }
+    json.insert(json.size() - 1, byName + "}");
+    return json;
+}
+
 void playFrames(app::Game& g, const Replay& replay, const std::function<void(eng::Engine&)>& onFrame, Playback& out) {
     eng::Engine& e = g.engine();
     size_t nextAction = 0, nextCheckpoint = 0;
+    std::vector<std::pair<uint64_t, eng::Vec2>> releases;
     for (uint64_t f = 0; f <= replay.frames && out.failure.empty(); ++f) {
         if (f > 0) e.step();
+        std::erase_if(releases, [&](const auto& r) {
+            if (r.first != f) return false;
+            e.module<eng::Input>()->inject({eng::PointerEvent::Type::Up, r.second});
+            return true;
+        });
         for (; nextAction < replay.actions.size() && replay.actions[nextAction].frame == f; ++nextAction)
-            if (!applyAction(e, replay.actions[nextAction]))
+            if (replay.actions[nextAction].verb == "tap" ? !tap(e, replay.actions[nextAction].arg, releases)
+                                                        : !applyAction(e, replay.actions[nextAction]))
                 out.failure = eng::str("frame ", f, ": cannot apply '", replay.actions[nextAction].verb, " ",
                                        replay.actions[nextAction].arg, "'");
         if (f == 0) continue;
@@ -122,7 +185,7 @@ void playFrames(app::Game& g, const Replay& replay, const std::function<void(eng
         uint64_t h = app::stateHash(e);
         out.recording.frameHashes.push_back(static_cast<uint32_t>(h));
         if (nextCheckpoint < replay.checkpoints.size() && replay.checkpoints[nextCheckpoint] == f) {
-            out.recording.checkpoints.push_back({f, h, g.stateJson()});
+            out.recording.checkpoints.push_back({f, h, checkpointState(g)});
             ++nextCheckpoint;
         }
     }
@@ -312,7 +375,7 @@ std::string compareRecordings(const Recording& want, const Recording& got) {
         }
         out += eng::str("the first checkpoint that differs is frame ", w->frame, "; its state, recorded -> now:\n");
         std::string diff = diffStateJson(w->state, g->state);
-        out += diff.empty() ? "  (the same fields and object counts: an object's name, flag or position differs)\n" : diff;
+        out += diff.empty() ? "  (the same fields and object counts: an object's flag or position differs)\n" : diff;
         break;
     }
     return out;

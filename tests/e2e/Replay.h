@@ -13,11 +13,16 @@
 //     at FRAME set FIELD=VALUE      (after that frame; the battle's start resets many fields)
 //     at FRAME wave N               (the wave director jumps to wave N)
 //     at FRAME interval SECONDS     (the wave director's time between tokens)
+//     at FRAME tap PATH             (a press in the middle of a UI object where it is then, the
+//                                    release two frames later; PATH is its name, or names
+//                                    upwards from a parent: "Pause panel/Continue"; "#N" at
+//                                    the end picks the Nth of that name: "Store/Boost#2")
 //     input                         (the rest is the pointer script, see InputScript.h, plus
 //                                    "F1-F2 move X1 Y1 X2 Y2": one move a frame along the line)
 //
 // Its checksums live beside it in NAME.hashes, written by the test under BRAK_RECORD_REPLAYS=1:
-// per checkpoint the 64-bit checksum and the game's state JSON, and a 32-bit checksum of every
+// per checkpoint the 64-bit checksum and the game's state JSON (with the live objects counted by
+// name), and a 32-bit checksum of every
 // frame, so that a divergence is named to the frame and explained by the fields that differ.
 #include <cstdint>
 #include <functional>
@@ -32,7 +37,7 @@ namespace e2e {
 
 struct ReplayAction {
     uint64_t frame = 0;  // applied after this frame (0: after the scene is built)
-    std::string verb;    // set, wave, interval
+    std::string verb;    // set, wave, interval, tap
     std::string arg;
 };
 
@@ -53,7 +58,7 @@ std::optional<Replay> parseReplay(std::string_view text, std::string& error);
 struct Checkpoint {
     uint64_t frame = 0;
     uint64_t hash = 0;
-    std::string state;  // app::Game::stateJson() at that frame
+    std::string state;  // app::Game::stateJson() at that frame, with "names": live objects by name
 };
 
 struct Recording {

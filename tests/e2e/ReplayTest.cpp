@@ -65,7 +65,7 @@ TEST_P(RecordedReplay, PlaysToTheRecordedChecksums) {
     std::optional<e2e::Recording> want = e2e::parseRecording(readText(hashes), error);
     ASSERT_TRUE(want) << hashes << ": " << error;
     std::string diff = e2e::compareRecordings(*want, p.recording);
-    EXPECT_EQ(diff, "") << name << " no longer plays as recorded.\n"
+    EXPECT_TRUE(diff.empty()) << name << " no longer plays as recorded.\n"
                         << diff << "If the change is meant, record again with BRAK_RECORD_REPLAYS=1.";
 }
 

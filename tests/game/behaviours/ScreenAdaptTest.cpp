@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <sstream>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
@@ -12,6 +16,7 @@
 #include "game/behaviours/CameraBili.h"
 #include "game/behaviours/FPS.h"
 #include "game/behaviours/GUIDemo.h"
+#include "game/behaviours/RandomNum.h"
 #include "game/behaviours/UIsuofang.h"
 #include "tests/game/behaviours/EffectsFixture.h"
 
@@ -180,6 +185,26 @@ TEST_F(ScreenAdapt, TheDeveloperLabelDrawsItsNumberInItsBoxEveryFrame) {
     demo->setEnabled(false);
     frames(1);
     EXPECT_TRUE(recorded->last.labels.empty());
+}
+
+TEST_F(ScreenAdapt, TheRandomOrderProbeWritesEachNumberFromZeroToNineOnce) {
+    std::vector<int32_t> expected(10);
+    std::iota(expected.begin(), expected.end(), 0);
+    for (int run = 0; run < 20; ++run) {
+        std::vector<int32_t> order = game::RandomNum::ran(10);
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, expected) << "run " << run;
+    }
+    EXPECT_TRUE(game::RandomNum::ran(0).empty());
+    log.lines.clear();
+    engine.createObject("probe")->addComponent<game::RandomNum>();
+    frames(1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    std::istringstream line(log.lines[0]);
+    std::vector<int32_t> written;
+    for (int32_t n; line >> n;) written.push_back(n);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, expected);
 }
 
 }  // namespace

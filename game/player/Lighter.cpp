@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/Characters.h"
 #include "game/state/G_V_C.h"
@@ -58,8 +59,15 @@ void Lighter::update() {
     if (!donghua) return;
     timer += eng::Time::deltaTime();
     eng::SpriteRenderer* r = rcolor.get();
-    if (!r || fcp <= 0) return;
-    auto k = static_cast<long long>(std::floor(timer / (1.0f / static_cast<float>(fcp))));
+    if (!r) return;
+    // Without a rate the glow never reaches its second colour: it stays on the first.
+    long long k = 0;
+    if (fcp > 0) {
+        k = static_cast<long long>(std::floor(timer / (1.0f / static_cast<float>(fcp))));
+    } else {
+        eng::log::once("Lighter.fcp", eng::LogLevel::Warning,
+                       eng::str("Lighter: fcp is ", fcp, "; the glow keeps its first colour"));
+    }
     r->color = k % 2 != 0 ? eng::Color{eR, eG, eB, eA} : eng::Color{iR, iG, iB, iA};
 }
 

@@ -70,6 +70,19 @@ INSTANTIATE_TEST_SUITE_P(Ships, Glow,
                                            GlowCase{16, {0.1f, 0.2f, 0.3f, 0.4f}},
                                            GlowCase{21, {0.1f, 0.2f, 0.3f, 0.4f}}));
 
+TEST_F(ShipLooksTest, AGlowWithoutARateKeepsItsFirstColourAndSaysSoOnce) {
+    G_V_C::characterId = 16;
+    eng::GameObject* o = looks("Glow");
+    auto* l = o->addComponent<game::Lighter>();
+    l->fcp = 0;
+    l->iR = 0.1f, l->iG = 0.2f, l->iB = 0.3f, l->iA = 0.4f;
+    for (int f = 0; f < 20; ++f) {
+        frames(1);
+        ASSERT_EQ(o->getComponent<eng::SpriteRenderer>()->color, (eng::Color{0.1f, 0.2f, 0.3f, 0.4f})) << f;
+    }
+    EXPECT_EQ(log.count("Lighter: fcp is 0"), 1u);
+}
+
 TEST_F(ShipLooksTest, TheTrailOfTheStartingPowerLevelIsShown) {
     G_V_C::equiment1Lv = 5;
     eng::GameObject* o = engine.createObject("Trails");

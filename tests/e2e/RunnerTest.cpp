@@ -90,3 +90,31 @@ TEST(HeadlessRunner, AGoodInputScriptPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRunner, AScreenshotIsAPngOfTheLastFrame) {
+    std::string path = ::testing::TempDir() + "/runner_shot.png";
+    std::remove(path.c_str());
+    RunResult r = run({"--headless", "--frames", "30", "--screenshot", path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream f(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    EXPECT_GT(bytes.size(), 20000u) << "a battle frame compresses far less than a flat screen";
+}
+
+TEST(CommandLine, TheWindowSizeIsReadAndBadSizesAreRefused) {
+    app::ParsedOptions ok = app::parseOptions({"--window", "720x1280"});
+    ASSERT_TRUE(ok.options);
+    EXPECT_EQ(ok.options->windowWidth, 720);
+    EXPECT_EQ(ok.options->windowHeight, 1280);
+    for (const char* bad : {"0x960", "540", "abcx960", "540x99999"}) {
+        app::ParsedOptions p = app::parseOptions({"--window", bad});
+        EXPECT_FALSE(p.options) << bad;
+        EXPECT_NE(p.error.find("--window"), std::string::npos) << bad;
+    }
+}
+
+}  // namespace

@@ -27,10 +27,13 @@ inline std::shared_ptr<FontLibrary> sharedFonts() {
     return fonts;
 }
 
+// CI installs the font with scripts/deps, so there a missing font is a failure, not a skip.
 #define SKIP_WITHOUT_FONT(fonts)                                                                           \
-    if (!(fonts)->available())                                                                             \
-    GTEST_SKIP() << "the font \"" << FontLibrary::kFamily << "\" is missing (" << (fonts)->problem()       \
-                 << "): install the package " << FontLibrary::kPackage << " to run the text tests"
+    if (!(fonts)->available()) {                                                                           \
+        if (std::getenv("CI")) FAIL() << "the font is missing in CI: " << (fonts)->problem();              \
+        GTEST_SKIP() << "the font \"" << FontLibrary::kFamily << "\" is missing (" << (fonts)->problem()   \
+                     << "): install the package " << FontLibrary::kPackage << " to run the text tests";   \
+    }
 
 // A square picture of one colour; pixelsPerUnit 100, so 20 pixels are 0.2 world units.
 inline SpritePtr solidSprite(int w, int h, Rgba8 c, Vec2 pivot = {0.5f, 0.5f}) {

@@ -5,6 +5,8 @@
 // 540 x 960 (the full frame: simulation, frame description and painting).
 //
 //   bench_battle [--frames N] [--drawn N] [--seed S]   (build Release for figures that mean anything)
+// --frames: simulated frames a scene (default 7200, two minutes); --drawn: frames drawn a scene
+// after 25 s of the battle (default 300).
 // Targets on the development machine: simulation p99 under 2 ms, full frame p99 under 8 ms.
 #include <algorithm>
 #include <chrono>
@@ -43,6 +45,8 @@ constexpr Scene kScenes[] = {
 constexpr int kFirstWave = 95;
 // The wave director's gate holds the first 6 s of the engine clock; measuring starts after it.
 constexpr uint64_t kWarmUp = 400;
+// The drawn runs are simulated headless to well into the wave, then drawn frame by frame.
+constexpr uint64_t kDrawnFrom = 1500;
 // A boss that the scripted finger has not killed by then is finished off, so the later waves come.
 constexpr double kBossLifetime = 20.0;
 
@@ -79,8 +83,9 @@ void finishLingeringBoss(eng::Engine& e, eng::ObjRef& seen, double& since) {
         if (auto* unit = boss->getComponent<game::UnitStateProperty>()) unit->hp = 0.0f;
 }
 
-// Plays one scene for `frames` frames; with a canvas, each frame is also drawn on it.
-Figures play(const Scene& s, uint64_t frames, uint64_t seed, eng::SoftwareCanvas* canvas,
+// Plays one scene for `frames` frames and measures those after `measureFrom`; with a canvas, each
+// measured frame is also drawn on it.
+Figures play(const Scene& s, uint64_t frames, uint64_t measureFrom, uint64_t seed, eng::SoftwareCanvas* canvas,
              const std::shared_ptr<eng::FontLibrary>& fonts) {
     app::Options o;
     o.seed = seed;
@@ -110,11 +115,12 @@ Figures play(const Scene& s, uint64_t frames, uint64_t seed, eng::SoftwareCanvas
         }
         if (n > 2) e2e::applySets({"skillTime=100000"});
         finishLingeringBoss(e, boss, bossSince);
+        const bool measured = n > measureFrom;
         Clock::time_point t0 = Clock::now();
         e.step();
-        if (canvas) canvas->paint(renderer->buildFrame(e));
+        if (canvas && measured) canvas->paint(renderer->buildFrame(e));
         double dt = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        if (n > std::min(kWarmUp, frames / 4)) {
+        if (measured) {
             ms.push_back(dt);
             wall += dt / 1000.0;
         }
@@ -143,12 +149,12 @@ uint64_t argument(int argc, char** argv, const char* name, uint64_t fallback) {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const uint64_t frames = argument(argc, argv, "--frames", 60 * 60 * 2);
-    const uint64_t drawn = argument(argc, argv, "--drawn", 60 * 30);
+    const uint64_t drawn = argument(argc, argv, "--drawn", 300);
     const uint64_t seed = argument(argc, argv, "--seed", 9);
-    std::printf("battle from wave %d at difficulty 3: %llu frames simulated, %llu drawn at 540 x 960, seed %llu\n",
+    std::printf("battle from wave %d at difficulty 3: %llu frames simulated; %llu drawn at 540 x 960 after %llu, seed %llu\n",
                 kFirstWave, static_cast<unsigned long long>(frames), static_cast<unsigned long long>(drawn),
-                static_cast<unsigned long long>(seed));
-    for (const Scene& s : kScenes) print("simulation", s, play(s, frames, seed, nullptr, nullptr));
+                static_cast<unsigned long long>(kDrawnFrom), static_cast<unsigned long long>(seed));
+    for (const Scene& s : kScenes) print("simulation", s, play(s, frames, std::min(kWarmUp, frames / 4), seed, nullptr, nullptr));
     auto fonts = std::make_shared<eng::FontLibrary>();
     if (!fonts->available()) std::printf("(no font: texts are not drawn: %s)\n", fonts->problem().c_str());
     eng::SoftwareCanvas canvas(540, 960, fonts);
@@ -156,7 +162,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_battle: %s\n", canvas.error().c_str());
         return 1;
     }
-    for (const Scene& s : kScenes) print("full frame", s, play(s, drawn, seed, &canvas, fonts));
+    for (const Scene& s : kScenes) print("full frame", s, play(s, kDrawnFrom + drawn, kDrawnFrom, seed, &canvas, fonts));
     std::printf("targets: simulation p99 < 2 ms, full frame p99 < 8 ms\n");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/BattleSaves.h"
 #include "game/battle/GameController.h"
 #include "game/battle/PanelTexts.h"
@@ -65,6 +66,13 @@ eng::GameObject* objectOf(const eng::Ref<T>& ref) {
     return c ? &c->gameObject() : nullptr;
 }
 
+// A part's world position as laid out. The panel has been hidden since the scene was built, so
+// its parts' transforms may not hold their layout yet; a slide to a stale place would stay there.
+eng::Vec2 laidOut(eng::GameObject* o) {
+    if (auto* rect = o->getComponent<eng::ui::RectTransform>()) rect->refresh();
+    return o->transform().position();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- opening
@@ -111,12 +119,12 @@ void GameController::slidePauseParts(bool in) {
     std::array<eng::GameObject*, 8> parts = pauseParts();
     eng::GameObject* sound = parts[kSoundPart];
     std::optional<float> soundX;
-    if (sound) soundX = sound->transform().position().x;
+    if (sound) soundX = laidOut(sound).x;
     for (size_t i = 0; i < parts.size(); ++i) {
         eng::GameObject* o = parts[i];
         if (!o) continue;
         const PartSlide& s = kPartSlides[i];
-        eng::Vec2 p = o->transform().position();
+        eng::Vec2 p = laidOut(o);
         if (s.vertical) {
             float away = p.y + s.offset;
             if (in) eng::tween::moveY(o, p.y, kSlideTime).from(away);
@@ -214,7 +222,7 @@ eng::Routine GameController::PauseGUIOff() {
     for (size_t i = 0; i < parts.size(); ++i) {
         if (!parts[i]) continue;
         moved[i] = parts[i];
-        places[i] = parts[i]->transform().position();
+        places[i] = laidOut(parts[i]);
     }
     slidePauseParts(false);
     co_await eng::Wait{kSlideTime};

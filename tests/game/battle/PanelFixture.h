@@ -5,6 +5,7 @@
 // battle can be left for.
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -100,14 +101,15 @@ protected:
     float timeScale() const { return engine.timeScale(); }
 
 private:
+    // Placed by its rectangle, as a layout places it.
     eng::GameObject* part(const std::string& name, eng::GameObject* parent, eng::Vec2 at) {
         eng::GameObject* o = ui(name, parent);
-        o->transform().setPosition(at);
+        eng::ui::RectTransform::of(*o).setAnchoredPosition(at);
         return o;
     }
     template <class T>
     T* placed(T* c, eng::Vec2 at) {
-        c->transform().setPosition(at);
+        eng::ui::RectTransform::of(c->gameObject()).setAnchoredPosition(at);
         return c;
     }
 };

@@ -1,6 +1,9 @@
 // The battle scene's panels as the game builds them: every button reaches its operation, and the
 // road out of a battle leads through "EndAds" to the hangar and back into a battle.
+#include <array>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/screens/OptionsController.h"
 #include "tests/game/battle/SceneFixture.h"
@@ -34,6 +37,29 @@ TEST_F(PanelSceneTest, ThePauseButtonOpensThePanelAndContinueClosesIt) {
     frames(3);
     EXPECT_FALSE(shown(director().pauseGUI));
     EXPECT_EQ(engine().timeScale(), 1.0f);
+}
+
+// The panel has been hidden since the scene was built, so its parts' transforms do not hold their
+// layout yet: they must slide to their laid-out places, and those places must stay as laid out.
+TEST_F(PanelSceneTest, ThePanelsPartsSlideInToTheirLaidOutPlacesEachTime) {
+    game::GameController& d = director();
+    const std::array<eng::GameObject*, 8> parts = {
+        &d.PAUSE_Image->gameObject(), &d.pauseGoon->gameObject(),      &d.pauseHome->gameObject(),
+        &d.pauseSound->gameObject(),  &d.itemsObj->gameObject(),       &d.itemTextGround->gameObject(),
+        &d.itemBuy->gameObject(),     d.collectUIObj.get()};
+    auto anchored = [&] {
+        std::array<eng::Vec2, 8> out{};
+        for (size_t i = 0; i < out.size(); ++i) out[i] = eng::ui::RectTransform::of(*parts[i]).anchoredPosition();
+        return out;
+    };
+    const std::array<eng::Vec2, 8> laidOut = anchored();
+    for (int round = 0; round < 2; ++round) {
+        press("Pause button");
+        frames(3);
+        EXPECT_EQ(anchored(), laidOut) << "opening " << round + 1;
+        press("Continue");
+        frames(3);
+    }
 }
 
 TEST_F(PanelSceneTest, TheStoreTogglesAndTheBuyButtonAreWired) {

@@ -10,9 +10,13 @@ namespace {
 
 using game::G_V_C;
 
+// Where the parts are, as laid out.
 std::array<eng::Vec2, 8> positions(const std::array<eng::GameObject*, 8>& parts) {
     std::array<eng::Vec2, 8> out{};
-    for (size_t i = 0; i < parts.size(); ++i) out[i] = parts[i]->transform().position();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        eng::ui::RectTransform::of(*parts[i]).refresh();
+        out[i] = parts[i]->transform().position();
+    }
     return out;
 }
 

@@ -134,7 +134,7 @@ Figures play(const Scene& s, uint64_t frames, uint64_t measureFrom, uint64_t see
 }
 
 void print(const char* what, const Scene& s, const Figures& f) {
-    std::printf("%-22s %-10s p50 %6.3f ms  p99 %6.3f ms  max %7.3f ms  %7.1f sim s / wall s  live <= %zu  wave %d\n", s.name,
+    std::printf("%-22s %-10s p50 %6.3f ms  p99 %6.3f ms  max %7.3f ms  %8.2f sim s / wall s  live <= %zu  wave %d\n", s.name,
                 what, f.p50, f.p99, f.max, f.simPerWall, f.mostLive, f.lastWave);
 }
 

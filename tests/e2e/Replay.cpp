@@ -1,6 +1,7 @@
 #include "tests/e2e/Replay.h"
 
 #include <charconv>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <map>
@@ -146,21 +147,35 @@ std::string hex(uint64_t v, int digits) {
     return buf;
 }
 
-// The game's state JSON with the live objects counted by name as well, so that a checkpoint that
-// differs only in its objects still says which kinds of object differ.
+// The game's state JSON with the live objects by name as well: how many there are, and where they
+// are together (the sums of their positions in 1e-4 units, and how many are switched on), so that
+// a checkpoint that differs only in its objects still says which kind of object differs.
 std::string checkpointState(app::Game& g) {
-    std::map<std::string, int> names;
-    for (const eng::GameObject* o : g.engine().liveObjects()) ++names[o->name()];
-    std::string json = g.stateJson(), byName = ",\"names\":{";
-    bool first = true;
-    for (const auto& [name, n] : names) {
-        if (!first) byName += ",";
-        first = false;
-        std::string escaped;
-        for (char c : name) escaped += (c == '"' || c == '\\') ? '_' : c;
-        byName += "\"" + escaped + "\":" + std::to_string(n);
+    struct Kind {
+        int count = 0, active = 0;
+        long long x = 0, y = 0;
+    };
+    std::map<std::string, Kind> kinds;
+    for (const eng::GameObject* o : g.engine().liveObjects()) {
+        Kind& k = kinds[o->name()];
+        const eng::Vec2 p = o->transform().position();
+        ++k.count;
+        k.active += o->activeSelf() ? 1 : 0;
+        if (std::isfinite(p.x) && std::isfinite(p.y)) {
+            k.x += std::llround(static_cast<double>(p.x) * 10000.0);
+            k.y += std::llround(static_cast<double>(p.y) * 10000.0);
+        }
     }
-    json.insert(json.size() - 1, byName + "}");
+    std::string names = ",\"names\":{", where = ",\"where\":{";
+    for (const auto& [name, k] : kinds) {
+        std::string key;
+        for (char c : name) key += (c == '"' || c == '\\') ? '_' : c;
+        if (names.back() != '{') names += ",", where += ",";
+        names += eng::str("\"", key, "\":", k.count);
+        where += eng::str("\"", key, "\":\"on ", k.active, " at ", k.x, " ", k.y, "\"");
+    }
+    std::string json = g.stateJson();
+    json.insert(json.size() - 1, names + "}" + where + "}");
     return json;
 }
 
@@ -375,7 +390,7 @@ std::string compareRecordings(const Recording& want, const Recording& got) {
         }
         out += eng::str("the first checkpoint that differs is frame ", w->frame, "; its state, recorded -> now:\n");
         std::string diff = diffStateJson(w->state, g->state);
-        out += diff.empty() ? "  (the same fields and object counts: an object's flag or position differs)\n" : diff;
+        out += diff.empty() ? "  (the same fields and objects: the difference lies between the checkpoints)\n" : diff;
         break;
     }
     return out;

@@ -58,7 +58,8 @@ std::optional<Replay> parseReplay(std::string_view text, std::string& error);
 struct Checkpoint {
     uint64_t frame = 0;
     uint64_t hash = 0;
-    std::string state;  // app::Game::stateJson() at that frame, with "names": live objects by name
+    std::string state;  // app::Game::stateJson() at that frame, with the live objects by name:
+                        // "names" their counts, "where" how many are on and their summed positions
 };
 
 struct Recording {

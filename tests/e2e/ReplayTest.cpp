@@ -107,6 +107,7 @@ TEST(ReplayMachinery, AChangedInputIsNamedByTheFirstFrameItChanges) {
     std::string diff = e2e::compareRecordings(a.recording, b.recording);
     EXPECT_NE(diff.find("the first frame that differs is frame 91\n"), std::string::npos) << diff;
     EXPECT_NE(diff.find("the first checkpoint that differs is frame 120"), std::string::npos) << diff;
+    EXPECT_NE(diff.find("  where."), std::string::npos) << "names the kind of object that moved: " << diff;
 }
 
 TEST(ReplayMachinery, ARecordingSurvivesItsTextForm) {

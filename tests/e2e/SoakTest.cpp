@@ -35,9 +35,15 @@ TEST_P(SoakEveryShip, PlaysItsFirstWavesWithNoErrorsAndNoPileUp) {
     c.seed = static_cast<uint64_t>(100 + c.ship);
     c.frames = 3600;  // a minute of the battle
     c.spawnInterval = 0.5f;
+    // A lost ship freezes the battle behind the death panel; the run is about the waves.
+    c.setsAfterStart = {"CharacterHp=1000000"};
     e2e::SoakReport r = e2e::soak(c);
     expectClean(r);
     std::printf("ship %d: %s\n", c.ship, describe(r).c_str());
+    if (!r.hasWaveDirector) GTEST_SKIP() << "the battle scene has no wave director";
+    // Thirty tokens at half a second after the 6 s gate: the third wave begins near 36 s.
+    ASSERT_FALSE(r.waves.empty());
+    EXPECT_GE(r.waves.back().wave, 3) << "the waves stopped coming: " << describe(r);
 }
 
 std::vector<int> shipIds() {

@@ -18,6 +18,7 @@
 #include "game/battle/GameController.h"
 #include "game/behaviours/BackgroundTransform.h"
 #include "game/behaviours/BgKjzTongbu.h"
+#include "game/behaviours/CameraBili.h"
 #include "game/behaviours/MusicController.h"
 #include "game/behaviours/RandomBG.h"
 #include "game/behaviours/ShakeCamera.h"
@@ -48,6 +49,8 @@ void buildCamera(eng::Engine& e) {
     camera->orthographicSize = kCameraSize;
     camera->backgroundColor = Color{0.02f, 0.03f, 0.06f, 1.0f};
     cam->addComponent<game::ShakeCamera>()->cam = camera;
+    // Picks the size by the screen's aspect; the scene's 5.5 stands where no band applies.
+    cam->addComponent<game::CameraBili>();
 }
 
 void buildMusic(eng::Engine& e) {

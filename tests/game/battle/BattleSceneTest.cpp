@@ -26,7 +26,8 @@ using game::G_V_C;
 TEST_F(BattleSceneTest, TheSceneHoldsTheCameraTheMusicTheGlobalStateAndTheDirector) {
     eng::GameObject* cam = engine().findWithTag("MainCamera");
     ASSERT_NE(cam, nullptr);
-    EXPECT_EQ(cam->getComponent<eng::Camera>()->orthographicSize, 5.5f);
+    // A 9:16 screen falls in the band of size 5; the scene's own 5.5 fills the gaps.
+    EXPECT_EQ(cam->getComponent<eng::Camera>()->orthographicSize, 5.0f);
     ASSERT_NE(engine().findWithTag("Music"), nullptr);
     EXPECT_NE(engine().findWithTag("Music")->getComponent<game::MusicController>(), nullptr);
     EXPECT_NE(engine().findObjectOfType<game::G_V_C>(), nullptr);

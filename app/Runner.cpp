@@ -16,6 +16,7 @@
 #include "engine/settings/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
+#include "game/screens/StoredOptions.h"
 #include "game/state/G_V_C.h"
 #include "game/state/StateFields.h"
 
@@ -95,6 +96,9 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
         e.module<eng::Input>()->setScript(std::move(script.events));
     }
     content::registerAll(e);
+    // The player's stored options reach the global state once, before the first scene's music;
+    // a --set below still has the last word.
+    game::loadStoredOptions();
     // Fields are set before the first scene is built, so its create and start hooks see them.
     for (const std::string& s : options.sets) {
         if (!game::applyStateAssignment(s)) {

@@ -243,11 +243,6 @@ private:
     bool quitRequested_ = false;
 };
 
-template <class T, class... Args>
-T* GameObject::addComponent(Args&&... args) {
-    return static_cast<T*>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
-}
-
 // Short forms for game code, all on Engine::current().
 struct Time {
     static float deltaTime() { return Engine::current().deltaTime(); }

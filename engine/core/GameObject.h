@@ -119,7 +119,13 @@ private:
     double destroyAt_ = -1.0;
 };
 
-// Defined here so that any file that sees GameObject can call it.
+// Defined here, not beside the engine, so that any file that sees GameObject can call them
+// (a template only declared would compile and then fail to link in optimised builds).
+template <class T, class... Args>
+T* GameObject::addComponent(Args&&... args) {
+    return static_cast<T*>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
 template <class T>
 T* Component::getComponent() const {
     return owner_->getComponent<T>();

@@ -12,9 +12,12 @@
 namespace content {
 
 void registerAll(eng::Engine& engine) {
-    // Pictures and clips first: templates look them up by name while they are built.
-    registerArt(eng::SpriteLibrary::global());
-    registerSound(eng::AudioLibrary::global());
+    // Pictures and clips first: templates look them up by name while they are built. The
+    // libraries live as long as the process, so a second game in one process finds them there.
+    eng::SpriteLibrary& sprites = eng::SpriteLibrary::global();
+    if (!sprites.contains(art::spriteNames().front())) registerArt(sprites);
+    eng::AudioLibrary& clips = eng::AudioLibrary::global();
+    if (!clips.contains(sound::clipNames().front())) registerSound(clips);
     registerGunTemplates(engine);
     registerShipTemplates(engine);
     registerWeaponTemplates(engine);

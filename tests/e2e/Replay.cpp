@@ -208,6 +208,14 @@ void playFrames(app::Game& g, const Replay& replay, const std::function<void(eng
 
 }  // namespace
 
+// A comment starts at a '#' that begins the line or follows a blank; "Store/Boost#2" names the
+// second of its kind and is no comment.
+static size_t commentStart(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    return std::string::npos;
+}
+
 std::optional<Replay> parseReplay(std::string_view text, std::string& error) {
     Replay r;
     std::istringstream in{std::string(text)};
@@ -223,7 +231,7 @@ std::optional<Replay> parseReplay(std::string_view text, std::string& error) {
             }
             continue;
         }
-        std::vector<std::string> w = words(line.substr(0, line.find('#')));
+        std::vector<std::string> w = words(line.substr(0, commentStart(line)));
         if (w.empty()) continue;
         if (w[0] == "input" && w.size() == 1) {
             inInput = true;

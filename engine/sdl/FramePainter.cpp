@@ -83,7 +83,33 @@ FramePainter::FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> 
       fonts_(std::move(fonts)),
       measurer_(fonts_ ? std::make_unique<SdlTextMeasurer>(fonts_) : nullptr),
       sprites_(renderer),
-      texts_(renderer, fonts_) {}
+      texts_(renderer, fonts_) {
+    SDL_RendererInfo info{};
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool FramePainter::blitStretched(const SpritePtr& sprite, bool silhouette, const SDL_FRect& dst, bool mirrorX,
+                                 bool mirrorY, Color color) {
+    if (!blitsOnCpu_) return false;
+    // Whole pixels as SDL's own queue truncates them, so the blit lands where the stretch would.
+    SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    // A flat box is the same colour everywhere, so only its visible part is drawn: a fade drawn
+    // far past the screen's edges would otherwise stretch a copy the size of the whole box.
+    if (!sprite) {
+        SDL_Rect visible{0, 0, 0, 0};
+        SDL_GetRendererOutputSize(renderer_, &visible.w, &visible.h);
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&visible, &clip, &visible)) return true;
+        if (!SDL_IntersectRect(&at, &visible, &at)) return true;
+    }
+    if (at.w < 1 || at.h < 1) return false;
+    SDL_Texture* tex = sprites_.stretched(sprite, silhouette, at.w, at.h, mirrorX, mirrorY);
+    if (!tex) return false;
+    tint(tex, color);
+    SDL_RenderCopy(renderer_, tex, nullptr, &at);
+    return true;
+}
 
 bool FramePainter::setClip(const std::optional<Rect>& clip) {
     if (!clip) {
@@ -103,6 +129,9 @@ void FramePainter::paint(const FrameDesc& frame) {
     if (frame.screenSize.x > 0.0f && frame.screenSize.y > 0.0f)
         SDL_RenderSetScale(renderer_, static_cast<float>(outW) / frame.screenSize.x,
                            static_cast<float>(outH) / frame.screenSize.y);
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    blitsOnCpu_ = softwareRenderer_ && scaleX == 1.0f && scaleY == 1.0f;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -115,6 +144,7 @@ void FramePainter::paint(const FrameDesc& frame) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (const OverlayLabel& label : frame.labels) drawLabel(label);
+    sprites_.endFrame();
 }
 
 void FramePainter::paintWorld(const FrameDesc& frame) {
@@ -138,14 +168,15 @@ void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
     float reach = size.x + size.y;
     if (at.x + reach < 0.0f || at.y + reach < 0.0f || at.x - reach > view.screen.x || at.y - reach > view.screen.y)
         return;
-    SDL_Texture* tex = sprites_.get(item.sprite, item.flat);
-    if (!tex) return;
     bool mirrorX = item.flipX != (item.scale.x < 0.0f);
     bool mirrorY = item.flipY != (item.scale.y < 0.0f);
     Vec2 pivot = item.pivot();
     // The pivot in the drawn box, from its top-left corner; a mirror moves it to the other side.
     SDL_FPoint centre{(mirrorX ? 1.0f - pivot.x : pivot.x) * size.x, (mirrorY ? pivot.y : 1.0f - pivot.y) * size.y};
     SDL_FRect dst{at.x - centre.x, at.y - centre.y, size.x, size.y};
+    if (item.rotation == 0.0f && blitStretched(item.sprite, item.flat, dst, mirrorX, mirrorY, item.color)) return;
+    SDL_Texture* tex = sprites_.get(item.sprite, item.flat);
+    if (!tex) return;
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     tint(tex, item.color);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
@@ -153,9 +184,10 @@ void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
 
 void FramePainter::drawImage(const UiDrawItem& item) {
     if (!(item.rect.width > 0.0f && item.rect.height > 0.0f)) return;
+    SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+    if (item.rotation == 0.0f && blitStretched(item.sprite, false, dst, false, false, item.color)) return;
     SDL_Texture* tex = sprites_.get(item.sprite, false);
     if (!tex) return;
-    SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
     tint(tex, item.color);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
 }
@@ -210,7 +242,9 @@ void FramePainter::drawTextBlock(const TextBlock& b) {
             Vec2 c = pivot + Vec2{d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
             SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
             tint(drawn->texture, run.color);
-            SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &dst, -b.rotation, nullptr, SDL_FLIP_NONE);
+            // Unturned, a line is a plain blit; a turn makes the software renderer copy it first.
+            if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &dst);
+            else SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &dst, -b.rotation, nullptr, SDL_FLIP_NONE);
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "engine/sdl/TextCache.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace eng {
 
@@ -48,6 +49,10 @@ private:
     void drawLabel(const OverlayLabel& label);
     void drawTextBlock(const TextBlock& block);
     bool setClip(const std::optional<Rect>& clip);
+    // An unturned sprite on a renderer that stretches on the CPU, blitted from a copy already at
+    // its drawn size; false when there is none and the caller draws it the general way.
+    bool blitStretched(const SpritePtr& sprite, bool silhouette, const SDL_FRect& dst, bool mirrorX, bool mirrorY,
+                       Color color);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
@@ -55,6 +60,8 @@ private:
     SpriteTextures sprites_;
     TextCache texts_;
     uint64_t painted_ = 0;
+    bool softwareRenderer_ = false;
+    bool blitsOnCpu_ = false;  // software, and the frame drawn at the output's own scale
 };
 
 }  // namespace eng

@@ -2,21 +2,50 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace eng {
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+namespace {
+
+// The format SDL's software renderer stretches in: a copy already in it blits as SDL's own would.
+constexpr uint32_t kStretchFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void mirrorRows(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        std::reverse(row, row + s->w);
+    }
+}
+
+void mirrorColumns(SDL_Surface* s) {
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int top = 0, bottom = s->h - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(px + static_cast<ptrdiff_t>(top) * s->pitch, px + static_cast<ptrdiff_t>(top) * s->pitch + s->w * 4,
+                         px + static_cast<ptrdiff_t>(bottom) * s->pitch);
+}
+
+}  // namespace
+
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, e] : entries_) release(e);
+    release(whiteEntry_);
     if (white_) SDL_DestroyTexture(white_);
 }
 
 void SpriteTextures::release(Entry& e) {
     if (e.normal) SDL_DestroyTexture(e.normal);
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
+    if (e.normalSource) SDL_FreeSurface(e.normalSource);
+    if (e.silhouetteSource) SDL_FreeSurface(e.silhouetteSource);
+    for (Stretched& s : e.stretched) SDL_DestroyTexture(s.texture);
     e.normal = e.silhouette = nullptr;
+    e.normalSource = e.silhouetteSource = nullptr;
+    e.stretched.clear();
 }
 
 SDL_Texture* SpriteTextures::upload(const Image& image) {
@@ -91,6 +120,77 @@ SDL_Texture* SpriteTextures::get(const SpritePtr& sprite, bool silhouette) {
                       "); it is not drawn"));
     }
     return slot;
+}
+
+SDL_Surface* SpriteTextures::sourceFor(Entry& e, const SpritePtr& sprite, bool silhouette) {
+    SDL_Surface*& slot = silhouette ? e.silhouetteSource : e.normalSource;
+    if (slot) return slot;
+    Image picture(1, 1);
+    picture.fill({255, 255, 255, 255});
+    if (sprite) {
+        std::shared_ptr<const Image> image = sprite->image();
+        if (!image || image->empty()) return nullptr;
+        picture = silhouette ? silhouetteOf(*image) : bleedEdges(*image);
+    }
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(picture.bytes().data(), picture.width(), picture.height(), 32,
+                                                           picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return nullptr;
+    slot = SDL_ConvertSurfaceFormat(rgba, kStretchFormat, 0);
+    SDL_FreeSurface(rgba);
+    return slot;
+}
+
+SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kStretchFormat);
+    if (!out) return nullptr;
+    // SDL's linear stretch refuses some tiny sources; the nearest pixel is then the same picture.
+    if (SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) SDL_SoftStretch(source, nullptr, out, nullptr);
+    if (mirrorX) mirrorRows(out);
+    if (mirrorY) mirrorColumns(out);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kStretchFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    SDL_FreeSurface(out);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
+                                       bool mirrorY) {
+    if (w < 1 || h < 1 || static_cast<long>(w) * h > kMaxStretchedPixels) return nullptr;
+    Entry& e = sprite ? entryFor(sprite) : whiteEntry_;
+    if (e.failed) return nullptr;
+    const unsigned variant = (silhouette ? 1u : 0u) | (mirrorX ? 2u : 0u) | (mirrorY ? 4u : 0u);
+    for (Stretched& s : e.stretched)
+        if (s.w == w && s.h == h && s.variant == variant) {
+            s.lastUsed = frame_;
+            return s.texture;
+        }
+    SDL_Surface* source = sourceFor(e, sprite, silhouette && sprite);
+    SDL_Texture* t = source ? stretch(source, w, h, mirrorX, mirrorY) : nullptr;
+    if (t) e.stretched.push_back({w, h, variant, t, frame_});
+    return t;
+}
+
+void SpriteTextures::endFrame() {
+    ++frame_;
+    auto age = [this](Entry& e) {
+        std::erase_if(e.stretched, [this](const Stretched& s) {
+            if (frame_ - s.lastUsed <= kStretchedLife) return false;
+            SDL_DestroyTexture(s.texture);
+            return true;
+        });
+    };
+    for (auto& [key, e] : entries_) age(e);
+    age(whiteEntry_);
+}
+
+size_t SpriteTextures::stretchedCount() const {
+    size_t n = whiteEntry_.stretched.size();
+    for (const auto& [key, e] : entries_) n += e.stretched.size();
+    return n;
 }
 
 void SpriteTextures::sweep() {

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -23,9 +25,21 @@ public:
     // The sprite's texture (its silhouette when asked); a null sprite gives a white pixel, to be
     // stretched and tinted into a filled box. Null when the picture cannot be made (logged once).
     SDL_Texture* get(const SpritePtr& sprite, bool silhouette);
+    // The same picture already stretched to w x h pixels and mirrored as asked, for a renderer
+    // that stretches on the CPU: drawn at its own size it is a plain blit, where stretching or
+    // mirroring on the fly would allocate and fill scratch surfaces on every draw. Copies not
+    // drawn for a while are freed by endFrame(). Null when the copy cannot be made.
+    SDL_Texture* stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY);
+    // Counts a painted frame and frees the stretched copies that went unused for kStretchedLife frames.
+    void endFrame();
     // Frees the textures of sprites that no longer exist.
     void sweep();
     size_t size() const { return entries_.size(); }
+    size_t stretchedCount() const;
+
+    static constexpr uint64_t kStretchedLife = 120;
+    // Larger copies are not kept: a sprite blown up far past the screen is stretched on the fly.
+    static constexpr long kMaxStretchedPixels = 2048L * 2048L;
 
     // Colour of fully transparent pixels taken from their visible neighbours, so that a filtered
     // edge blends into the sprite's colour rather than into black.
@@ -33,19 +47,33 @@ public:
     static Image silhouetteOf(const Image& image);
 
 private:
+    struct Stretched {
+        int w = 0, h = 0;
+        unsigned variant = 0;  // silhouette and mirror bits
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* normal = nullptr;
         SDL_Texture* silhouette = nullptr;
         bool failed = false;
+        // The prepared pictures in the renderer's stretching format, made on the first stretch.
+        SDL_Surface* normalSource = nullptr;
+        SDL_Surface* silhouetteSource = nullptr;
+        std::vector<Stretched> stretched;
     };
     SDL_Texture* upload(const Image& image);
     Entry& entryFor(const SpritePtr& sprite);
     void release(Entry& e);
+    SDL_Surface* sourceFor(Entry& e, const SpritePtr& sprite, bool silhouette);
+    SDL_Texture* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Sprite*, Entry> entries_;
     SDL_Texture* white_ = nullptr;
+    Entry whiteEntry_;  // the stretched copies of the white pixel
+    uint64_t frame_ = 0;
 };
 
 }  // namespace eng

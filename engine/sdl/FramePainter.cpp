@@ -104,9 +104,12 @@ bool FramePainter::blitStretched(const SpritePtr& sprite, bool silhouette, const
         if (!SDL_IntersectRect(&at, &visible, &at)) return true;
     }
     if (at.w < 1 || at.h < 1) return false;
-    SDL_Texture* tex = sprites_.stretched(sprite, silhouette, at.w, at.h, mirrorX, mirrorY);
+    bool opaque = false;
+    SDL_Texture* tex = sprites_.stretched(sprite, silhouette, at.w, at.h, mirrorX, mirrorY, &opaque);
     if (!tex) return false;
     tint(tex, color);
+    // Blending a fully opaque pixel gives the pixel itself: copying it skips the blend's arithmetic.
+    SDL_SetTextureBlendMode(tex, opaque && channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
     return true;
 }
@@ -162,7 +165,7 @@ void FramePainter::paintWorld(const FrameDesc& frame) {
 
 void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
     Vec2 size = item.size() * view.pixelsPerUnit;
-    if (!(size.x > 0.0f && size.y > 0.0f)) return;
+    if (!(size.x > 0.0f && size.y > 0.0f) || channel(item.color.a) == 0) return;
     Vec2 at = view.toScreen(item.position);
     // Whatever the turn, no pixel of the sprite lies further from its pivot than its diagonal.
     float reach = size.x + size.y;
@@ -183,7 +186,8 @@ void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
 }
 
 void FramePainter::drawImage(const UiDrawItem& item) {
-    if (!(item.rect.width > 0.0f && item.rect.height > 0.0f)) return;
+    // Blending a fully transparent tint leaves every pixel as it was (a faded-out screen cover).
+    if (!(item.rect.width > 0.0f && item.rect.height > 0.0f) || channel(item.color.a) == 0) return;
     SDL_FRect dst{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
     if (item.rotation == 0.0f && blitStretched(item.sprite, false, dst, false, false, item.color)) return;
     SDL_Texture* tex = sprites_.get(item.sprite, false);

@@ -140,13 +140,18 @@ SDL_Surface* SpriteTextures::sourceFor(Entry& e, const SpritePtr& sprite, bool s
     return slot;
 }
 
-SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY) {
+SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kStretchFormat);
     if (!out) return nullptr;
     // SDL's linear stretch refuses some tiny sources; the nearest pixel is then the same picture.
     if (SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) SDL_SoftStretch(source, nullptr, out, nullptr);
     if (mirrorX) mirrorRows(out);
     if (mirrorY) mirrorColumns(out);
+    opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch);
+        opaque = std::all_of(row, row + w, [](uint32_t p) { return (p >> 24) == 0xffu; });
+    }
     SDL_Texture* t = SDL_CreateTexture(renderer_, kStretchFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) {
         SDL_DestroyTexture(t);
@@ -158,7 +163,7 @@ SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mir
 }
 
 SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
-                                       bool mirrorY) {
+                                       bool mirrorY, bool* opaque) {
     if (w < 1 || h < 1 || static_cast<long>(w) * h > kMaxStretchedPixels) return nullptr;
     Entry& e = sprite ? entryFor(sprite) : whiteEntry_;
     if (e.failed) return nullptr;
@@ -166,11 +171,14 @@ SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette,
     for (Stretched& s : e.stretched)
         if (s.w == w && s.h == h && s.variant == variant) {
             s.lastUsed = frame_;
+            if (opaque) *opaque = s.opaque;
             return s.texture;
         }
     SDL_Surface* source = sourceFor(e, sprite, silhouette && sprite);
-    SDL_Texture* t = source ? stretch(source, w, h, mirrorX, mirrorY) : nullptr;
-    if (t) e.stretched.push_back({w, h, variant, t, frame_});
+    bool full = false;
+    SDL_Texture* t = source ? stretch(source, w, h, mirrorX, mirrorY, full) : nullptr;
+    if (t) e.stretched.push_back({w, h, variant, t, full, frame_});
+    if (opaque) *opaque = t && full;
     return t;
 }
 

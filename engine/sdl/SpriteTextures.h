@@ -29,7 +29,9 @@ public:
     // that stretches on the CPU: drawn at its own size it is a plain blit, where stretching or
     // mirroring on the fly would allocate and fill scratch surfaces on every draw. Copies not
     // drawn for a while are freed by endFrame(). Null when the copy cannot be made.
-    SDL_Texture* stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY);
+    // When `opaque` is given, it tells whether every pixel of the copy is fully opaque.
+    SDL_Texture* stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY,
+                           bool* opaque = nullptr);
     // Counts a painted frame and frees the stretched copies that went unused for kStretchedLife frames.
     void endFrame();
     // Frees the textures of sprites that no longer exist.
@@ -51,6 +53,7 @@ private:
         int w = 0, h = 0;
         unsigned variant = 0;  // silhouette and mirror bits
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel's alpha is full
         uint64_t lastUsed = 0;
     };
     struct Entry {
@@ -67,7 +70,7 @@ private:
     Entry& entryFor(const SpritePtr& sprite);
     void release(Entry& e);
     SDL_Surface* sourceFor(Entry& e, const SpritePtr& sprite, bool silhouette);
-    SDL_Texture* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY);
+    SDL_Texture* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Sprite*, Entry> entries_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/art/Art.h"
+#include "content/templates/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -40,6 +41,7 @@ constexpr int kSparkOrder = 21;
 constexpr const char* kEnemyTag = "Enemys";
 constexpr const char* kShotTag = "PlaneBullets";
 constexpr const char* kShotBlast = "PlayerShotBlast";
+constexpr const char* kHomingPodMissile = "PlayerHomingMissile";
 
 enum class Layout { C01, C18, C19, C21, C22, Eq1, OfC04, OfC16, OfC17 };
 // How the guns of a slot point: straight ahead, fanned out, or straight and wide apart.
@@ -87,6 +89,30 @@ constexpr std::array<ShipGuns, art::kShipIdCount> kShipGuns = {{
     {Layout::C21, Spread::Fan, 16.0f, 9.0f, 14.0f, 1.3f, 0.26f, Pod::None, false},        // 20
     {Layout::C22, Spread::Parallel, 15.0f, 2.5f, 16.0f, 1.2f, 0.15f, Pod::Missile, false},  // 21
 }};
+
+// How a ship's heavy shots and pod missiles fly: straight up, homing in on the nearest enemy
+// (turning smoothly), or sliding sideways to stay under it while flying up.
+enum class Flight { Straight, Homing, Tracking };
+struct ShipSteering {
+    int id;
+    Flight heavy;  // the heavy gun's shots, also drawn by mixed pods
+    Flight pod;    // the pods' missiles
+};
+// The ships whose guns steer; every other ship fires straight.
+constexpr ShipSteering kSteering[] = {
+    {2, Flight::Tracking, Flight::Straight}, {5, Flight::Straight, Flight::Homing},
+    {7, Flight::Homing, Flight::Straight},   {11, Flight::Straight, Flight::Homing},
+    {13, Flight::Tracking, Flight::Homing},  {15, Flight::Homing, Flight::Straight},
+    {17, Flight::Straight, Flight::Homing},  {21, Flight::Straight, Flight::Homing},
+};
+// A steering shot may circle a target it cannot reach; it ends after this long.
+constexpr float kSteeringLife = 3.5f;
+
+ShipSteering steeringOf(int id) {
+    for (const ShipSteering& s : kSteering)
+        if (s.id == id) return s;
+    return {id, Flight::Straight, Flight::Straight};
+}
 
 enum class Role { Main, Heavy, Pod };
 // One slot of a layout: `guns` fire points around (x, y). A single gun leans outward by `tilt`
@@ -182,6 +208,7 @@ struct ShotValues {
     float accel;  // per second, up to three times the starting speed
     bool piercing;
     std::string spark;
+    Flight flight;
 };
 
 // A collider that covers the bright body of the sprite: a circle for round shots, a box for
@@ -194,6 +221,21 @@ void addColliderFor(eng::GameObject& root, const eng::SpriteRenderer& r) {
         root.addComponent<eng::BoxCollider>()->size = {size.x * 0.6f, size.y * 0.8f};
 }
 
+void addMover(eng::GameObject& root, const ShotValues& v) {
+    if (v.flight == Flight::Straight) {
+        auto* move = root.addComponent<game::MoveUp>();
+        move->speed = v.speed;
+        move->speedAv = v.accel;
+        move->speedMax = v.speed * 3.0f;
+        return;
+    }
+    // The tracker glides sideways onto its target in about 0.2 s, the homing shot turns smoothly.
+    game::TrackType type = v.flight == Flight::Homing ? game::TrackType::OneTrackSlerp : game::TrackType::XTrack;
+    float turn = v.flight == Flight::Homing ? 2.0f : 0.1f;
+    content::addSeekingFlight(root, {type, v.speed, v.accel, v.speed * 3.0f, turn});
+    root.addComponent<game::TimeLimit>()->limitTime = kSteeringLife;
+}
+
 void buildShot(eng::GameObject& root, std::string_view sprite, const ShotValues& v) {
     eng::Engine& engine = root.engine();
     root.setTag(kShotTag);
@@ -201,10 +243,7 @@ void buildShot(eng::GameObject& root, std::string_view sprite, const ShotValues&
     r->setSprite(sprite);
     r->sortingOrder = kShotOrder;
     addColliderFor(root, *r);
-    auto* move = root.addComponent<game::MoveUp>();
-    move->speed = v.speed;
-    move->speedAv = v.accel;
-    move->speedMax = v.speed * 3.0f;
+    addMover(root, v);
     root.addComponent<game::BoundaryDestory>();
     auto* hit = root.addComponent<game::CharacterBulletProperty>();
     hit->bulletStyle = v.style;
@@ -246,7 +285,7 @@ void registerEffects(eng::Engine& engine) {
 void registerShipShots(eng::Engine& engine, int id) {
     const ShipGuns& g = kShipGuns[static_cast<size_t>(id)];
     std::string spark = sparkName(art::shipTint(id));
-    ShotValues main{BulletStyle::normal, g.attack, g.attackLvUp, g.speed, 0.0f, g.piercing, spark};
+    ShotValues main{BulletStyle::normal, g.attack, g.attackLvUp, g.speed, 0.0f, g.piercing, spark, Flight::Straight};
     engine.registerTemplate(playerShotTemplateName(id), [id, main](eng::GameObject& root) {
         buildShot(root, art::shipShotSprite(id, 1), main);
     });
@@ -255,6 +294,7 @@ void registerShipShots(eng::Engine& engine, int id) {
     heavy.attack *= 2.2f;
     heavy.attackLvUp *= 2.2f;
     heavy.speed *= 0.85f;
+    heavy.flight = steeringOf(id).heavy;
     engine.registerTemplate(playerHeavyShotTemplateName(id), [id, heavy](eng::GameObject& root) {
         buildShot(root, art::shipShotSprite(id, 3), heavy);
     });
@@ -263,12 +303,16 @@ void registerShipShots(eng::Engine& engine, int id) {
     });
 }
 
-// A straight missile that speeds up: the pods' heavy hitter, and three times as hard on
-// obstacles.
+// A missile that speeds up: the pods' heavy hitter, and three times as hard on obstacles. The
+// homing one starts the same and turns toward the nearest enemy.
 void registerMissile(eng::Engine& engine) {
-    engine.registerTemplate(kPlayerMissile, [](eng::GameObject& root) {
-        buildShot(root, art::missileSprite(0), {BulletStyle::missile, 16.0f, 3.5f, 4.0f, 18.0f, false, kShotBlast});
-    });
+    for (Flight f : {Flight::Straight, Flight::Homing}) {
+        bool straight = f == Flight::Straight;
+        ShotValues v{BulletStyle::missile, 16.0f, 3.5f, 4.0f, 18.0f, false, kShotBlast, f};
+        engine.registerTemplate(straight ? kPlayerMissile : kHomingPodMissile, [v, straight](eng::GameObject& root) {
+            buildShot(root, art::missileSprite(straight ? 0 : 1), v);
+        });
+    }
 }
 
 // ---- rigs
@@ -325,15 +369,14 @@ Burst* addBurst(eng::GameObject& fp, int id, eng::Engine& engine) {
 }
 
 void addPod(eng::GameObject& fp, int id, eng::Engine& engine) {
+    eng::ObjRef missile =
+        engine.getTemplate(steeringOf(id).pod == Flight::Straight ? kPlayerMissile : kHomingPodMissile);
     switch (kShipGuns[static_cast<size_t>(id)].pod) {
-        case Pod::Missile:
-            addBurst<game::FireAuto>(fp, id, engine)->cBulletObj = engine.getTemplate(kPlayerMissile);
-            break;
+        case Pod::Missile: addBurst<game::FireAuto>(fp, id, engine)->cBulletObj = missile; break;
         case Pod::Mixed: {
             // The draw never reaches the last entry, so the list ends with a spare heavy shot.
             eng::ObjRef heavy = engine.getTemplate(playerHeavyShotTemplateName(id));
-            addBurst<game::FireAutoRandom>(fp, id, engine)->cBulletObj = {engine.getTemplate(kPlayerMissile), heavy,
-                                                                           heavy};
+            addBurst<game::FireAutoRandom>(fp, id, engine)->cBulletObj = {missile, heavy, heavy};
             break;
         }
         case Pod::None: addHeavyGun(fp, id, engine, baseInterval(id) * 1.5f); break;

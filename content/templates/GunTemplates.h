@@ -18,7 +18,8 @@ std::string gunRigTemplateName(int id);
 std::string playerShotTemplateName(int id);
 std::string playerHeavyShotTemplateName(int id);
 std::string muzzleFlashTemplateName(int id);
-// The pods' missile.
+// The pods' straight missile; some ships' pods fire a homing one instead, and some ships' heavy
+// shots home in or track sideways under their target.
 constexpr const char* kPlayerMissile = "PlayerMissile";
 
 // The rig list of FireController: entry ship id + 1, entry 0 and ship 19's entry empty.

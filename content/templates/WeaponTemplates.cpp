@@ -167,11 +167,8 @@ void registerShots(eng::Engine& engine) {
     });
     engine.registerTemplate(kHomingMissile, [](eng::GameObject& root) {
         weaponShot(root, art::missileSprite(1), {BulletStyle::missile, 14.0f, 2.5f});
-        auto* m = flies(root, 5.0f);
-        m->speedAv = 8.0f;
-        m->speedMax = 13.0f;
+        addSeekingFlight(root, {game::TrackType::OneTrackSlerp, 5.0f, 8.0f, 13.0f, 1.5f});
         lifetime(root, 4.0f);
-        seeker(root, game::TrackType::OneTrackSlerp)->trackNum = 1.5f;
     });
     engine.registerTemplate(kWaveShot, [](eng::GameObject& root) {
         weaponShot(root, art::playerShotSprite(art::ShotStyle::Orb, Tint::Green), {BulletStyle::normal, 12.0f, 2.0f});
@@ -233,8 +230,7 @@ void registerShots(eng::Engine& engine) {
     });
     engine.registerTemplate(kTrackingOrb, [](eng::GameObject& root) {
         weaponShot(root, art::playerShotSprite(art::ShotStyle::Orb, Tint::Blue), {BulletStyle::aoe, 10.0f, 2.0f});
-        flies(root, 8.0f);
-        seeker(root, game::TrackType::XTrack)->XtrackTime = 0.3f;
+        addSeekingFlight(root, {game::TrackType::XTrack, 8.0f, 0.0f, 50.0f, 0.3f});
     });
 }
 
@@ -379,6 +375,18 @@ void registerWeaponTemplates(eng::Engine& engine) {
     registerShots(engine);
     for (int id = 1; id <= game::SkillController::kWeaponCount; ++id)
         engine.registerTemplate(weaponTemplateName(id), kWeapons[static_cast<size_t>(id - 1)]);
+}
+
+void addSeekingFlight(eng::GameObject& shot, const SeekingFlight& f) {
+    auto* m = flies(shot, f.speed);
+    m->speedAv = f.accel;
+    m->speedMax = f.speedMax;
+    game::NewRangeTar* s = seeker(shot, f.type);
+    switch (f.type) {
+        case game::TrackType::OneTrackSlerp: s->trackNum = f.turn; break;
+        case game::TrackType::XTrack: s->XtrackTime = f.turn; break;
+        case game::TrackType::OneTrackNormal: break;
+    }
 }
 
 void addShipSkills(eng::GameObject& shipRoot) {

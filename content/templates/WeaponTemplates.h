@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/player/NewRangeTar.h"
 
 namespace content {
 
@@ -25,6 +26,21 @@ constexpr const char* kProximityMine = "ProximityMine";
 constexpr const char* kZapBolt = "ZapBolt";
 constexpr const char* kTrackingOrb = "TrackingOrb";
 constexpr const char* kWeaponSpark = "WeaponSpark";
+
+// How a steering shot flies: forward at `speed`, gaining `accel` a second up to `speedMax`, and
+// steered by a seeker of `type`. `turn` is the turn strength of the slerping seeker and the
+// glide time of the sideways tracker; the straight one turns at once.
+struct SeekingFlight {
+    game::TrackType type = game::TrackType::OneTrackSlerp;
+    float speed = 5.0f;
+    float accel = 0.0f;
+    float speedMax = 13.0f;
+    float turn = 1.5f;
+};
+
+// Makes `shot` a steering shot: its mover, and a seeker on its own child, so that the seeker's
+// growing circle never counts as the shot's hit collider. For the guns' and weapons' shots.
+void addSeekingFlight(eng::GameObject& shot, const SeekingFlight& f);
 
 // Gives a ship template its special-weapon caster, with the 13 weapons. For the ship template's
 // builder.

@@ -1,5 +1,5 @@
 // The gun rigs as built: every ship fires from its rig, harder at each power level, ship 21 in
-// both forms, and every shot template can hit.
+// both forms, every shot template can hit, and the steering guns find an enemy off their line.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +9,7 @@
 #include "content/templates/ShipTemplates.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -16,9 +17,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
+#include "game/enemies/UnitStateProperty.h"
 #include "game/player/CharacterBulletProperty.h"
 #include "game/player/Eq1LvController.h"
 #include "game/player/FireController.h"
+#include "game/player/MoveAndTrack.h"
+#include "game/player/NewRangeTar.h"
 #include "game/player/shootfireController.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
@@ -82,6 +86,60 @@ TEST_F(GunTemplatesTest, EveryShipFiresHarderAtEachPowerLevel) {
             eng::destroy(s);
             engine.step();
         }
+    }
+    EXPECT_EQ(log.count("no entry"), 0u);
+}
+
+// Ship at the bottom, one tough enemy up and to the right, far off every straight gun line.
+TEST_F(GunTemplatesTest, SteeringGunsFindAnEnemyOffTheirLineAndStraightOnesMissIt) {
+    using game::TrackType;
+    struct Case {
+        int ship;
+        int level;
+        bool steers;
+        TrackType type;
+    };
+    const Case cases[] = {
+        {2, 5, true, TrackType::XTrack},         {5, 5, true, TrackType::OneTrackSlerp},
+        {7, 5, true, TrackType::OneTrackSlerp},  {11, 5, true, TrackType::OneTrackSlerp},
+        {13, 5, true, TrackType::XTrack},        {13, 5, true, TrackType::OneTrackSlerp},
+        {15, 5, true, TrackType::OneTrackSlerp}, {17, 4, true, TrackType::OneTrackSlerp},
+        {21, 4, true, TrackType::OneTrackSlerp}, {4, 5, false, TrackType::OneTrackSlerp},
+        {0, 5, false, TrackType::OneTrackSlerp}, {9, 5, false, TrackType::OneTrackSlerp},
+    };
+    G_V_C::enemyLevel = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "ship " << c.ship << " level " << c.level);
+        G_V_C::equiment1Lv = c.level;
+        G_V_C::nwsStatus = c.ship == art::kTwoFormShip ? 1 : 0;
+        eng::GameObject* s = ship(c.ship);
+        s->transform().setPosition({0.0f, -4.0f});
+        eng::GameObject* enemy = engine.createObject("Enemy");
+        enemy->setTag("Enemys");
+        enemy->transform().setPosition({2.6f, 3.0f});
+        enemy->addComponent<eng::CircleCollider>()->radius = 0.4f;
+        auto* unit = enemy->addComponent<game::UnitStateProperty>();
+        unit->hp = 1.0e6f;
+        bool seekerSeen = false;  // a shot steered by a seeker of the asked kind
+        G_V_C::isShoot = true;
+        for (int i = 0; i < 6 * 60; ++i) {
+            engine.step();
+            for (eng::GameObject* o : engine.findAllWithTag("PlaneBullets")) {
+                auto* seekerOf = o->getComponentInChildren<game::NewRangeTar>(true);
+                if (seekerOf && seekerOf->trackType == c.type && o->getComponent<game::MoveAndTrack>())
+                    seekerSeen = true;
+            }
+        }
+        G_V_C::isShoot = false;
+        float hpTaken = 1.0e6f - unit->hp;
+        EXPECT_EQ(seekerSeen, c.steers);
+        if (c.steers)
+            EXPECT_GT(hpTaken, 0.0f) << "the steering shots reach the enemy";
+        else
+            EXPECT_EQ(hpTaken, 0.0f) << "the enemy is off every straight line";
+        eng::destroy(s);
+        eng::destroy(enemy);
+        for (int i = 0; i < 4 * 60; ++i) engine.step();
     }
     EXPECT_EQ(log.count("no entry"), 0u);
 }

@@ -157,7 +157,11 @@ void FramePainter::paintWorld(const FrameDesc& frame) {
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &clip);
     setDrawColor(renderer_, frame.camera->background);
+    // An opaque background blends to itself: filling it plainly skips the per-pixel blend.
+    bool opaque = channel(frame.camera->background.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &clip);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (view.valid())
         for (const DrawItem& item : frame.world) drawWorldItem(item, view);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -152,7 +152,15 @@ SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mir
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch);
         opaque = std::all_of(row, row + w, [](uint32_t p) { return (p >> 24) == 0xffu; });
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, kStretchFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+    // An opaque copy is copied rather than blended: in the canvas's own format that is a plain
+    // row copy, where any other format would be converted pixel by pixel on every draw.
+    if (opaque) {
+        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(out, SDL_PIXELFORMAT_RGBA32, 0)) {
+            SDL_FreeSurface(out);
+            out = same;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, out->format->format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) {
         SDL_DestroyTexture(t);
         t = nullptr;
@@ -183,7 +191,8 @@ SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette,
 }
 
 void SpriteTextures::endFrame() {
-    ++frame_;
+    // Ageing now and then is enough: a copy lives at most a few frames past its life.
+    if (++frame_ % kAgeingInterval != 0) return;
     auto age = [this](Entry& e) {
         std::erase_if(e.stretched, [this](const Stretched& s) {
             if (frame_ - s.lastUsed <= kStretchedLife) return false;

@@ -40,6 +40,7 @@ public:
     size_t stretchedCount() const;
 
     static constexpr uint64_t kStretchedLife = 120;
+    static constexpr uint64_t kAgeingInterval = 8;
     // Larger copies are not kept: a sprite blown up far past the screen is stretched on the fly.
     static constexpr long kMaxStretchedPixels = 2048L * 2048L;
 

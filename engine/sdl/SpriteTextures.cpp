@@ -42,7 +42,10 @@ void SpriteTextures::release(Entry& e) {
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     if (e.normalSource) SDL_FreeSurface(e.normalSource);
     if (e.silhouetteSource) SDL_FreeSurface(e.silhouetteSource);
-    for (Stretched& s : e.stretched) SDL_DestroyTexture(s.texture);
+    for (Stretched& s : e.stretched) {
+        stretchedPixels_ -= static_cast<long>(s.w) * s.h;
+        SDL_DestroyTexture(s.texture);
+    }
     e.normal = e.silhouette = nullptr;
     e.normalSource = e.silhouetteSource = nullptr;
     e.stretched.clear();
@@ -182,10 +185,14 @@ SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette,
             if (opaque) *opaque = s.opaque;
             return s.texture;
         }
+    if (stretchedPixels_ + static_cast<long>(w) * h > kStretchedBudgetPixels) return nullptr;
     SDL_Surface* source = sourceFor(e, sprite, silhouette && sprite);
     bool full = false;
     SDL_Texture* t = source ? stretch(source, w, h, mirrorX, mirrorY, full) : nullptr;
-    if (t) e.stretched.push_back({w, h, variant, t, full, frame_});
+    if (t) {
+        e.stretched.push_back({w, h, variant, t, full, frame_});
+        stretchedPixels_ += static_cast<long>(w) * h;
+    }
     if (opaque) *opaque = t && full;
     return t;
 }
@@ -196,6 +203,7 @@ void SpriteTextures::endFrame() {
     auto age = [this](Entry& e) {
         std::erase_if(e.stretched, [this](const Stretched& s) {
             if (frame_ - s.lastUsed <= kStretchedLife) return false;
+            stretchedPixels_ -= static_cast<long>(s.w) * s.h;
             SDL_DestroyTexture(s.texture);
             return true;
         });

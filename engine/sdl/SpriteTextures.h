@@ -43,6 +43,9 @@ public:
     static constexpr uint64_t kAgeingInterval = 8;
     // Larger copies are not kept: a sprite blown up far past the screen is stretched on the fly.
     static constexpr long kMaxStretchedPixels = 2048L * 2048L;
+    // All kept copies together; past it, new sizes are stretched on the fly until old ones age out
+    // (a sprite that grows every frame would otherwise keep a copy for each size it passed).
+    static constexpr long kStretchedBudgetPixels = 16L * 1024L * 1024L;
 
     // Colour of fully transparent pixels taken from their visible neighbours, so that a filtered
     // edge blends into the sprite's colour rather than into black.
@@ -78,6 +81,7 @@ private:
     SDL_Texture* white_ = nullptr;
     Entry whiteEntry_;  // the stretched copies of the white pixel
     uint64_t frame_ = 0;
+    long stretchedPixels_ = 0;
 };
 
 }  // namespace eng

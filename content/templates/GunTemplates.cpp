@@ -23,6 +23,8 @@
 #include "game/player/FireAutoRandom.h"
 #include "game/player/FireController.h"
 #include "game/player/NwsShootController.h"
+#include "game/player/XRaycastshoot.h"
+#include "game/player/XlineController.h"
 #include "game/player/ShootBulets.h"
 #include "game/player/shootfireController.h"
 
@@ -91,8 +93,9 @@ constexpr std::array<ShipGuns, art::kShipIdCount> kShipGuns = {{
 }};
 
 // How a ship's heavy shots and pod missiles fly: straight up, homing in on the nearest enemy
-// (turning smoothly), or sliding sideways to stay under it while flying up.
-enum class Flight { Straight, Homing, Tracking };
+// (turning smoothly), or sliding sideways to stay under it while flying up. A heavy gun of
+// `Beam` is a ray-cast beam instead, held on while the trigger is.
+enum class Flight { Straight, Homing, Tracking, Beam };
 struct ShipSteering {
     int id;
     Flight heavy;  // the heavy gun's shots, also drawn by mixed pods
@@ -102,7 +105,8 @@ struct ShipSteering {
 constexpr ShipSteering kSteering[] = {
     {2, Flight::Tracking, Flight::Straight}, {5, Flight::Straight, Flight::Homing},
     {7, Flight::Homing, Flight::Straight},   {11, Flight::Straight, Flight::Homing},
-    {13, Flight::Tracking, Flight::Homing},  {15, Flight::Homing, Flight::Straight},
+    {13, Flight::Tracking, Flight::Homing},  {14, Flight::Beam, Flight::Straight},
+    {15, Flight::Homing, Flight::Straight},
     {17, Flight::Straight, Flight::Homing},  {21, Flight::Straight, Flight::Homing},
 };
 // A steering shot may circle a target it cannot reach; it ends after this long.
@@ -254,11 +258,15 @@ void buildShot(eng::GameObject& root, std::string_view sprite, const ShotValues&
     hit->baozhaObj = engine.getTemplate(v.spark);
 }
 
-void shortLived(eng::GameObject& root, std::string_view sprite, int order, float scale, float life) {
+void look(eng::GameObject& root, std::string_view sprite, int order, float scale) {
     auto* r = root.addComponent<eng::SpriteRenderer>();
     r->setSprite(sprite);
     r->sortingOrder = order;
     root.transform().setLocalScale(scale);
+}
+
+void shortLived(eng::GameObject& root, std::string_view sprite, int order, float scale, float life) {
+    look(root, sprite, order, scale);
     root.addComponent<game::TimeLimit>()->limitTime = life;
 }
 
@@ -294,7 +302,9 @@ void registerShipShots(eng::Engine& engine, int id) {
     heavy.attack *= 2.2f;
     heavy.attackLvUp *= 2.2f;
     heavy.speed *= 0.85f;
-    heavy.flight = steeringOf(id).heavy;
+    // A beam ship's heavy shots (fired by its pod slot) fly straight.
+    Flight f = steeringOf(id).heavy;
+    heavy.flight = f == Flight::Beam ? Flight::Straight : f;
     engine.registerTemplate(playerHeavyShotTemplateName(id), [id, heavy](eng::GameObject& root) {
         buildShot(root, art::shipShotSprite(id, 3), heavy);
     });
@@ -355,6 +365,29 @@ void addHeavyGun(eng::GameObject& fp, int id, eng::Engine& engine, float rate) {
     e->sizeBullets = kShipGuns[static_cast<size_t>(id)].size;
 }
 
+// The beam of the heavy slot: about as hard a second as the heavy shots it stands for, ticking
+// every 0.04 s on the first enemy in its way.
+void addBeamGun(eng::GameObject& fp, int id, eng::Engine& engine) {
+    const ShipGuns& g = kShipGuns[static_cast<size_t>(id)];
+    float perTick = g.attack * 2.2f / (baseInterval(id) * 2.0f) * 0.04f;
+    eng::GameObject* beam = engine.createObject("Beam", &fp);
+    auto* r = beam->addComponent<eng::SpriteRenderer>();
+    r->setSprite(art::beamSprite(art::shipTint(id)));
+    r->sortingOrder = kShotOrder;
+    auto* ray = beam->addComponent<game::XRaycastshoot>();
+    ray->attack = perTick;
+    ray->attackLvUp = perTick * g.attackLvUp / g.attack;
+    ray->baozhaObj = engine.getTemplate(sparkName(art::shipTint(id)));
+    eng::GameObject* muzzle = engine.createObject("Muzzle", &fp);
+    look(*muzzle, art::muzzleSprite(art::shipTint(id)), kFlashOrder, 0.5f);
+    // Both show only once the trigger is held.
+    beam->setActive(false);
+    muzzle->setActive(false);
+    auto* x = fp.addComponent<game::XlineController>();
+    x->xlineObj = beam;
+    x->donghuaObj = muzzle;
+}
+
 template <class Burst>
 Burst* addBurst(eng::GameObject& fp, int id, eng::Engine& engine) {
     auto* e = fp.addComponent<Burst>();
@@ -395,7 +428,12 @@ eng::GameObject* buildSlot(eng::GameObject& parent, const SlotDef& s, int id, Sp
         fp->transform().setLocalRotation(gunAngle(s, offset, spread));
         switch (s.role) {
             case Role::Main: addMainGun(*fp, id, engine); break;
-            case Role::Heavy: addHeavyGun(*fp, id, engine, heavyRate); break;
+            case Role::Heavy:
+                if (steeringOf(id).heavy == Flight::Beam)
+                    addBeamGun(*fp, id, engine);
+                else
+                    addHeavyGun(*fp, id, engine, heavyRate);
+                break;
             case Role::Pod: addPod(*fp, id, engine); break;
         }
     }

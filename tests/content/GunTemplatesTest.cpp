@@ -23,6 +23,7 @@
 #include "game/player/FireController.h"
 #include "game/player/MoveAndTrack.h"
 #include "game/player/NewRangeTar.h"
+#include "game/player/XRaycastshoot.h"
 #include "game/player/shootfireController.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
@@ -49,6 +50,16 @@ protected:
         eng::GameObject* s = engine.createObject("Ship");
         content::addShipGuns(*s, id);
         return s;
+    }
+    // An enemy of 0.4 radius that no test can kill.
+    game::UnitStateProperty* toughEnemy(eng::Vec2 at) {
+        eng::GameObject* enemy = engine.createObject("Enemy");
+        enemy->setTag("Enemys");
+        enemy->transform().setPosition(at);
+        enemy->addComponent<eng::CircleCollider>()->radius = 0.4f;
+        auto* unit = enemy->addComponent<game::UnitStateProperty>();
+        unit->hp = 1.0e6f;
+        return unit;
     }
     // The damage of every shot made while the trigger is held for `seconds`.
     float damageFired(float seconds) {
@@ -114,12 +125,7 @@ TEST_F(GunTemplatesTest, SteeringGunsFindAnEnemyOffTheirLineAndStraightOnesMissI
         G_V_C::nwsStatus = c.ship == art::kTwoFormShip ? 1 : 0;
         eng::GameObject* s = ship(c.ship);
         s->transform().setPosition({0.0f, -4.0f});
-        eng::GameObject* enemy = engine.createObject("Enemy");
-        enemy->setTag("Enemys");
-        enemy->transform().setPosition({2.6f, 3.0f});
-        enemy->addComponent<eng::CircleCollider>()->radius = 0.4f;
-        auto* unit = enemy->addComponent<game::UnitStateProperty>();
-        unit->hp = 1.0e6f;
+        auto* unit = toughEnemy({2.6f, 3.0f});
         bool seekerSeen = false;  // a shot steered by a seeker of the asked kind
         G_V_C::isShoot = true;
         for (int i = 0; i < 6 * 60; ++i) {
@@ -138,10 +144,34 @@ TEST_F(GunTemplatesTest, SteeringGunsFindAnEnemyOffTheirLineAndStraightOnesMissI
         else
             EXPECT_EQ(hpTaken, 0.0f) << "the enemy is off every straight line";
         eng::destroy(s);
-        eng::destroy(enemy);
+        eng::destroy(&unit->gameObject());
         for (int i = 0; i < 4 * 60; ++i) engine.step();
     }
     EXPECT_EQ(log.count("no entry"), 0u);
+}
+
+TEST_F(GunTemplatesTest, TheBeamShipsHeavySlotHoldsABeamThatReachesTheEnemyAheadWhileFiring) {
+    G_V_C::enemyLevel = 1;
+    G_V_C::equiment1Lv = 5;
+    eng::GameObject* s = ship(14);
+    s->transform().setPosition({0.0f, -4.0f});
+    auto* unit = toughEnemy({0.0f, 1.0f});
+    engine.step();
+    auto* rig = s->getComponent<game::FireController>()->shootObj.get();
+    ASSERT_NE(rig, nullptr);
+    auto* ray = rig->getComponentInChildren<game::XRaycastshoot>(true);
+    ASSERT_NE(ray, nullptr);
+    EXPECT_FALSE(ray->gameObject().activeInHierarchy()) << "no beam before the trigger";
+    G_V_C::isShoot = true;
+    for (int i = 0; i < 60; ++i) engine.step();
+    EXPECT_TRUE(ray->gameObject().activeInHierarchy());
+    float reach = ray->gameObject().transform().localScale().y / game::XRaycastshoot::kLengthPerUnit;
+    EXPECT_NEAR(reach, 1.0f - 0.4f - ray->gameObject().transform().position().y, 0.3f) << "stretched to the enemy";
+    EXPECT_GT(ray->attackTotal, ray->attack) << "harder above power 1";
+    EXPECT_GT(1.0e6f - unit->hp, 0.0f);
+    G_V_C::isShoot = false;
+    engine.step();
+    EXPECT_FALSE(ray->gameObject().activeInHierarchy());
 }
 
 TEST_F(GunTemplatesTest, RigsCarryTheLayoutOfTheirShip) {

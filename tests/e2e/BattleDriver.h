@@ -14,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "game/behaviours/ShakeCamera.h"
+#include "game/player/JoyStick.h"
 #include "game/state/G_V_C.h"
 #include "game/state/StateFields.h"
 #include "engine/render/Screen.h"
@@ -49,6 +51,13 @@ public:
 inline std::unique_ptr<app::Game> startHeadless(app::Options options, std::string& error, int screenWidth = 0,
                                                 int screenHeight = 0) {
     game::G_V_C::resetToDefaults();
+    // The other state that lives as long as the process: a shake running on from the last game,
+    // and the stick's outputs.
+    game::ShakeCamera::shakeTime = 0.0f;
+    game::ShakeCamera::shakeDelta = 0.005f;
+    game::ShakeCamera::isshakeCamera = false;
+    game::JoyStick::gvc_h = 0.0f;
+    game::JoyStick::gvc_v = 0.0f;
     eng::Screen::reset();
     if (screenWidth > 0 && screenHeight > 0) eng::Screen::setSize(screenWidth, screenHeight);
     eng::log::resetOnce();

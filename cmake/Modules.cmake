@@ -20,7 +20,8 @@ function(brak_module name)
 endfunction()
 
 function(brak_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # -Wno-restrict: g++ 12 reports a false overlap inside std::string's copy in optimised builds.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-restrict)
   if(BRAK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

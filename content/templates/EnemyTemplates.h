@@ -6,6 +6,7 @@
 // Every enemy is tagged "Enemys" and carries the unit state, the movement component, its
 // guns, a trigger collider sized to its picture and a boundary check that removes it once it has
 // flown well off the screen.
+#include "content/templates/Tags.h"
 #include <string>
 #include <vector>
 
@@ -22,8 +23,6 @@ inline constexpr int kSpecialEnemyTemplates = 10;  // "specail_9" likewise
 inline constexpr int kMidBossTemplates = 4;
 inline constexpr int kBossTemplates = 11;  // 0..9 the boss bag, 10 the big boss
 inline constexpr const char* kBossWarningTemplate = "BossWarning";
-inline constexpr const char* kEnemyTag = "Enemys";
-inline constexpr const char* kEnemyBulletTag = "EnemyBullets";
 
 // Registers every enemy template and the templates they use. Call once, with the other
 // templates; the drops look up the pick-up templates by name when an enemy is first built, so

@@ -6,6 +6,7 @@
 
 #include "content/art/Art.h"
 #include "content/templates/WeaponTemplates.h"
+#include "content/templates/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -40,8 +41,6 @@ constexpr int kShotOrder = 6;
 constexpr int kFlashOrder = 11;
 constexpr int kAuraOrder = 12;
 constexpr int kSparkOrder = 21;
-constexpr const char* kEnemyTag = "Enemys";
-constexpr const char* kShotTag = "PlaneBullets";
 constexpr const char* kShotBlast = "PlayerShotBlast";
 constexpr const char* kHomingPodMissile = "PlayerHomingMissile";
 

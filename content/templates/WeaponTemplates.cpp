@@ -6,6 +6,7 @@
 #include "content/art/Art.h"
 #include "content/art/SpriteDef.h"
 #include "content/sound/Sound.h"
+#include "content/templates/Tags.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,8 +44,6 @@ using art::Tint;
 using game::BulletStyle;
 using game::SkillStyle;
 
-constexpr const char* kShotTag = "PlaneBullets";
-constexpr const char* kEnemyTag = "Enemys";
 // Drawing orders: weapon shots with the gun shots, fields and beams over the ship, sparks on top.
 constexpr int kShotOrder = 6;
 constexpr int kFieldOrder = 12;
@@ -102,7 +101,7 @@ game::CharacterSkillProperty* area(eng::GameObject& o, const AreaValues& v) {
     a->isShake = v.shake;
     a->targetTag_One = kEnemyTag;
     if (v.bullets) {
-        a->targetTag_Two = "EnemyBullets";
+        a->targetTag_Two = kEnemyBulletTag;
         a->targetTag_Three = "EnemyBulletsUn";
     }
     a->isCreatBaozha = true;

@@ -23,6 +23,8 @@ public:
         eng::log::setQuiet(false);
         eng::log::setSink({});
     }
+    // Whether exactly this line was logged.
+    bool has(std::string_view line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     // Lines that contain the fragment.
     size_t count(std::string_view fragment) const {
         return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {

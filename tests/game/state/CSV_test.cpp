@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/state/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -34,7 +34,7 @@ protected:
         return table;
     }
     std::filesystem::path folder_;
-    LogCapture log_;
+    testing_support::LogCapture log_;
 };
 
 TEST_F(TableLoader, splitsLinesAndCellsAsAPlainTextReaderWould) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "tests/game/state/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -39,7 +39,7 @@ protected:
 
     std::string previousDataPath_;
     std::filesystem::path folder_;
-    LogCapture log_;
+    testing_support::LogCapture log_;
     eng::Engine engine_;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/settings/Prefs.h"
 #include "game/state/StateFields.h"
-#include "tests/game/state/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -157,7 +157,7 @@ TEST_F(GlobalState, pickingIdentifiersFollowsThePlatformFlag) {
 
 class GlobalStateComponent : public GlobalState {
 protected:
-    LogCapture log_;
+    testing_support::LogCapture log_;
     eng::Engine engine_;
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/settings/Prefs.h"
-#include "tests/game/state/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ protected:
     void TearDown() override { eng::Prefs::install(previous_); }
     eng::SettingsStore store_;  // memory only
     eng::SettingsStore* previous_ = nullptr;
-    LogCapture log_;
+    testing_support::LogCapture log_;
 };
 
 TEST_F(SettingsKeysStore, aKeyNeverWrittenReadsAsTheDefaultItsReaderPasses) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/state/G_V_C.h"
-#include "tests/game/state/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ class StateFieldTable : public ::testing::Test {
 protected:
     void SetUp() override { G_V_C::resetToDefaults(); }
     void TearDown() override { G_V_C::resetToDefaults(); }
-    LogCapture log_;
+    testing_support::LogCapture log_;
 };
 
 TEST_F(StateFieldTable, everyFieldReadsBackWhatItsTextSets) {

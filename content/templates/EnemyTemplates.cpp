@@ -246,9 +246,7 @@ const RankDef& rankOf(Rank r) { return kRanks[static_cast<size_t>(r)]; }
 eng::ClipPtr clip(std::string_view name) { return eng::AudioLibrary::global().find(name); }
 
 std::vector<eng::SpritePtr> spritesOf(const std::vector<std::string>& names) {
-    std::vector<eng::SpritePtr> out;
-    for (const std::string& n : names) out.push_back(eng::SpriteLibrary::global().find(n));
-    return out;
+    return eng::SpriteLibrary::global().findAll(names);
 }
 
 eng::SpriteRenderer* drawn(eng::GameObject& o, std::string_view sprite, int order) {

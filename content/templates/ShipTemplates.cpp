@@ -98,9 +98,7 @@ void registerBombs(eng::Engine& engine) {
 }
 
 std::vector<eng::SpritePtr> spritesOf(const std::vector<std::string>& names) {
-    std::vector<eng::SpritePtr> out;
-    for (const std::string& n : names) out.push_back(eng::SpriteLibrary::global().find(n));
-    return out;
+    return eng::SpriteLibrary::global().findAll(names);
 }
 
 void registerEffects(eng::Engine& engine) {

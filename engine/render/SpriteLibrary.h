@@ -4,6 +4,7 @@
 // draws nothing); a second sprite under a name replaces the first.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/NameRegistry.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +21,14 @@ public:
     using NameRegistry<Sprite>::add;
     SpritePtr add(std::string name, int width, int height, Sprite::Generator generator,
                   Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+
+    // The sprites of a list of names, in order (an unknown name gives a null entry, logged once).
+    std::vector<SpritePtr> findAll(const std::vector<std::string>& names) const {
+        std::vector<SpritePtr> out;
+        out.reserve(names.size());
+        for (const std::string& n : names) out.push_back(find(n));
+        return out;
+    }
 };
 
 }  // namespace eng

@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kHardest = 3;
 
 // The component of type T on the object tagged `tag`; a missing one is logged and skipped.
 template <class T>
@@ -35,12 +34,16 @@ float Shuaguai::spawnInterval(float base, int Level) {
                                 kDefaultRate));
         base = kDefaultRate;
     }
-    // A damaged difficulty must not stop the spawner (a divisor of 0 or less) nor make it spawn
-    // every frame.
-    int lv = std::clamp(Level, 0, kHardest);
-    if (lv != Level)
-        eng::log::warn(eng::str("wave director: difficulty ", Level, " is outside 0..3; spawning at ", lv));
-    return base * 0.6f / (1.0f + 0.15f * static_cast<float>(lv));
+    // Every difficulty shortens the interval by the same rule, also those the hangar never offers
+    // (a stored 4 spawns faster than 3, a -1 slower than 0). Only a divisor of 0 or less, from a
+    // difficulty of -7 or below, would stop the spawner or make it spawn every frame: there the
+    // battle keeps the easiest difficulty's interval.
+    const float divisor = 1.0f + 0.15f * static_cast<float>(Level);
+    if (!(divisor > 0.0f)) {
+        eng::log::warn(eng::str("wave director: difficulty ", Level, " gives no usable spawn interval; spawning as at 0"));
+        return base * 0.6f;
+    }
+    return base * 0.6f / divisor;
 }
 
 void Shuaguai::start() {

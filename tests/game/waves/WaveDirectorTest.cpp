@@ -2,6 +2,7 @@
 // while a boss lives, the music around a boss, and what it does with a damaged setup.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,12 @@ TEST(WaveDirector, OneTokenRunsPerSpawnIntervalOfTheDifficulty) {
         int framesAt64;
     };
     // 2.4 s, 2.087 s, 1.846 s, 1.655 s; each a hair above its decimal in single precision, so a
-    // token never comes on the frame that lands on the decimal exactly. A damaged difficulty
-    // spawns at the nearest real one, never with a zero or negative interval.
+    // token never comes on the frame that lands on the decimal exactly. Difficulties the hangar
+    // never offers follow the same rule (4: 1.5 s, -1: 2.8235 s, 12: 0.857 s) until the divisor
+    // reaches 0 or less (-7), which spawns as difficulty 0 rather than every frame.
     constexpr Row rows[] = {
-        {0, 145, 154}, {1, 126, 134}, {2, 111, 119}, {3, 100, 106}, {-7, 145, 154}, {12, 100, 106},
+        {0, 145, 154}, {1, 126, 134}, {2, 111, 119}, {3, 100, 106},
+        {4, 90, 97},   {-1, 170, 181}, {-7, 145, 154}, {12, 52, 55},
     };
     for (const Row& row : rows) {
         for (double dt : {1.0 / 60.0, 1.0 / 64.0}) {
@@ -96,8 +99,11 @@ TEST(WaveDirector, TheIntervalIsNeverZeroOrNegative) {
     testing_support::LogCapture log;
     EXPECT_FLOAT_EQ(Shuaguai::spawnInterval(4.0f, 0), 2.4f);
     EXPECT_FLOAT_EQ(Shuaguai::spawnInterval(4.0f, 3), 2.4f / 1.45f);
-    for (int Level : {-100, -7, -1, 4, 1000})
-        EXPECT_GT(Shuaguai::spawnInterval(4.0f, Level), 1.0f) << "difficulty " << Level;
+    EXPECT_FLOAT_EQ(Shuaguai::spawnInterval(4.0f, 4), 1.5f);
+    EXPECT_FLOAT_EQ(Shuaguai::spawnInterval(4.0f, -1), 2.4f / 0.85f);
+    EXPECT_FLOAT_EQ(Shuaguai::spawnInterval(4.0f, -6), 2.4f / (1.0f - 0.15f * 6.0f));
+    for (int Level : {-7, -100, std::numeric_limits<int>::min()})
+        EXPECT_FLOAT_EQ(Shuaguai::spawnInterval(4.0f, Level), 2.4f) << "difficulty " << Level;
     for (float base : {0.0f, -2.0f})
         EXPECT_FLOAT_EQ(Shuaguai::spawnInterval(base, 0), 2.4f) << "base " << base;
 }

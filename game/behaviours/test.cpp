@@ -1,7 +1,7 @@
 #include "game/behaviours/test.h"
 
 #include "engine/core/Log.h"
-#include "engine/settings/Prefs.h"
+#include "game/state/SettingsKeys.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void test::SHUA() { eng::log::info("5_2"); }
 void test::start() {
     SHUA();
     eng::log::info(eng::str(list1.size(), " ", list2.size(), " ", list3.size()));
-    eng::log::info(eng::str(eng::Prefs::getInt("a"), " ", eng::Prefs::getInt("b"), " ", eng::Prefs::getInt("c")));
+    eng::log::info(eng::str(keys::a.read(), " ", keys::b.read(), " ", keys::c.read()));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "content/scenes/EndAdsScene.h"
 #include "content/scenes/EndPlaceholder.h"
 #include "content/scenes/MainPlaceholder.h"
+#include "content/scenes/StoryScene.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void registerScenes(eng::Engine& engine) {
     registerEndPlaceholder(engine);
     registerEndAdsScene(engine);
     registerMainPlaceholder(engine);
+    registerStoryScene(engine);
 }
 
 }  // namespace content

@@ -170,4 +170,26 @@ char32_t decodeUtf8(std::string_view s, size_t at, size_t& length) {
     return cp;
 }
 
+namespace {
+
+size_t utf16Units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
+
+}  // namespace
+
+size_t utf16Length(std::string_view s) {
+    size_t units = 0;
+    for (size_t i = 0, len = 0; i < s.size(); i += len) units += utf16Units(decodeUtf8(s, i, len));
+    return units;
+}
+
+std::string_view utf16Prefix(std::string_view s, size_t units) {
+    size_t i = 0;
+    for (size_t len = 0; i < s.size(); i += len) {
+        size_t n = utf16Units(decodeUtf8(s, i, len));
+        if (n > units) break;
+        units -= n;
+    }
+    return s.substr(0, i);
+}
+
 }  // namespace eng::ui

@@ -54,4 +54,11 @@ TextLayout layoutText(const std::vector<TextRun>& runs, const TextMeasurer& meas
 // Decodes one UTF-8 code point at `at`; a broken sequence gives U+FFFD and a length of 1.
 char32_t decodeUtf8(std::string_view s, size_t at, size_t& length);
 
+// Text lengths as a text element counts them: in UTF-16 code units, so a character beyond U+FFFF
+// counts two. A broken byte counts one, as decodeUtf8 reads it.
+size_t utf16Length(std::string_view s);
+// The longest start of s that holds at most `units` UTF-16 code units; a character is never cut
+// in half, so a limit that falls inside a two-unit character stops before it.
+std::string_view utf16Prefix(std::string_view s, size_t units);
+
 }  // namespace eng::ui

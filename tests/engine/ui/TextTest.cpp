@@ -111,4 +111,27 @@ TEST(TextLayout, BrokenUtf8IsReadOneByteAtATime) {
     EXPECT_EQ(linesOf("\xFF\xFE", 1000).at(0), "\xFF\xFE") << "bytes pass through unchanged";
 }
 
+TEST(TextLayout, LengthsAndPrefixesCountUtf16UnitsAndNeverCutACharacter) {
+    struct Case {
+        const char* text;
+        size_t length;
+        size_t units;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"I've", 4, 3, "I'v"},
+        {"我在太空", 4, 2, "我在"},
+        {"a\n——b", 5, 3, "a\n—"},
+        {"x\xF0\x9F\x9A\x80y", 4, 2, "x"},  // U+1F680 is two units: a limit inside it stops before it
+        {"x\xF0\x9F\x9A\x80y", 4, 3, "x\xF0\x9F\x9A\x80"},
+        {"ab", 2, 10, "ab"},
+        {"", 0, 1, ""},
+        {"\xE7\xB4", 2, 1, "\xE7"},  // a broken byte is one unit of its own
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf16Length(c.text), c.length) << c.text;
+        EXPECT_EQ(utf16Prefix(c.text, c.units), c.prefix) << c.text << " / " << c.units;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,47 @@
+#include "game/screens/HangarGift.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace game::hangar_gift {
+
+bool RefreshTimer::step(float deltaTime) {
+    timergiftUn += deltaTime;
+    if (timergiftUn < rte) return false;
+    rte = timergiftUn + 1.0f;
+    return true;
+}
+
+GiftWait giftWait(std::string_view storedGiftTime, const eng::DateTime& now, int32_t timeJg) {
+    std::optional<eng::DateTime> given = eng::parseDateTime(storedGiftTime);
+    if (!given) {
+        eng::log::once("MenuController.giftTime", eng::LogLevel::Warning,
+                       eng::str("MenuController: giftTime \"", storedGiftTime,
+                                "\" is not a date and time; the gift counts as ready"));
+        return {};
+    }
+    double minutes = std::fabs(eng::minutesBetween(*given, now));
+    if (minutes >= static_cast<double>(timeJg)) return {};
+    return {.ready = false, .minutesLeft = timeJg - static_cast<int32_t>(std::trunc(minutes))};
+}
+
+std::string waitText(int32_t minutes) {
+    return std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m";
+}
+
+std::string giftTimeText(const eng::DateTime& t) { return eng::formatDateTime(t); }
+
+int32_t addGems(int32_t bank, int32_t gems) {
+    int32_t sum = 0;
+    if (!__builtin_add_overflow(bank, gems, &sum)) return sum;
+    return gems > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+}
+
+int32_t adGiftAmount(int32_t bestSingleGems) {
+    return static_cast<int32_t>(static_cast<float>(bestSingleGems) * 0.5f) + 1000;
+}
+
+}  // namespace game::hangar_gift

@@ -1,0 +1,52 @@
+#pragma once
+// The hangar's timed gift, the parts that need no screen: when the refresh runs, whether the gift
+// is ready by the stored moment of the last one, the waiting text, and the gem sums.
+//
+// "giftTime" holds the local moment of the last paid ad gift in the one form
+// "YYYY-MM-DD HH:MM:SS". A stored text that does not read as a moment in that form (damaged, or
+// written by some other build) counts as a gift long past: the gift is ready, and paying it
+// writes a good moment again.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/DateTime.h"
+
+namespace game::hangar_gift {
+
+// Sums scaled frame times in single precision: the first refresh on the first frame at which 5 s
+// have gathered, each later one on the first frame 1 s or more after the last, counted from the
+// sum at that frame, so the small excess of the frame that ran a refresh carries over.
+struct RefreshTimer {
+    float timergiftUn = 0.0f;  // scaled seconds since the hangar started
+    float rte = 5.0f;          // the sum at which the next refresh runs
+
+    // Adds one frame; true when a refresh runs in it.
+    bool step(float deltaTime);
+};
+
+// Minutes left until the gift: 1..timeJg, or 0 when the gift is ready.
+struct GiftWait {
+    bool ready = true;
+    int32_t minutesLeft = 0;
+};
+
+// The wait by the stored moment and now. The distance counts either way, so a moment in the
+// future (a clock set back) is as far away as one in the past; whole minutes passed are taken
+// off timeJg, so the text reads timeJg in the first minute and 1 in the last.
+GiftWait giftWait(std::string_view storedGiftTime, const eng::DateTime& now, int32_t timeJg);
+
+// "{h}h {m}m", no leading zeros: 5 gives "0h 5m", 80 gives "1h 20m".
+std::string waitText(int32_t minutes);
+
+// The stored form of a moment; it reads back as the same moment to the second.
+std::string giftTimeText(const eng::DateTime& t);
+
+// The bank after a payout, held at the largest (or smallest) int rather than wrapping round.
+int32_t addGems(int32_t bank, int32_t gems);
+
+// The ad gift: half the best gem count of one battle, computed in single precision and cut
+// toward zero, plus 1000.
+int32_t adGiftAmount(int32_t bestSingleGems);
+
+}  // namespace game::hangar_gift

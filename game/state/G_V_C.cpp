@@ -39,83 +39,9 @@ constexpr AdIdentifierKeys kIPhoneKeys = {
 }  // namespace
 
 void G_V_C::resetToDefaults() {
-    pingTai = 0;
-    adAppId.reset();
-    adVideoId.reset();
-    adInterstitialId.reset();
-    adsShowSetting = 0;
-    _instance.reset();
-
-    characterId = 0;
-    gameObjCharacter.reset();
-    CharacterHp = 1.0f;
-    equiment1Lv = 1;
-    equiment2Lv = 0;
-    equiment3Lv = 1;
-    skillSpeed = 1.0f;
-    skillRate = 2.0f;
-    skillTime = 0.0f;
-    skillTimeFactor = 0.0f;
-    mpTotal = 0.0f;
-    mpTotalUp = 0;
-    nwsStatus = 0;
-    nwsSkillNum = 0;
-    nwsI = false;
-
-    gemOneceV = 0;
-    boomV = 0;
-    combo = 0;
-    surScore = 0;
-    waveCount = 1;
-    reviveNum = 2;
-    gameTime = 0;
-    isCitie = false;
-    isRateUp = false;
-    isMoveUp = false;
-    isRecoveryEngine = false;
-    isDoubleDrop = false;
-    isComboReward = false;
-
-    gasV = 0;
-    topScore = 0;
-    Level = 0;
-    lockCharacter.assign(kShipCount, 0);
-    lockGemPay.assign(kLockGemPay.begin(), kLockGemPay.end());
-    attr_ATT.clear();
-    attr_SPE.clear();
-    attr_EP.clear();
-    numFh = 0;
-    numZf = 0;
-    numFc = 0;
-    choicCharacterPos = 0.0f;
-    timeGift = "2019 - 01 - 01 10:10:10";
-    mainGift = true;
-
-    isShoot = false;
-    isBoom = false;
-    isSound = true;
-    caozuoLingmingdu = 1.0f;
-    languageNum = 0;
-    bgId = 0;
-
-    data_games = 0;
-    data_singlegem = 0;
-    data_totalgem = 0;
-    data_wavetop = 0;
-    data_wavetotal = 0;
-    data_kills = 0;
-    data_killstotal = 0;
-    data_deathtotal = 0;
-    data_timemax = 0;
-    data_timetotal = 0;
-
-    DropG = 1;
-    DropI = 1.0f;
-    scoreLv = 5;
-    enemyLevel = 10;
-
-    hongbao = 1;
-    hongbao2019.clear();
+#define GVC_SCALAR(type, name, init, ...) name = init;
+#define GVC_HELD(type, name, init) name = init;
+#include "game/state/G_V_CFields.def"
 }
 
 int32_t G_V_C::pingTaiFor(eng::PlatformKind platform) {

@@ -83,30 +83,11 @@ constexpr FieldInfo field(const char* name) {
 }
 
 // The name is the field's own, so a field can never be listed under another's name.
-#define GVC_FIELD(f) field<&G_V_C::f>(#f)
 constexpr std::array kFields = {
-    GVC_FIELD(pingTai),        GVC_FIELD(adsShowSetting),   GVC_FIELD(characterId),
-    GVC_FIELD(CharacterHp),    GVC_FIELD(equiment1Lv),      GVC_FIELD(equiment2Lv),
-    GVC_FIELD(equiment3Lv),    GVC_FIELD(skillSpeed),       GVC_FIELD(skillRate),
-    GVC_FIELD(skillTime),      GVC_FIELD(skillTimeFactor),  GVC_FIELD(mpTotal),
-    GVC_FIELD(mpTotalUp),      GVC_FIELD(nwsStatus),        GVC_FIELD(nwsSkillNum),
-    GVC_FIELD(nwsI),           GVC_FIELD(gemOneceV),        GVC_FIELD(boomV),
-    GVC_FIELD(combo),          GVC_FIELD(surScore),         GVC_FIELD(waveCount),
-    GVC_FIELD(reviveNum),      GVC_FIELD(gameTime),         GVC_FIELD(isCitie),
-    GVC_FIELD(isRateUp),       GVC_FIELD(isMoveUp),         GVC_FIELD(isRecoveryEngine),
-    GVC_FIELD(isDoubleDrop),   GVC_FIELD(isComboReward),    GVC_FIELD(gasV),
-    GVC_FIELD(topScore),       GVC_FIELD(Level),            GVC_FIELD(numFh),
-    GVC_FIELD(numZf),          GVC_FIELD(numFc),            GVC_FIELD(choicCharacterPos),
-    GVC_FIELD(timeGift),       GVC_FIELD(mainGift),         GVC_FIELD(isShoot),
-    GVC_FIELD(isBoom),         GVC_FIELD(isSound),          GVC_FIELD(caozuoLingmingdu),
-    GVC_FIELD(languageNum),    GVC_FIELD(bgId),             GVC_FIELD(data_games),
-    GVC_FIELD(data_singlegem), GVC_FIELD(data_totalgem),    GVC_FIELD(data_wavetop),
-    GVC_FIELD(data_wavetotal), GVC_FIELD(data_kills),       GVC_FIELD(data_killstotal),
-    GVC_FIELD(data_deathtotal), GVC_FIELD(data_timemax),    GVC_FIELD(data_timetotal),
-    GVC_FIELD(DropG),          GVC_FIELD(DropI),            GVC_FIELD(scoreLv),
-    GVC_FIELD(enemyLevel),     GVC_FIELD(hongbao),
+#define GVC_SCALAR(type, name, init, ...) field<&G_V_C::name>(#name),
+#define GVC_HELD(type, name, init)
+#include "game/state/G_V_CFields.def"
 };
-#undef GVC_FIELD
 
 void appendJsonString(std::string& out, std::string_view s) {
     out += '"';

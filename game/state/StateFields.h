@@ -3,7 +3,8 @@
 // with --set FIELD=VALUE and prints them all with --print-state.
 //
 // The ad identifiers are left out on purpose: they are deployment settings and never printed.
-// Arrays, the live ship and _instance are not scalars and are left out too.
+// Arrays, the live ship and _instance are not scalars and are left out too. The table comes from
+// the global state's field list (G_V_CFields.def), so every scalar field is in it.
 #include <span>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,23 @@
 namespace game {
 namespace {
 
+// Every field of the global state, copied from the same list that declares them.
+struct AllFields {
+#define GVC_SCALAR(type, name, init, ...) type name = G_V_C::name;
+#define GVC_HELD(type, name, init) type name = G_V_C::name;
+#include "game/state/G_V_CFields.def"
+};
+
 // The state as the process started, taken before any test could change it.
 std::string gStartJson;
+std::optional<AllFields> gStart;
 
 class StartSnapshot : public ::testing::Environment {
 public:
-    void SetUp() override { gStartJson = stateJson(); }
+    void SetUp() override {
+        gStartJson = stateJson();
+        gStart.emplace();
+    }
 };
 const auto* const gSnapshot = ::testing::AddGlobalTestEnvironment(new StartSnapshot);
 
@@ -80,33 +92,6 @@ TEST_F(GlobalState, arraysAndReferencesStartEmpty) {
     EXPECT_FALSE(G_V_C::adInterstitialId.has_value());
     EXPECT_FALSE(G_V_C::gameObjCharacter.alive());
     EXPECT_EQ(G_V_C::_instance.get(), nullptr);
-}
-
-TEST_F(GlobalState, resetPutsEveryFieldBackToItsValueAtProcessStart) {
-    ASSERT_FALSE(gStartJson.empty());
-    for (const FieldInfo& f : stateFields()) {
-        switch (f.type) {
-            case FieldType::Int: ASSERT_TRUE(f.set("-77")) << f.name; break;
-            case FieldType::Float: ASSERT_TRUE(f.set("-7.25")) << f.name; break;
-            case FieldType::Bool: ASSERT_TRUE(f.set(f.get() == "true" ? "false" : "true")) << f.name; break;
-            case FieldType::String: ASSERT_TRUE(f.set("changed")) << f.name; break;
-        }
-    }
-    G_V_C::lockCharacter.assign(3, 1);
-    G_V_C::lockGemPay[12] = 5;
-    G_V_C::attr_ATT = {1.0f};
-    G_V_C::hongbao2019 = {1};
-    G_V_C::adAppId = "x";
-    ASSERT_NE(stateJson(), gStartJson);
-
-    G_V_C::resetToDefaults();
-
-    EXPECT_EQ(stateJson(), gStartJson);
-    EXPECT_EQ(G_V_C::lockCharacter, std::vector<int32_t>(22, 0));
-    EXPECT_EQ(G_V_C::lockGemPay[12], 99999);
-    EXPECT_TRUE(G_V_C::attr_ATT.empty());
-    EXPECT_TRUE(G_V_C::hongbao2019.empty());
-    EXPECT_FALSE(G_V_C::adAppId.has_value());
 }
 
 TEST(PlatformFlag, onlyTheIPhonePlayerIsOne) {
@@ -179,6 +164,42 @@ TEST_F(GlobalStateComponent, createdOnTheDesktopItPicksTheAndroidIdentifiersAndS
     engine_.step();
     EXPECT_EQ(G_V_C::_instance.get(), nullptr) << "a destroyed instance reads as gone";
     EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(0).appId) << "the static state outlives it";
+}
+
+// Gives any field a value that differs from the one it has; handles get live ones.
+struct ChangeValue {
+    eng::GameObject* liveObject;
+    G_V_C* liveInstance;
+
+    void operator()(int32_t& v) const { v -= 77; }
+    void operator()(float& v) const { v -= 7.25f; }
+    void operator()(bool& v) const { v = !v; }
+    void operator()(std::string& v) const { v += " changed"; }
+    void operator()(std::optional<std::string>& v) const { v = v.value_or("") + " changed"; }
+    template <class T>
+    void operator()(std::vector<T>& v) const { v.push_back(T{7}); }
+    void operator()(eng::ObjRef& v) const { v = liveObject; }
+    void operator()(eng::Ref<G_V_C>& v) const { v = liveInstance; }
+};
+
+TEST_F(GlobalStateComponent, resetPutsEveryFieldBackToItsValueAtProcessStart) {
+    ASSERT_TRUE(gStart.has_value());
+    eng::GameObject* holder = engine_.createObject("GlobalState");
+    const ChangeValue change{holder, holder->addComponent<G_V_C>()};
+#define GVC_SCALAR(type, name, init, ...) GVC_HELD(type, name, init)
+#define GVC_HELD(type, name, init) \
+    change(G_V_C::name);           \
+    EXPECT_FALSE(G_V_C::name == gStart->name) << #name " did not change";
+#include "game/state/G_V_CFields.def"
+    ASSERT_NE(stateJson(), gStartJson);
+
+    G_V_C::resetToDefaults();
+
+#define GVC_SCALAR(type, name, init, ...) GVC_HELD(type, name, init)
+#define GVC_HELD(type, name, init) EXPECT_TRUE(G_V_C::name == gStart->name) << #name;
+#include "game/state/G_V_CFields.def"
+    EXPECT_EQ(stateJson(), gStartJson);
+    EXPECT_EQ(G_V_C::lockGemPay[12], 99999);
 }
 
 TEST_F(GlobalStateComponent, adIdentifiersAreNeverLogged) {

@@ -22,6 +22,7 @@
 #include "game/behaviours/MusicController.h"
 #include "game/behaviours/RandomBG.h"
 #include "game/behaviours/ShakeCamera.h"
+#include "game/screens/XinshouZhiyin.h"
 #include "game/state/G_V_C.h"
 
 namespace content {
@@ -181,6 +182,18 @@ void buildWaveBanner(GameObject* hud, game::GameController& d) {
                        TextAnchor::MiddleCenter);
 }
 
+// The beginner's guide over the middle of the field. It takes no presses, so the ship's drag and
+// the pause button work through it; it is laid out hidden and shows itself on a first battle.
+void buildGuide(GameObject* hud) {
+    GameObject* holder = node(hud, "Guide", {kCentre, {1080, 200}, {0, -160}});
+    auto* guide = holder->addComponent<game::XinshouZhiyin>();
+    GameObject* panel = node(holder, "guideGround", {kCentre, {560, 150}});
+    picture(panel, art::kPanelDark);
+    guide->guideGround = panel;
+    guide->guideText = label(filling(panel, "guideText", 12.0f), 66, TextAnchor::MiddleCenter);
+    panel->setActive(false);
+}
+
 // ---------------------------------------------------------------- the panels (shown later)
 
 void buildPauseStore(GameObject* panel, game::GameController& d) {
@@ -295,6 +308,7 @@ void buildHud(eng::Engine& e, game::GameController& d) {
     buildCombo(hud, d);
     buildBombButton(hud, d);
     buildPauseButton(hud, d);
+    buildGuide(hud);
     GameObject* panels = buildCanvas(e, "Panels", 10);
     buildPausePanel(panels, d);
     buildDeathPanel(panels, d);

@@ -17,6 +17,21 @@ public:
     DateTime now() const override;
 };
 
+class Engine;
+
+// A moment given from outside that goes on with the engine: it reads `start` plus the whole
+// seconds of unscaled time the engine has run, so a paused game's clock still moves, as a real
+// one would.
+class RunningClock : public LocalClock {
+public:
+    RunningClock(DateTime start, const Engine& engine) : start_(start), engine_(&engine) {}
+    DateTime now() const override;
+
+private:
+    DateTime start_;
+    const Engine* engine_;
+};
+
 // Shows one moment until it is set or moved on.
 class FixedClock : public LocalClock {
 public:

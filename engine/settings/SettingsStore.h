@@ -57,6 +57,9 @@ public:
     bool setFloat(std::string_view key, float value);
     bool setString(std::string_view key, std::string_view value);
 
+    // Every key with its value, in key order (the runner prints them).
+    const SettingsMap& values() const { return values_; }
+
     // True when writes reach a file; false for memory only, by request or after a failure.
     bool persistent() const;
     const std::filesystem::path& file() const { return path_; }

@@ -62,6 +62,50 @@ TEST(InputScript, TheFirstBadLineIsReportedWithItsNumberAndFault) {
     }
 }
 
+TEST(InputScript, TapSetPauseAndResumeLinesBecomeCommandsBesideThePointer) {
+    auto r = parseInputScript("2 down 10 10\n"
+                              "3 tap Pause panel/Continue\n"
+                              "3 tap PPObj/pdBarObj 0.5 0.95\n"
+                              "4 up 10 10\n"
+                              "5 set characterId=7\n"
+                              "6 pause\n"
+                              "9 resume\n",
+                              kScreen);
+    ASSERT_TRUE(r.ok()) << r.error->line << ": " << r.error->message;
+    using V = ScriptedCommand::Verb;
+    std::vector<ScriptedCommand> want = {
+        {3, V::Tap, "Pause panel/Continue", {0.5f, 0.5f}}, {3, V::Tap, "PPObj/pdBarObj", {0.5f, 0.95f}},
+        {5, V::Set, "characterId=7"},                      {6, V::Pause},
+        {9, V::Resume},
+    };
+    EXPECT_EQ(r.commands, want);
+    EXPECT_EQ(r.events.size(), 2u);
+}
+
+TEST(InputScript, ABadCommandLineIsReportedLikeABadPointerLine) {
+    struct Row {
+        const char* text;
+        const char* fault;
+    };
+    const Row rows[] = {
+        {"3 tap", "no path"},
+        {"3 tap agreeBut 1.5 0.5", "between 0 and 1"},
+        {"3 tap agreeBut 0.5 -0.1", "between 0 and 1"},
+        {"3 set characterId", "FIELD=VALUE"},
+        {"3 set =7", "FIELD=VALUE"},
+        {"3 pause now", "found 3 words"},
+        {"0 resume", "frame '0'"},
+        {"5 pause\n4 resume", "frame 4 comes after frame 5"},
+        {"3 press agreeBut", "found 'press'"},
+    };
+    for (const Row& row : rows) {
+        auto res = parseInputScript(row.text, kScreen);
+        ASSERT_FALSE(res.ok()) << row.text;
+        EXPECT_NE(res.error->message.find(row.fault), std::string::npos) << row.text << " -> " << res.error->message;
+        EXPECT_TRUE(res.commands.empty());
+    }
+}
+
 struct InputFixture : ::testing::Test {
     Engine engine{testing_support::fixed()};
     Input* input = engine.addModule<Input>();

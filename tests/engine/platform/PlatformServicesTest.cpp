@@ -90,6 +90,17 @@ TEST(LocalTime, ComesFromTheClockThePlatformIsGiven) {
     EXPECT_TRUE(isValid(platform().now())) << "back on the system's clock";
 }
 
+TEST(LocalTime, AGivenMomentGoesOnWithTheUnscaledTimeRunInWholeSeconds) {
+    Engine engine{testing_support::fixed(1.0 / 60.0)};
+    platform().setClock(std::make_shared<RunningClock>(DateTime{2020, 12, 31, 23, 59, 59}, engine));
+    EXPECT_EQ(platform().now(), (DateTime{2020, 12, 31, 23, 59, 59})) << "frame 0 reads the moment itself";
+    engine.setTimeScale(0.0f);
+    engine.run(59);
+    EXPECT_EQ(platform().now().second, 59) << "59 frames are not yet a second";
+    engine.run(1);
+    EXPECT_EQ(platform().now(), (DateTime{2021, 1, 1, 0, 0, 0})) << "sixty sixtieths are one second, paused or not";
+}
+
 struct PauseFixture : ::testing::Test {
     Engine engine{testing_support::fixed()};
     std::vector<std::string> heard;

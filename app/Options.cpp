@@ -21,12 +21,31 @@ bool parseWindow(const std::string& s, int& w, int& h) {
            h <= 8192;
 }
 
+bool parsePrint(const std::string& list, PrintSections& out) {
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        if (comma == std::string::npos) comma = list.size();
+        const std::string name = list.substr(start, comma - start);
+        if (name == "settings") out.settings = true;
+        else if (name == "ui") out.ui = true;
+        else if (name == "ads") out.ads = true;
+        else if (name == "platform") out.platform = true;
+        else return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* usage() {
-    return "usage: brakmoor [--window WxH] [--lang NAME] [--data-dir DIR]\n"
-           "       brakmoor --headless --frames N [--seed S] [--dt SECONDS] [--scene NAME]\n"
-           "                [--set FIELD=VALUE ...] [--input FILE] [--print-state] [--screenshot FILE]\n";
+    return "usage: brakmoor [--window WxH] [--lang NAME] [--data-dir DIR] [--setting KEY=VALUE ...]\n"
+           "                [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "       brakmoor --headless --frames N [--seed S] [--dt SECONDS] [--scene NAME] [--screen WxH]\n"
+           "                [--set FIELD=VALUE ...] [--setting KEY=VALUE ...] [--input FILE]\n"
+           "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--print-state] [--print settings,ui,ads,platform]\n"
+           "                [--screenshot FILE]\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -76,6 +95,28 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.sets.push_back(v);
+        } else if (a == "--setting") {
+            if (!value(v) || v.find('=') == std::string::npos) {
+                result.error = "--setting needs KEY=VALUE";
+                return result;
+            }
+            o.settings.push_back(v);
+        } else if (a == "--print") {
+            if (!value(v) || !parsePrint(v, o.print)) {
+                result.error = "--print needs a comma list of settings, ui, ads and platform";
+                return result;
+            }
+            o.printState = true;
+        } else if (a == "--now") {
+            if (!value(v) || !(o.now = eng::parseDateTime(v))) {
+                result.error = "--now needs a local time \"YYYY-MM-DD HH:MM:SS\"";
+                return result;
+            }
+        } else if (a == "--screen") {
+            if (!value(v) || !parseWindow(v, o.screenWidth, o.screenHeight)) {
+                result.error = "--screen needs WIDTHxHEIGHT, e.g. 1080x1920";
+                return result;
+            }
         } else if (a == "--input") {
             if (!value(o.inputFile)) {
                 result.error = "--input needs a file";
@@ -110,8 +151,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         result.error = "--headless needs --frames N";
         return result;
     }
-    if (!o.headless && (framesGiven || o.printState || !o.inputFile.empty() || !o.screenshot.empty())) {
-        result.error = "--frames, --input, --print-state and --screenshot need --headless";
+    if (!o.headless && (framesGiven || o.printState || !o.inputFile.empty() || !o.screenshot.empty() ||
+                        o.screenWidth > 0)) {
+        result.error = "--frames, --input, --print-state, --print, --screen and --screenshot need --headless";
         return result;
     }
     result.options = o;

@@ -5,7 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
+
 namespace app {
+
+// The sections that --print adds to the printed state, beside the state itself.
+struct PrintSections {
+    bool settings = false;
+    bool ui = false;
+    bool ads = false;
+    bool platform = false;
+};
 
 struct Options {
     bool headless = false;
@@ -14,8 +24,13 @@ struct Options {
     double dt = 1.0 / 60.0;
     std::string scene;  // empty: the first scene
     std::vector<std::string> sets;
+    std::vector<std::string> settings;  // --setting KEY=VALUE, stored before the first scene
     std::string inputFile;
     bool printState = false;
+    PrintSections print;
+    std::optional<eng::DateTime> now;  // the local clock's moment at frame 0
+    int screenWidth = 0;   // headless screen in pixels; 0: the virtual 1080 x 1920
+    int screenHeight = 0;
     std::string screenshot;
     std::string lang;
     int windowWidth = 540;

@@ -5,9 +5,11 @@
 #include <map>
 #include <sstream>
 
+#include "app/PrintedState.h"
 #include "app/Window.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Json.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -17,29 +19,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UI.h"
 #include "game/screens/StoredOptions.h"
+#include "game/state/KeyTable.h"
 #include "game/state/G_V_C.h"
 #include "game/state/StateFields.h"
 
 namespace app {
-
-namespace {
-
-std::string jsonEscape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 Game::~Game() {
     engine_.reset();
@@ -73,9 +57,17 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
         g->settings_ = std::make_unique<eng::SettingsStore>(
             eng::SettingsStore::fileIn(eng::SettingsStore::defaultFolder()));
     eng::Prefs::install(g->settings_.get());
+    // Keys from the command line are in the store before anything reads it.
+    for (const std::string& s : options.settings)
+        if (!game::applySettingAssignment(s, error)) {
+            error = "cannot apply --setting " + s + ": " + error;
+            return nullptr;
+        }
+    if (options.headless && options.screenWidth > 0) eng::Screen::setSize(options.screenWidth, options.screenHeight);
     g->engine_ = std::make_unique<eng::Engine>(cfg);
     eng::Engine& e = *g->engine_;
     g->installModules(options);
+    if (options.now) e.module<eng::Platform>()->setClock(std::make_shared<eng::RunningClock>(*options.now, e));
     if (!options.lang.empty() && !e.module<eng::Platform>()->setLanguageOverride(options.lang)) {
         error = "unknown language '" + options.lang + "' (a name such as Japanese, or a locale such as ja_JP.UTF-8)";
         return nullptr;
@@ -94,6 +86,7 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
             return nullptr;
         }
         e.module<eng::Input>()->setScript(std::move(script.events));
+        g->commands_ = CommandPlayer(std::move(script.commands));
     }
     content::registerAll(e);
     // The player's stored options reach the global state once, before the first scene's music;
@@ -121,13 +114,13 @@ std::string Game::stateJson() const {
     for (eng::GameObject* o : e.liveObjects()) ++tags[o->tag()];
     std::string out = "{\"frame\":" + std::to_string(e.frameCount());
     out += ",\"clock\":" + eng::str(e.time());
-    out += ",\"scene\":\"" + jsonEscape(e.activeScene()) + "\"";
+    out += ",\"scene\":" + eng::json::string(e.activeScene());
     out += ",\"objects\":{";
     bool first = true;
     for (const auto& [tag, n] : tags) {
         if (!first) out += ",";
         first = false;
-        out += "\"" + jsonEscape(tag) + "\":" + std::to_string(n);
+        out += eng::json::string(tag) + ":" + std::to_string(n);
     }
     out += "}";
     std::string fields = game::stateJson();  // "{...}"
@@ -143,8 +136,15 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "brakmoor: " << error << "\n";
         return 2;
     }
-    game->engine().run(options.frames);
-    if (options.printState) out << game->stateJson() << "\n";
+    eng::Engine& e = game->engine();
+    for (uint64_t f = 0; f < options.frames && !e.quitRequested(); ++f) {
+        e.step();
+        if (!game->commands().afterFrame(e, error)) {
+            err << "brakmoor: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+    if (options.printState) out << printedState(*game, options.print) << "\n";
     if (!options.screenshot.empty() && !writeScreenshot(game->engine(), options.screenshot, error)) {
         err << "brakmoor: " << error << "\n";
         return 1;

@@ -89,6 +89,7 @@ Figures play(const Scene& s, uint64_t frames, uint64_t measureFrom, uint64_t see
              const std::shared_ptr<eng::FontLibrary>& fonts) {
     app::Options o;
     o.seed = seed;
+    o.scene = "Brakmoor";
     o.frames = frames;
     o.sets = {"Level=3", "characterId=" + std::to_string(s.ship), "equiment1Lv=5"};
     std::string error;

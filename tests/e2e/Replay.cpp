@@ -13,7 +13,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "game/state/G_V_C.h"
 #include "tests/e2e/BattleDriver.h"
 
@@ -96,41 +95,6 @@ bool parseSetting(const std::vector<std::string>& w, Replay& r) {
     return false;
 }
 
-// The live UI object at a path of names ("Pause panel/Continue"), matched from its own name
-// upwards; the first in creation order, or the Nth with "#N" at the end ("Store/Boost#2").
-eng::ui::RectTransform* uiObject(const eng::Engine& engine, std::string_view path) {
-    int nth = 1;
-    if (size_t hash = path.rfind('#'); hash != std::string_view::npos) {
-        if (!number(path.substr(hash + 1), nth) || nth < 1) return nullptr;
-        path = path.substr(0, hash);
-    }
-    for (eng::GameObject* o : engine.liveObjects()) {
-        std::string_view rest = path;
-        const eng::Transform* t = &o->transform();
-        for (; t && !rest.empty(); t = t->parent()) {
-            size_t slash = rest.rfind('/');
-            std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
-            if (t->gameObject().name() != name) break;
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash);
-        }
-        if (rest.empty() && t != &o->transform())
-            if (auto* rt = o->getComponent<eng::ui::RectTransform>(); rt && --nth == 0) return rt;
-    }
-    return nullptr;
-}
-
-// A press in the middle of the UI object now (it lands at the start of the next frame); the
-// release follows two frames later.
-bool tap(eng::Engine& engine, const std::string& path, std::vector<std::pair<uint64_t, eng::Vec2>>& releases) {
-    eng::ui::RectTransform* rt = uiObject(engine, path);
-    if (!rt) return false;
-    const eng::Rect r = rt->screenRect();
-    const eng::Vec2 c{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
-    engine.module<eng::Input>()->inject({eng::PointerEvent::Type::Down, c});
-    releases.emplace_back(engine.frameCount() + 2, c);
-    return true;
-}
-
 bool applyAction(eng::Engine& engine, const ReplayAction& a) {
     if (a.verb == "set") return game::applyStateAssignment(a.arg);
     if (a.verb == "wave") {
@@ -181,20 +145,18 @@ std::string checkpointState(app::Game& g) {
 
 void playFrames(app::Game& g, const Replay& replay, const std::function<void(eng::Engine&)>& onFrame, Playback& out) {
     eng::Engine& e = g.engine();
+    app::CommandPlayer& commands = g.commands();
     size_t nextAction = 0, nextCheckpoint = 0;
-    std::vector<std::pair<uint64_t, eng::Vec2>> releases;
     for (uint64_t f = 0; f <= replay.frames && out.failure.empty(); ++f) {
         if (f > 0) e.step();
-        std::erase_if(releases, [&](const auto& r) {
-            if (r.first != f) return false;
-            e.module<eng::Input>()->inject({eng::PointerEvent::Type::Up, r.second});
-            return true;
-        });
-        for (; nextAction < replay.actions.size() && replay.actions[nextAction].frame == f; ++nextAction)
-            if (replay.actions[nextAction].verb == "tap" ? !tap(e, replay.actions[nextAction].arg, releases)
-                                                        : !applyAction(e, replay.actions[nextAction]))
-                out.failure = eng::str("frame ", f, ": cannot apply '", replay.actions[nextAction].verb, " ",
-                                       replay.actions[nextAction].arg, "'");
+        commands.releaseDue(e);
+        for (; nextAction < replay.actions.size() && replay.actions[nextAction].frame == f; ++nextAction) {
+            const ReplayAction& a = replay.actions[nextAction];
+            std::string error;
+            if (a.verb == "tap" ? !commands.tap(e, a.arg, {0.5f, 0.5f}, error) : !applyAction(e, a))
+                out.failure = eng::str("frame ", f, ": cannot apply '", a.verb, " ", a.arg, "'");
+        }
+        if (std::string error; out.failure.empty() && !commands.runDue(e, error)) out.failure = error;
         if (f == 0) continue;
         if (onFrame) onFrame(e);
         uint64_t h = app::stateHash(e);
@@ -310,6 +272,7 @@ Playback play(const Replay& replay, const std::function<void(eng::Engine&)>& onF
     else if (!script.ok()) out.failure = eng::str("input line ", script.error->line, ": ", script.error->message);
     if (out.failure.empty()) {
         g->engine().module<eng::Input>()->setScript(std::move(script.events));
+        g->commands() = app::CommandPlayer(std::move(script.commands));
         playFrames(*g, replay, onFrame, out);
     }
     g.reset();

@@ -6,7 +6,7 @@
 //     # a comment
 //     seed 7
 //     dt 1/60                       (or a decimal)
-//     scene Brakmoor                (optional: the game's first scene)
+//     scene Brakmoor                (the scene to start on; the game's first scene when left out)
 //     frames 300
 //     checkpoints 60 120 300        (frames whose full checksum and state are stored)
 //     set FIELD=VALUE               (before the scene is built, like --set)
@@ -14,11 +14,12 @@
 //     at FRAME wave N               (the wave director jumps to wave N)
 //     at FRAME interval SECONDS     (the wave director's time between tokens)
 //     at FRAME tap PATH             (a press in the middle of a UI object where it is then, the
-//                                    release two frames later; PATH is its name, or names
+//                                    release two frames later, as the runner's "FRAME tap PATH"
+//                                    does (app/CommandPlayer.h); PATH is its name, or names
 //                                    upwards from a parent: "Pause panel/Continue"; "#N" at
 //                                    the end picks the Nth of that name: "Store/Boost#2")
-//     input                         (the rest is the pointer script, see InputScript.h, plus
-//                                    "F1-F2 move X1 Y1 X2 Y2": one move a frame along the line)
+//     input                         (the rest is the runner's input script, see InputScript.h,
+//                                    plus "F1-F2 move X1 Y1 X2 Y2": one move a frame along the line)
 //
 // Its checksums live beside it in NAME.hashes, written by the test under BRAK_RECORD_REPLAYS=1:
 // per checkpoint the 64-bit checksum and the game's state JSON (with the live objects counted by

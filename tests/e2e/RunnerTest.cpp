@@ -5,26 +5,15 @@
 
 #include "app/Runner.h"
 #include "game/state/G_V_C.h"
+#include "tests/e2e/RunnerRun.h"
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-RunResult run(const std::vector<std::string>& args) {
-    game::G_V_C::resetToDefaults();
-    app::ParsedOptions p = app::parseOptions(args);
-    if (!p.options) return {2, "", p.error};
-    std::ostringstream out, err;
-    int code = app::runHeadless(*p.options, out, err);
-    return {code, out.str(), err.str()};
-}
+using e2e::run;
+using e2e::RunResult;
 
 TEST(HeadlessRunner, PrintsTheFrameTheClockAndTheBattlesStartValues) {
-    RunResult r = run({"--headless", "--frames", "600", "--print-state"});
+    RunResult r = run({"--headless", "--frames", "600", "--scene", "Brakmoor", "--print-state"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"frame\":600"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"scene\":\"Brakmoor\""), std::string::npos);
@@ -85,7 +74,7 @@ TEST(HeadlessRunner, AGoodInputScriptPlays) {
         std::ofstream f(path);
         f << "1 down 540 960\n3 move 600 900\n5 up 600 900\n";
     }
-    RunResult r = run({"--headless", "--frames", "6", "--input", path});
+    RunResult r = run({"--headless", "--frames", "6", "--scene", "Brakmoor", "--input", path});
     EXPECT_EQ(r.code, 0) << r.err;
 }
 
@@ -96,7 +85,7 @@ namespace {
 TEST(HeadlessRunner, AScreenshotIsAPngOfTheLastFrame) {
     std::string path = ::testing::TempDir() + "/runner_shot.png";
     std::remove(path.c_str());
-    RunResult r = run({"--headless", "--frames", "30", "--screenshot", path});
+    RunResult r = run({"--headless", "--frames", "30", "--scene", "Brakmoor", "--screenshot", path});
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream f(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -30,6 +30,7 @@ struct Tour {
     explicit Tour(std::vector<std::string> sets = {}) {
         app::Options o;
         o.seed = 21;
+        o.scene = "Brakmoor";
         o.sets = std::move(sets);
         std::string error;
         game = e2e::startHeadless(o, error);

@@ -105,6 +105,7 @@ SoakReport soak(const SoakConfig& c) {
     app::Options o;
     o.frames = c.frames;
     o.seed = c.seed;
+    o.scene = "Brakmoor";
     o.dt = c.dt;
     o.sets = c.sets;
     o.sets.push_back("characterId=" + std::to_string(c.ship));

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <type_traits>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/state/G_V_C.h"
 
@@ -89,24 +89,6 @@ constexpr std::array kFields = {
 #include "game/state/G_V_CFields.def"
 };
 
-void appendJsonString(std::string& out, std::string_view s) {
-    out += '"';
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            std::array<char, 8> esc{};
-            std::snprintf(esc.data(), esc.size(), "\\u%04x", u);
-            out += esc.data();
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
 
 std::span<const FieldInfo> stateFields() { return kFields; }
@@ -141,10 +123,10 @@ std::string stateJson() {
     std::string out = "{";
     for (const FieldInfo& f : kFields) {
         if (out.size() > 1) out += ',';
-        appendJsonString(out, f.name);
+        eng::json::appendString(out, f.name);
         out += ':';
         if (f.type == FieldType::String) {
-            appendJsonString(out, f.get());
+            eng::json::appendString(out, f.get());
         } else {
             out += f.get();
         }

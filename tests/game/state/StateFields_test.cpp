@@ -106,7 +106,7 @@ TEST_F(StateFieldTable, stateJsonQuotesTextsAndEscapesWhatJsonCannotHoldBare) {
     const std::string json = stateJson();
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.back(), '}');
-    EXPECT_NE(json.find(R"("timeGift":"say \"hi\"\\\u000a")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("timeGift":"say \"hi\"\\\n")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("waveCount":3,)"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("isSound":false,)"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("enemyLevel":10,)"), std::string::npos) << json;

@@ -1,5 +1,6 @@
 // The ship's death: the death panel and the freeze 1.5 s later, the revive prices, the gem and
 // ad revives, and the saves a death makes.
+#include "engine/ads/RewardedVideoService.h"
 #include "engine/settings/Prefs.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "tests/game/battle/PanelFixture.h"
@@ -14,7 +15,9 @@ constexpr eng::Color kAffordable{0.92f, 0.92f, 0.4f, 1.0f};
 
 class DeathTest : public PanelTest {
 protected:
+    // No video ever loads here: the ad revive's own tests play videos.
     DeathTest() {
+        engine.addModule<eng::ads::RewardedVideoService>()->setScript({.loads = {eng::ads::LoadOutcome::Fail}});
         makePanels();
         frames(1);
     }

@@ -101,9 +101,16 @@ TEST_F(PanelSceneTest, TheDeathPanelsButtonsReviveAndLeaveForTheResults) {
     G_V_C::CharacterHp = 0.0f;
     frames(100);
     ASSERT_TRUE(shown(director().endGUI));
-    press("Revive by ad");  // no video is ever ready here
+    press("Revive by ad");  // the video plays while time stands still; its reward revives
     frames(1);
     EXPECT_TRUE(shown(director().endGUI));
+    frames(70);
+    EXPECT_FALSE(shown(director().endGUI));
+    EXPECT_FALSE(director().reviveButtomAds->interactable);
+    frames(2);
+    G_V_C::CharacterHp = 0.0f;
+    frames(100);
+    ASSERT_TRUE(shown(director().endGUI));
     eng::GameObject* leave = director().reviveButtomHome.get() ? &director().reviveButtomHome->gameObject() : nullptr;
     ASSERT_NE(leave, nullptr);
     leave->getComponent<eng::ui::Button>()->onClick.invoke();

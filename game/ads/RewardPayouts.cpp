@@ -1,0 +1,37 @@
+#include "game/ads/RewardPayouts.h"
+
+#include "game/battle/GameController.h"
+#include "game/battle/PanelUi.h"
+
+namespace game {
+
+namespace {
+
+// Each pay-out looks for its controller on the object and pays when it is there; true when it
+// found it. The controllers are looked up afresh at every reward, never kept.
+using Payout = bool (*)(eng::GameObject& own);
+
+// The battle's ad revive: the ship comes back and play resumes; the ad button stays retired for
+// the rest of the battle (the next battle's start makes it usable again).
+bool payBattleRevive(eng::GameObject& own) {
+    auto* director = own.getComponent<GameController>();
+    if (!director) return false;
+    director->Revive();
+    panel_ui::setUsable(director->reviveButtomAds, false);
+    return true;
+}
+
+// Tested in this order, each independently of the others: the hangar's ad gift
+// (MenuController) first, the battle's revive, then the results screen's ad gift
+// (EndController) last.
+constexpr Payout kPayouts[] = {&payBattleRevive};
+
+}  // namespace
+
+int payReward(eng::GameObject& own) {
+    int paid = 0;
+    for (Payout p : kPayouts) paid += p(own) ? 1 : 0;
+    return paid;
+}
+
+}  // namespace game

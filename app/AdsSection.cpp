@@ -1,8 +1,9 @@
 #include "app/PrintedState.h"
+#include "engine/ads/AdsReport.h"
 
 namespace app {
 
-// Nothing to show while the rewarded video is a stand-in that never has a video.
-std::string adsSection(eng::Engine&) { return "{}"; }
+// The video's state and the services' counts; never a key or the ad unit.
+std::string adsSection(eng::Engine& engine) { return eng::ads::adsReportJson(engine); }
 
 }  // namespace app

@@ -41,9 +41,9 @@ bool parsePrint(const std::string& list, PrintSections& out) {
 
 const char* usage() {
     return "usage: brakmoor [--window WxH] [--lang NAME] [--data-dir DIR] [--setting KEY=VALUE ...]\n"
-           "                [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--ads SPEC]\n"
            "       brakmoor --headless --frames N [--seed S] [--dt SECONDS] [--scene NAME] [--screen WxH]\n"
-           "                [--set FIELD=VALUE ...] [--setting KEY=VALUE ...] [--input FILE]\n"
+           "                [--set FIELD=VALUE ...] [--setting KEY=VALUE ...] [--input FILE] [--ads SPEC]\n"
            "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--print-state] [--print settings,ui,ads,platform]\n"
            "                [--screenshot FILE]\n";
 }
@@ -130,6 +130,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--lang") {
             if (!value(o.lang)) {
                 result.error = "--lang needs a language name";
+                return result;
+            }
+        } else if (a == "--ads") {
+            if (!value(o.ads)) {
+                result.error = "--ads needs a comma list, e.g. load=0,loads=fail";
                 return result;
             }
         } else if (a == "--data-dir") {

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/AdServices.h"
 #include "app/PrintedState.h"
 #include "app/Window.h"
 #include "content/Content.h"
@@ -68,6 +69,7 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     eng::Engine& e = *g->engine_;
     g->installModules(options);
     if (options.now) e.module<eng::Platform>()->setClock(std::make_shared<eng::RunningClock>(*options.now, e));
+    if (!installAdServices(e, options.ads, options.headless, error)) return nullptr;
     if (!options.lang.empty() && !e.module<eng::Platform>()->setLanguageOverride(options.lang)) {
         error = "unknown language '" + options.lang + "' (a name such as Japanese, or a locale such as ja_JP.UTF-8)";
         return nullptr;

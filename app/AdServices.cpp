@@ -1,0 +1,27 @@
+#include "app/AdServices.h"
+
+#include "engine/ads/Attribution.h"
+#include "engine/ads/RewardedVideoService.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+namespace {
+constexpr double kWindowVideoLength = 5.0;
+}
+
+bool installAdServices(eng::Engine& engine, const std::string& spec, bool headless, std::string& error) {
+    eng::ads::ParsedAdScript parsed = eng::ads::parseAdScript(spec);
+    if (!parsed.script) {
+        error = "--ads: " + parsed.error;
+        return false;
+    }
+    if (!headless && !parsed.videoLengthGiven) parsed.script->videoLength = kWindowVideoLength;
+    auto* video = engine.module<eng::ads::RewardedVideoService>();
+    if (!video) video = engine.addModule<eng::ads::RewardedVideoService>();
+    video->setScript(std::move(*parsed.script));
+    if (!engine.module<eng::ads::AttributionRegistry>()) engine.addModule<eng::ads::AttributionRegistry>();
+    return true;
+}
+
+}  // namespace app

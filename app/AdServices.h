@@ -1,0 +1,16 @@
+#pragma once
+// The local ad services of a running game: the rewarded-video service with the script that
+// --ads gives, and the attribution registry.
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+// Headless, videos run 1 s unless the script says otherwise; in the window they run 5 s, long
+// enough to watch the countdown. False, with the reason in error, on a malformed script.
+bool installAdServices(eng::Engine& engine, const std::string& spec, bool headless, std::string& error);
+
+}  // namespace app

@@ -43,6 +43,8 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwoAndSayWhy) {
         {{"--headless", "--frames", "10", "--set", "characterId=abc"}, "characterId"},
         {{"--headless", "--frames", "10", "--dt", "0"}, "--dt"},
         {{"--headless", "--frames", "10", "--lang", "Klingon"}, "Klingon"},
+        {{"--headless", "--frames", "10", "--ads", "show=skip"}, "show=skip"},
+        {{"--headless", "--frames", "10", "--ads"}, "--ads"},
     };
     for (const Row& row : rows) {
         RunResult r = run(row.args);

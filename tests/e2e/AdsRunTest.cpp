@@ -1,0 +1,88 @@
+// The rewarded video in a whole headless battle: the load retries on the battle's clock, and the
+// death panel's ad revive played through the local service.
+#include <gtest/gtest.h>
+
+#include "app/PrintedState.h"
+#include "engine/ads/RewardedVideoService.h"
+#include "engine/ui/Button.h"
+#include "tests/e2e/BattleDriver.h"
+
+namespace {
+
+using game::G_V_C;
+
+class AdsRun : public ::testing::Test {
+protected:
+    void start(const std::string& ads) {
+        app::Options o;
+        o.dt = 1.0 / 64.0;
+        o.scene = "Brakmoor";
+        o.ads = ads;
+        std::string error;
+        game = e2e::startHeadless(o, error);
+        ASSERT_TRUE(game) << error;
+    }
+    eng::Engine& engine() { return game->engine(); }
+    void runTo(uint64_t frame) {
+        while (engine().frameCount() < frame) engine().step();
+    }
+    const eng::ads::VideoCounts& counts() { return engine().module<eng::ads::RewardedVideoService>()->counts(); }
+    game::GameController& director() { return *engine().findObjectOfType<game::GameController>(); }
+    // The ship dies in frame 150; the panel shows and time stops 1.5 s later.
+    void dieAndWaitForPanel() {
+        runTo(149);
+        G_V_C::CharacterHp = 0.0f;
+        for (int i = 0; i < 64 * 5 && engine().timeScale() != 0.0f; ++i) engine().step();
+        ASSERT_EQ(engine().timeScale(), 0.0f);
+        ASSERT_TRUE(director().endGUI->activeSelf());
+    }
+    void pressAdButton() { director().reviveButtomAds->onClick.invoke(); }
+
+    e2e::LogCapture log;
+    std::unique_ptr<app::Game> game;
+};
+
+TEST_F(AdsRun, EveryLoadFailingTheBattlesBridgeAsksAgainAfter2Then4Then8Then16Seconds) {
+    start("load=0,loads=fail");
+    engine().step();
+    G_V_C::CharacterHp = 1000000.0f;  // the ship survives the waves
+    runTo(640);
+    EXPECT_EQ(counts().loadRequests, 3);
+    runTo(1280);
+    EXPECT_EQ(counts().loadRequests, 4);
+    runTo(2560);
+    EXPECT_EQ(counts().loadRequests, 5);
+    std::string report = app::adsSection(engine());
+    EXPECT_NE(report.find("\"loadRequests\":5"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"state\":\"not loaded\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"initialisations\":1"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"storeType\":\"android\""), std::string::npos) << report;
+}
+
+TEST_F(AdsRun, TheDeathPanelsAdButtonRevivesTheShipOnceTheVideoHasPlayedWithTimeFrozen) {
+    start("video=1");
+    dieAndWaitForPanel();
+    pressAdButton();
+    for (int i = 0; i < 60; ++i) engine().step();
+    EXPECT_EQ(engine().timeScale(), 0.0f);
+    EXPECT_EQ(G_V_C::gameObjCharacter.get(), nullptr);
+    for (int i = 0; i < 8; ++i) engine().step();
+    EXPECT_EQ(engine().timeScale(), 1.0f);
+    EXPECT_NE(G_V_C::gameObjCharacter.get(), nullptr);
+    EXPECT_FALSE(director().endGUI->activeSelf());
+    EXPECT_FALSE(director().reviveButtomAds->interactable);
+    EXPECT_EQ(counts().rewards, 1);
+}
+
+TEST_F(AdsRun, WithNoVideoTheAdButtonDoesNothingAndTimeStaysFrozen) {
+    start("none");
+    dieAndWaitForPanel();
+    pressAdButton();
+    for (int i = 0; i < 64 * 3; ++i) engine().step();
+    EXPECT_EQ(engine().timeScale(), 0.0f);
+    EXPECT_EQ(G_V_C::gameObjCharacter.get(), nullptr);
+    EXPECT_TRUE(director().reviveButtomAds->interactable);
+    EXPECT_EQ(counts().shows, 0);
+}
+
+}  // namespace

@@ -8,7 +8,7 @@
 
 namespace game::hangar_gift {
 
-bool RefreshTimer::step(float deltaTime) {
+bool stepRefreshTimer(float& timergiftUn, float& rte, float deltaTime) {
     timergiftUn += deltaTime;
     if (timergiftUn < rte) return false;
     rte = timergiftUn + 1.0f;

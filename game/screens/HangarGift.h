@@ -14,16 +14,12 @@
 
 namespace game::hangar_gift {
 
-// Sums scaled frame times in single precision: the first refresh on the first frame at which 5 s
-// have gathered, each later one on the first frame 1 s or more after the last, counted from the
+// The refresh timer sums scaled frame times in single precision: timergiftUn, the seconds since
+// the hangar started (from 0), and rte, the sum at which the next refresh runs (from 5). A
+// refresh runs on the first frame at which the sum reaches rte, and the next one 1 s after the
 // sum at that frame, so the small excess of the frame that ran a refresh carries over.
-struct RefreshTimer {
-    float timergiftUn = 0.0f;  // scaled seconds since the hangar started
-    float rte = 5.0f;          // the sum at which the next refresh runs
-
-    // Adds one frame; true when a refresh runs in it.
-    bool step(float deltaTime);
-};
+// Adds one frame; true when a refresh runs in it.
+bool stepRefreshTimer(float& timergiftUn, float& rte, float deltaTime);
 
 // Minutes left until the gift: 1..timeJg, or 0 when the gift is ready.
 struct GiftWait {

@@ -14,10 +14,11 @@ namespace {
 namespace gift = game::hangar_gift;
 
 std::vector<int> refreshFrames(float dt, int frames) {
-    gift::RefreshTimer timer;
+    float timergiftUn = 0.0f;
+    float rte = 5.0f;
     std::vector<int> at;
     for (int f = 1; f <= frames; ++f)
-        if (timer.step(dt)) at.push_back(f);
+        if (gift::stepRefreshTimer(timergiftUn, rte, dt)) at.push_back(f);
     return at;
 }
 

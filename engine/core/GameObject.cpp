@@ -11,6 +11,7 @@ GameObject::~GameObject() = default;
 
 Component* GameObject::addComponent(std::unique_ptr<Component> c) {
     if (!c) return nullptr;
+    ++contactRevision_;
     return engine_->registerComponent(*this, std::move(c));
 }
 

@@ -26,7 +26,10 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t) {
+        tag_ = std::move(t);
+        ++contactRevision_;
+    }
     bool compareTag(std::string_view t) const { return tag_ == t; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -52,7 +55,7 @@ public:
     T* getComponent() const {
         for (const auto& c : components_)
             if (!c->destroyPending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -60,7 +63,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->destroyPending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object, then its descendants depth first; inactive ones only when asked.
@@ -86,6 +89,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes when the tag changes or a component is added: what the object hears in contacts,
+    // and how others hear it, may have changed.
+    uint32_t contactRevision() const { return contactRevision_; }
     uint64_t serial() const { return serial_; }
 
 private:
@@ -99,7 +105,7 @@ private:
         if (!includeInactive && !activeInHierarchy_ && !prototype_) return;
         for (const auto& c : components_)
             if (!c->destroyPending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = componentAs<T>(c.get())) out.push_back(t);
         for (GameObject* ch : transform_.children()) ch->collectInChildren<T>(out, includeInactive);
     }
     void refreshHierarchyActive(bool parentActive);
@@ -117,6 +123,7 @@ private:
     bool prototype_ = false;
     bool persistent_ = false;
     double destroyAt_ = -1.0;
+    uint32_t contactRevision_ = 0;
 };
 
 // Defined here, not beside the engine, so that any file that sees GameObject can call them

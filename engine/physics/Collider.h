@@ -29,11 +29,11 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
-class Collider : public Component {
+class Collider : public ComponentBase<Collider> {
 public:
     Collider() = default;
     // A copy (a template's clone) takes the tunable fields; it joins the world when it is enabled.
-    Collider(const Collider& o) : Component(o), offset(o.offset) {}
+    Collider(const Collider& o) : ComponentBase(o), offset(o.offset) {}
     ~Collider() override;
 
     // Centre of the shape in the object's local space; it scales and turns with the object.

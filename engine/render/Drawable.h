@@ -5,7 +5,7 @@
 
 namespace eng {
 
-class Drawable : public Component {
+class Drawable : public ComponentBase<Drawable> {
 public:
     int sortingOrder = 0;
 };

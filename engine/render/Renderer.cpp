@@ -75,9 +75,9 @@ void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out) const {
         float z = o->transform().z();
         for (const auto& c : o->components()) {
             if (!c->enabled()) continue;
-            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (auto* sr = componentAs<SpriteRenderer>(c.get())) {
                 if (sr->sprite) items.push_back({itemOf(*sr), z});
-            } else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) {
+            } else if (auto* pe = componentAs<ParticleEmitter>(c.get())) {
                 appendParticles(*pe, z, items);
             }
         }

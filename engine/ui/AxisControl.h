@@ -9,7 +9,7 @@
 
 namespace eng::ui {
 
-class AxisControl : public Selectable, public DragHandler {
+class AxisControl : public ComponentBase<AxisControl, Selectable>, public DragHandler {
 public:
     Direction direction = Direction::LeftToRight;
     Callbacks<float> onValueChanged;

@@ -19,7 +19,7 @@ struct DrawContext {
     std::optional<Rect> clip;  // screen pixels, y down
 };
 
-class Graphic : public Component {
+class Graphic : public ComponentBase<Graphic> {
 public:
     Color color = Color::white();
     bool raycastTarget = true;

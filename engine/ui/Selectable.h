@@ -9,7 +9,7 @@
 
 namespace eng::ui {
 
-class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
+class Selectable : public ComponentBase<Selectable>, public PointerDownHandler, public PointerUpHandler {
 public:
     bool interactable = true;
     // Tinted by state; when not set, the graphic on the element's own object.

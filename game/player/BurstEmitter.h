@@ -12,7 +12,7 @@
 
 namespace game {
 
-class BurstEmitter : public eng::Component {
+class BurstEmitter : public eng::ComponentBase<BurstEmitter> {
 public:
     static constexpr float kRateUpFactor = 0.75f;
 

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class Eq1LvLayout : public eng::Component {
+class Eq1LvLayout : public eng::ComponentBase<Eq1LvLayout> {
 public:
     int numLv = 0;  // the level last applied
     std::vector<eng::ObjRef> gameObjFires;  // the slots

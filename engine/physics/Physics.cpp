@@ -29,6 +29,7 @@ struct Party {
 // objectDestroyed): then both are looked up again.
 void tell(Engine& engine, const uint64_t& freed, Party self, Contact kind, Party other) {
     const size_t n = self.object->components().size();
+    const uint8_t hook = kind == Contact::Enter ? kEnterHook : kind == Contact::Stay ? kStayHook : kExitHook;
     uint64_t seen = freed;
     for (size_t i = 0; i < n; ++i) {
         if (freed != seen) {
@@ -39,6 +40,8 @@ void tell(Engine& engine, const uint64_t& freed, Party self, Contact kind, Party
         }
         if (i >= self.object->components().size()) return;
         Component* c = self.object->components()[i].get();
+        // Only the overriding components: the others' hooks do nothing, whatever they are told.
+        if (!(c->type().contactHooks & hook)) continue;
         switch (kind) {
             case Contact::Enter: c->onTriggerEnter(*other.object); break;
             case Contact::Stay: c->onTriggerStay(*other.object); break;
@@ -102,6 +105,7 @@ struct Physics::World {
     // Serials order pairs and events; a 32-bit count lasts billions of colliders.
     uint32_t nextSerial = 1;
     SweepAndPrune sweep;
+    TagBits tagBits;
 
     // This step's touching pairs as the sweep finds them, kept small for the sort.
     struct Found {
@@ -147,6 +151,7 @@ void Physics::World::sync() {
             continue;
         }
         Proxy& p = proxies[e.slot];
+        p.listen(tagBits);
         p.refresh();
         if (!p.valid) {
             e.x0 = e.x1 = e.y0 = e.y1 = far;
@@ -166,6 +171,9 @@ void Physics::World::findTouching() {
         const Proxy& pa = proxies[a.slot];
         const Proxy& pb = proxies[b.slot];
         if (!pa.valid || !pb.valid || pa.object == pb.object) return;
+        // A pair that neither side listens to is never reported, so it need not be found: a
+        // listener that comes later sees it begin then.
+        if (!(pa.hears & pb.tagBit) && !(pb.hears & pa.tagBit)) return;
         if (!shapesTouch(pa.shape(), pa.xf, pb.shape(), pb.xf)) return;
         bool aFirst = a.serial < b.serial;
         const SweepAndPrune::Entry& older = aFirst ? a : b;

@@ -22,6 +22,10 @@
 //   at the next stage of the frame (also while paused); for a destroy, right after the destroyed
 //   objects' own hooks, while they still exist, so the side that stays is told which object went.
 // - Pairs of colliders on one object are never reported; a parent's and its child's are.
+// - Only listeners are called: components that override the hook (Component::type()). A pair
+//   that no component on either side listens to (by its hooks and its contactTags()) is not even
+//   tested; so when a listener joins an object later, or its tags change, its existing overlaps
+//   begin at the next step as new pairs, with an enter for both sides.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -13,12 +13,38 @@ b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
 }  // namespace
 
+uint64_t TagBits::of(std::string_view tag) {
+    for (size_t k = 0; k < names_.size(); ++k)
+        if (names_[k] == tag) return uint64_t{1} << k;
+    if (names_.size() == 63) return uint64_t{1} << 63;
+    names_.emplace_back(tag);
+    return uint64_t{1} << (names_.size() - 1);
+}
+
+void Proxy::listen(TagBits& bits) {
+    if (heardKnown && heardRevision == object->contactRevision()) return;
+    heardKnown = true;
+    heardRevision = object->contactRevision();
+    tagBit = bits.of(object->tag());
+    hears = 0;
+    for (const auto& c : object->components()) {
+        if (c->type().contactHooks == 0) continue;
+        ContactTags t = c->contactTags();
+        if (t.all) {
+            hears = ~uint64_t{0};
+            return;
+        }
+        for (std::string_view tag : t.tags) hears |= bits.of(tag);
+    }
+}
+
 void Proxy::reset(Collider* c, uint32_t serialNumber) {
     collider = c;
     object = c ? &c->gameObject() : nullptr;
     handle = ObjRef(object);
     serial = serialNumber;
     valid = false;
+    heardKnown = false;
     angle = std::numeric_limits<float>::quiet_NaN();
     hasShape = false;
 }

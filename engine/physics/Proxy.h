@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +18,16 @@
 namespace eng {
 
 class GameObject;
+
+// Tags as bits, so that whether anyone hears a pair costs two ands. Past 63 distinct tags the
+// rest share the last bit: they are then heard too often, never too little.
+class TagBits {
+public:
+    uint64_t of(std::string_view tag);
+
+private:
+    std::vector<std::string> names_;
+};
 
 struct Proxy {
     Collider* collider = nullptr;  // null: a free slot
@@ -29,6 +42,12 @@ struct Proxy {
     b2PolygonShape box;
     b2Transform xf;
     b2AABB aabb;
+    // Who hears this collider's contacts, as bits of tags (see TagBits): tagBit is its own
+    // object's tag, hears the tags that the object's listeners act on (0: nobody on it listens).
+    uint64_t tagBit = 0;
+    uint64_t hears = 0;
+    uint32_t heardRevision = 0;
+    bool heardKnown = false;
 
     const b2Shape& shape() const {
         if (built.kind == ColliderShape::Kind::Box) return box;
@@ -38,6 +57,8 @@ struct Proxy {
     void reset(Collider* c, uint32_t serialNumber);
     // Places the shape at the object's current world transform and reads its size fields.
     void refresh();
+    // Reads again who listens on the object, when its components or tag changed.
+    void listen(TagBits& bits);
 };
 
 }  // namespace eng

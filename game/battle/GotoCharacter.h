@@ -15,6 +15,7 @@ public:
 
     void update() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return eng::ContactTags::only({kMagnetTag}); }
 };
 
 }  // namespace game

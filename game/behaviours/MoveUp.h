@@ -22,6 +22,8 @@ public:
     void update() override;
     void onTriggerEnter(eng::GameObject& other) override;
     void onTriggerExit(eng::GameObject& other) override;
+    // Without isJiansu every contact leaves isColliderAdd false: nothing to hear.
+    eng::ContactTags contactTags() const override { return isJiansu ? eng::ContactTags{} : eng::ContactTags::only({}); }
 };
 
 }  // namespace game

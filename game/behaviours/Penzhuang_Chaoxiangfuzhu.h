@@ -13,6 +13,7 @@ public:
 
     void start() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return eng::ContactTags::only({tagString}); }
 };
 
 }  // namespace game

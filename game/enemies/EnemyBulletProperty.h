@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/behaviours/TargetTags.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ public:
     eng::ObjRef baozhaObj;
 
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return targetContactTags({&targetTag_One, &targetTag_Two, &targetTag_Three}); }
 
 private:
     bool isTarget(const eng::GameObject& other) const;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/behaviours/TargetTags.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ public:
 
     void update() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return targetContactTags({&targetTag_One, &targetTag_Two, &targetTag_Three}); }
 
 private:
     bool isTarget(const eng::GameObject& other) const;

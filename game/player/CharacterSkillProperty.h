@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/behaviours/TargetTags.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ public:
     void update() override;
     void onDisable() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return targetContactTags({&targetTag_One, &targetTag_Two, &targetTag_Three}); }
     void onTriggerExit(eng::GameObject& other) override;
 
     void DamageList();

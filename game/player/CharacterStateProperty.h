@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Shader.h"
+#include "game/state/Tags.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -52,6 +53,7 @@ public:
     void start() override;
     void update() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return eng::ContactTags::only({tag::Items, tag::Enemys}); }
     void remapRefs(const eng::RefRemap& remap) override;
 
 private:

@@ -4,6 +4,7 @@
 // near the ship, and never above y 5. Once shot, its frame animation runs fast for good.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ public:
     void start() override;
     void update() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return eng::ContactTags::only({tag::PlaneBullets}); }
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ public:
 
     void update() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return eng::ContactTags::only({stringTag}); }
     void remapRefs(const eng::RefRemap& remap) override;
 
     // The three steering modes, applied to `bullet` toward `target`.

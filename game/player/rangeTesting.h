@@ -37,6 +37,7 @@ public:
     void update() override;
     void onDestroy() override;
     void onTriggerEnter(eng::GameObject& other) override;
+    eng::ContactTags contactTags() const override { return eng::ContactTags::only({stringTag}); }
     void remapRefs(const eng::RefRemap& remap) override;
 
 private:

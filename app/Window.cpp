@@ -1,5 +1,6 @@
 #include "app/Window.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -12,11 +13,37 @@
 
 namespace app {
 
+namespace {
+
+constexpr const char* kNoDisplay =
+    "there is no display to open a window on; run the game headless with --headless --frames N";
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// SDL quietly falls back to drivers that show nothing to anyone when there is no display; a game
+// running there would use the CPU for a window nobody can see. Choosing such a driver on purpose
+// (SDL_VIDEODRIVER) is left alone.
+bool invisibleDriver(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+}  // namespace
+
 int runWindow(const Options& options) {
+    const bool driverChosen = envSet("SDL_VIDEODRIVER");
+    if (!driverChosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
+        std::cerr << "brakmoor: " << kNoDisplay << "\n";
+        return 1;
+    }
     // The window comes first: the game's first scene is built for the window's screen size.
     eng::SdlWindow window({"Brakmoor", options.windowWidth, options.windowHeight});
     if (!window.ok()) {
         std::cerr << "brakmoor: " << window.error() << "\n";
+        return 1;
+    }
+    if (!driverChosen && invisibleDriver(window.videoDriver())) {
+        std::cerr << "brakmoor: " << kNoDisplay << "\n";
         return 1;
     }
     Options o = options;

@@ -35,6 +35,7 @@ SdlWindow::SdlWindow(const Config& config) {
     }
     auto video = std::make_shared<Video>();
     int w = std::clamp(config.width, 1, 16384), h = std::clamp(config.height, 1, 16384);
+    fitToDisplay(w, h);
     video->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!video->window) {
@@ -57,6 +58,25 @@ SdlWindow::SdlWindow(const Config& config) {
 }
 
 SdlWindow::~SdlWindow() = default;
+
+// A window asked larger than the display's usable area is shrunk into it with its aspect kept,
+// so a portrait game never opens with its bottom under the task bar.
+void SdlWindow::fitToDisplay(int& w, int& h) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h});
+    if (scale >= 1.0) return;
+    const int fw = std::max(1, static_cast<int>(w * scale)), fh = std::max(1, static_cast<int>(h * scale));
+    log::info(str("window: ", w, "x", h, " is larger than the display's ", usable.w, "x", usable.h, "; opening at ",
+                  fw, "x", fh));
+    w = fw;
+    h = fh;
+}
+
+std::string SdlWindow::videoDriver() const {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "";
+}
 
 Vec2 SdlWindow::pixelSize() const {
     if (!video_) return {};
@@ -131,12 +151,27 @@ bool SdlWindow::frame(Engine& engine) {
     double measured = static_cast<double>(frameStart_ - lastFrameStart_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastFrameStart_ = frameStart_;
     if (!pumpEvents(engine)) return false;
+    if (events_.paused()) {
+        suspend();
+        return true;
+    }
     applySleepTimeout();
     engine.setMeasuredFrameTime(measured);
     engine.step();
     if (engine.quitRequested()) return false;
     waitForNextFrame(engine.targetFrameRate());
     return true;
+}
+
+// Hidden, minimised or out of focus, the game is suspended as a phone suspends an app in the
+// background: the pause notice has gone out, and no frame runs, so neither scaled nor real time
+// passes for the game. The loop sleeps between looks at the window instead of spinning (a plain
+// sleep: peeking at the queue with SDL_WaitEventTimeout leaves a marker that would hide the next
+// events from the following frame's poll), and the frame that follows the return is measured
+// from the return, not from the last frame before it.
+void SdlWindow::suspend() {
+    SDL_Delay(kSuspendedPollMs);
+    lastFrameStart_ = SDL_GetPerformanceCounter();
 }
 
 void SdlWindow::run(Engine& engine) {

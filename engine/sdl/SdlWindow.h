@@ -8,6 +8,8 @@
 //   Platform::notifyPause, the close button ends the loop), the measured length of the last frame
 //   goes to the engine, the engine steps (drawing and presenting in its last stage), then the
 //   limiter waits out the rest of the frame at the engine's target frame rate (60 by default).
+// - While the window is hidden, minimised or out of focus no frame runs (see suspend()).
+// - A window larger than the display's usable area opens shrunk into it, its aspect kept.
 // - Events are read before the engine's step, so what the player did is in the pointer state of
 //   the very frame that follows.
 #include <cstdint>
@@ -43,6 +45,11 @@ public:
     const std::string& error() const { return error_; }
     Vec2 pixelSize() const;
     const std::shared_ptr<FontLibrary>& fonts() const { return fonts_; }
+    // The name of SDL's video driver ("x11", "wayland", or "offscreen" and "dummy", which show
+    // nothing to anyone).
+    std::string videoDriver() const;
+    // Whether the loop is suspended: the window is hidden, minimised or out of focus.
+    bool suspended() const { return events_.paused(); }
 
     // Sets the screen to the window's size and installs the window's drawing, sound and text
     // metrics on the engine's Renderer, Audio and UI modules (those it has).
@@ -59,6 +66,11 @@ private:
     void refreshSize();
     void applySleepTimeout();
     void waitForNextFrame(int targetFps);
+    void suspend();
+    static void fitToDisplay(int& w, int& h);
+
+    // How long a suspended loop sleeps at most before it looks at the window again.
+    static constexpr uint32_t kSuspendedPollMs = 50;
 
     std::shared_ptr<Video> video_;
     std::shared_ptr<FontLibrary> fonts_;

@@ -81,6 +81,33 @@ TEST_F(WindowTest, FocusLossIsThePauseNoticeAndClosingEndsTheLoop) {
     EXPECT_FALSE(window->frame(*engine));
 }
 
+TEST_F(WindowTest, AHiddenWindowSuspendsTheGameAndItGoesOnWhereItStopped) {
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(window->frame(*engine));
+    const uint64_t frames = engine->frameCount();
+    const double clock = engine->time(), real = engine->realtime();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_HIDDEN;
+    push(e);
+    const uint64_t start = SDL_GetPerformanceCounter();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(window->frame(*engine));
+    const double away =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    EXPECT_TRUE(window->suspended());
+    EXPECT_TRUE(platform().paused()) << "the pause notice still goes out";
+    EXPECT_EQ(engine->frameCount(), frames);
+    EXPECT_EQ(engine->time(), clock);
+    EXPECT_EQ(engine->realtime(), real);
+    EXPECT_GE(away, 0.15) << "a suspended loop sleeps between looks at the window";
+    e.window.event = SDL_WINDOWEVENT_SHOWN;
+    push(e);
+    ASSERT_TRUE(window->frame(*engine));
+    EXPECT_FALSE(window->suspended());
+    EXPECT_FALSE(platform().paused());
+    EXPECT_EQ(engine->frameCount(), frames + 1);
+    EXPECT_LT(engine->realtime() - real, 0.1) << "the time away is not the next frame's length";
+}
+
 // Only a lower bound: the limiter may be late, never early.
 TEST_F(WindowTest, TheLimiterHoldsTheLoopToTheTargetFrameRate) {
     engine->setTargetFrameRate(30);

@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in screens until the hangar and the results screen are built, with the way back into
-// a battle: a button that starts a new run with the same ship, as the hangar's start button does.
+// The hangar's stand-in until it is built, with the way back into a battle: a button that starts a
+// new run with the same ship, as the hangar's start button does.
 #include <string_view>
 
 #include "engine/core/Engine.h"

@@ -3,7 +3,7 @@
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/BattleWaves.h"
 #include "content/scenes/EndAdsScene.h"
-#include "content/scenes/EndPlaceholder.h"
+#include "content/scenes/EndScene.h"
 #include "content/scenes/MainPlaceholder.h"
 #include "content/scenes/StoryScene.h"
 
@@ -14,7 +14,7 @@ void registerScenes(eng::Engine& engine) {
         buildBattleScene(e);
         buildWaveDirector(e);
     });
-    registerEndPlaceholder(engine);
+    registerEndScene(engine);
     registerEndAdsScene(engine);
     registerMainPlaceholder(engine);
     registerStoryScene(engine);

@@ -5,15 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "game/screens/ScreenTexts.h"
+
 namespace game::options_texts {
 
-// By language index 0 English, 1 simplified Chinese, 2 traditional Chinese, 3 Japanese, 4 Korean.
-using Texts5 = std::array<std::string_view, 5>;
-
-// The entry for a language index; 0 and any index outside 1..4 read the English one.
-constexpr std::string_view pick(const Texts5& texts, int languageNum) {
-    return languageNum >= 1 && languageNum <= 4 ? texts[static_cast<size_t>(languageNum)] : texts[0];
-}
+using screen_texts::pick;
+using screen_texts::Texts5;
 
 // The title; the gap in both Chinese titles is one ordinary space.
 constexpr std::string_view title(int languageNum) {

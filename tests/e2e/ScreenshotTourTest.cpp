@@ -14,6 +14,7 @@
 #include "engine/sdl/SoftwareCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameController.h"
+#include "game/screens/EndController.h"
 #include "tests/e2e/BattleDriver.h"
 
 namespace {
@@ -27,17 +28,21 @@ struct Tour {
     std::unique_ptr<app::Game> game;
     std::shared_ptr<eng::FontLibrary> fonts = std::make_shared<eng::FontLibrary>();
 
-    explicit Tour(std::vector<std::string> sets = {}) {
+    // The battle with a finger sweeping over it, or another scene left alone, on a screen of the
+    // given size (the virtual 1080 x 1920 by default).
+    explicit Tour(std::vector<std::string> sets = {}, std::string scene = {}, int width = 0, int height = 0) {
         app::Options o;
         o.seed = 21;
         o.scene = "Brakmoor";
         o.sets = std::move(sets);
+        o.scene = scene;
         std::string error;
-        game = e2e::startHeadless(o, error);
+        game = e2e::startHeadless(o, error, width, height);
         EXPECT_TRUE(game) << error;
         if (!game) return;
         eng::installTextMeasurer(engine(), fonts);
-        engine().module<eng::Input>()->setScript(e2e::sweepingFinger(60 * 600, eng::Screen::size()));
+        if (scene.empty())
+            engine().module<eng::Input>()->setScript(e2e::sweepingFinger(60 * 600, eng::Screen::size()));
     }
     eng::Engine& engine() { return game->engine(); }
 
@@ -146,6 +151,25 @@ TEST(ScreenshotTour, TheDeathPanel) {
     ASSERT_TRUE(gc);
     if (!activeObject(gc->endGUI)) GTEST_SKIP() << "a lost ship does not bring up the death panel yet";
     t.shoot("death");
+}
+
+// The results screen after a big haul: the medal, the three badges, then the gift panel over it,
+// on the virtual screen and on a small one.
+TEST(ScreenshotTour, TheResultsScreenWithItsMedalBadgesAndGift) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+        Tour t({"gemOneceV=5210", "gasV=12000", "waveCount=37", "characterId=12", "equiment2Lv=4", "Level=2",
+                "reviveNum=1"},
+               "End", w, h);
+        ASSERT_TRUE(t.game);
+        t.run(100);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        t.shoot("results_" + size);
+        auto* end = t.engine().findObjectOfType<game::EndController>();
+        ASSERT_TRUE(end);
+        end->GiftAddGem(game::EndController::kGiftBase);
+        t.run(40);
+        t.shoot("results_gift_" + size);
+    }
 }
 
 }  // namespace

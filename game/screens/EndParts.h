@@ -1,0 +1,47 @@
+#pragma once
+// Small pieces shared by the results screen's steps: layout references that may be unset, and
+// whole numbers that must neither wrap nor overflow when a run's figures are huge.
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "game/behaviours/SkipLog.h"
+
+namespace game::end_parts {
+
+// The referenced part, or null after one log line per screen object and field.
+template <class T>
+T* need(const eng::Component& who, const eng::Ref<T>& ref, std::string_view field) {
+    T* t = ref.get();
+    if (!t) skipOnce(who, "EndController", eng::str(field, " is not set"));
+    return t;
+}
+
+inline eng::GameObject* need(const eng::Component& who, const eng::ObjRef& ref, std::string_view field) {
+    eng::GameObject* o = ref.get();
+    if (!o) skipOnce(who, "EndController", eng::str(field, " is not set"));
+    return o;
+}
+
+// Toward zero, held inside the int range (a float of 2^31 or more would not fit).
+inline int32_t toInt(float v) {
+    constexpr float kTop = 2147483648.0f;  // 2^31, the first float above the range
+    if (!(v > -kTop)) return std::numeric_limits<int32_t>::min();
+    if (v >= kTop) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(v);
+}
+
+inline int32_t clampToInt(int64_t v) {
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+// Totals and the bank stop at the largest int rather than wrapping round to a negative.
+inline int32_t addSaturated(int32_t a, int32_t b) { return clampToInt(int64_t{a} + b); }
+inline int32_t subSaturated(int32_t a, int32_t b) { return clampToInt(int64_t{a} - b); }
+
+}  // namespace game::end_parts

@@ -2,6 +2,7 @@
 
 #include "game/battle/GameController.h"
 #include "game/battle/PanelUi.h"
+#include "game/screens/EndController.h"
 
 namespace game {
 
@@ -21,10 +22,20 @@ bool payBattleRevive(eng::GameObject& own) {
     return true;
 }
 
+// The results screen's ad gift: the run's gems and the base amount, once a visit, for the watch-ad
+// button stays retired for the rest of it.
+bool payResultsGift(eng::GameObject& own) {
+    auto* results = own.getComponent<EndController>();
+    if (!results) return false;
+    results->GiftAddGem(EndController::kGiftBase);
+    panel_ui::setUsable(results->buttonAds, false);
+    return true;
+}
+
 // Tested in this order, each independently of the others: the hangar's ad gift
 // (MenuController) first, the battle's revive, then the results screen's ad gift
 // (EndController) last.
-constexpr Payout kPayouts[] = {&payBattleRevive};
+constexpr Payout kPayouts[] = {&payBattleRevive, &payResultsGift};
 
 }  // namespace
 

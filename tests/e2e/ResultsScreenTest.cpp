@@ -1,8 +1,11 @@
-// The results screen from outside: reached from a lost battle, and its texts inside their boxes
-// in every language with the real font.
+// The results screen from outside: the runner's printed settings and UI after a visit, taps on its
+// buttons with a scripted video, the screen reached from a lost battle, and its texts inside their
+// boxes in every language with the real font.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/sdl/SdlTextMeasurer.h"
@@ -27,6 +30,104 @@ std::unique_ptr<app::Game> start(const std::string& scene, std::vector<std::stri
 }
 
 game::EndController* results(eng::Engine& e) { return e.findObjectOfType<game::EndController>(); }
+
+struct Printed {
+    int code;
+    std::string out;
+    std::string err;
+    // The object of a printed section ("settings", "ui") or of one UI object's path, as text.
+    std::string object(const std::string& key) const {
+        const size_t at = out.find("\"" + key + "\":{");
+        if (at == std::string::npos) return {};
+        size_t depth = 0, i = out.find('{', at);
+        const size_t from = i;
+        for (; i < out.size(); ++i) {
+            if (out[i] == '{') ++depth;
+            if (out[i] == '}' && --depth == 0) break;
+        }
+        return out.substr(from, i - from + 1);
+    }
+    bool has(const std::string& key, const std::string& entry) const {
+        return object(key).find(entry) != std::string::npos;
+    }
+};
+
+Printed runner(std::vector<std::string> args, const std::string& input = {}) {
+    G_V_C::resetToDefaults();
+    if (!input.empty()) {
+        const std::string path = ::testing::TempDir() + "/results_input.txt";
+        std::ofstream(path) << input;
+        args.insert(args.end(), {"--input", path});
+    }
+    args.insert(args.begin(), "--headless");
+    app::ParsedOptions p = app::parseOptions(args);
+    if (!p.options) return {2, "", p.error};
+    std::ostringstream out, err;
+    const int code = app::runHeadless(*p.options, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(ResultsScreen, AVisitOnAnEmptyStoreRecordsTheRunAndOffersTheBaseGift) {
+    Printed r = runner({"--scene", "End", "--frames", "120", "--print", "settings,ui"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.has("settings", "\"data_totalgem\":0")) << r.object("settings");
+    EXPECT_TRUE(r.has("settings", "\"data_deathtotal\":1"));
+    EXPECT_FALSE(r.has("settings", "data_singlegem")) << "no best of 0 is written";
+    EXPECT_TRUE(r.has("Results/buttonAds/watchAdsText", "\"text\":\"+500\\nWatch\"")) << r.object("ui");
+    EXPECT_TRUE(r.has("Results/Run/gemText", "\"text\":\"0\""));
+    EXPECT_TRUE(r.has("Results/Run/waveText", "\"text\":\"WAVE 1\""));
+    EXPECT_TRUE(r.has("Results/Run/jiangpai", "\"sprite\":\"ui_medal_none\""));
+}
+
+TEST(ResultsScreen, TheMedalByTheStoredBestAndTheRunsGems) {
+    struct Row {
+        const char* best;
+        const char* gems;
+        const char* medal;
+    };
+    for (const Row& row : {Row{"500", "500", "ui_medal_gold"}, Row{"501", "500", "ui_medal_silver"},
+                           Row{"99", "0", "ui_medal_none"}}) {
+        Printed r = runner({"--scene", "End", "--frames", "30", "--setting", std::string("data_singlegem=") + row.best, "--set",
+                        std::string("gemOneceV=") + row.gems, "--print", "ui"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(r.has("Results/Run/jiangpai", std::string("\"sprite\":\"") + row.medal + "\""))
+            << row.best << " " << row.gems << ": " << r.object("Results/Run/jiangpai");
+    }
+}
+
+TEST(ResultsScreen, TheBonusUsesAreStoredByTheSecondFrame) {
+    Printed r = runner({"--scene", "End", "--frames", "2", "--set", "gemOneceV=4999", "--print", "settings"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.has("settings", "\"numfh\":1")) << r.object("settings");
+    EXPECT_TRUE(r.has("settings", "\"numzf\":1"));
+    EXPECT_FALSE(r.has("settings", "numfc"));
+}
+
+// The video loads in half a second and runs for one; its reward pays the gift and retires the
+// button, and a return right after it keeps the gift in the store.
+TEST(ResultsScreen, AWatchedVideosGiftIsKeptByAReturnRightAfterIt) {
+    const std::string taps = "60 tap Results/buttonAds\n";
+    Printed paid = runner({"--scene", "End", "--frames", "160", "--set", "gemOneceV=1234", "--set", "gasV=10", "--print",
+                       "settings,ui"},
+                      taps);
+    ASSERT_EQ(paid.code, 0) << paid.err;
+    EXPECT_TRUE(paid.has("settings", "\"gas\":1744")) << paid.object("settings");
+    EXPECT_NE(paid.out.find("\"gasV\":1744"), std::string::npos);
+    EXPECT_TRUE(paid.has("Results/giftEare/Gift/giftAddText", "\"text\":\"+1734\""));
+    EXPECT_TRUE(paid.has("Results/buttonAds", "\"interactable\":false")) << paid.object("Results/buttonAds");
+    Printed left = runner({"--scene", "End", "--frames", "170", "--set", "gemOneceV=1234", "--set", "gasV=10", "--print",
+                       "settings"},
+                      taps + "160 tap Results/ReturnMain\n");
+    ASSERT_EQ(left.code, 0) << left.err;
+    EXPECT_NE(left.out.find("\"scene\":\"EndAds\""), std::string::npos);
+    EXPECT_TRUE(left.has("settings", "\"gas\":1744")) << "the hangar loads the bank from here";
+}
+
+TEST(ResultsScreen, TheReturnReachesTheHangarThroughThePassThroughScene) {
+    Printed r = runner({"--scene", "End", "--frames", "160", "--print-state"}, "10 tap Results/ReturnMain\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"scene\":\"Main\""), std::string::npos) << r.out.substr(0, 80);
+}
 
 TEST(ResultsScreen, ALostBattleEndsOnTheResultsWithItsCountUpMedalAndStatistics) {
     e2e::LogCapture log;

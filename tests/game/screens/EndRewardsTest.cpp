@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "content/art/Art.h"
+#include "engine/ads/AdScript.h"
+#include "engine/ads/RewardedVideoService.h"
 #include "engine/ui/Graphic.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/battle/NewRun.h"
@@ -224,13 +226,32 @@ TEST_F(EndTest, TheGiftStopsTheBankAtTheLargestInt) {
 }
 
 TEST_F(EndTest, TheWatchAdButtonWithoutAVideoChangesNothing) {
+    engine().module<eng::ads::RewardedVideoService>()->setScript(*eng::ads::parseAdScript("none").script);
     G_V_C::gasV = 50;
     visit();
+    frames(64);
     press("buttonAds");
     frames(10);
     EXPECT_EQ(G_V_C::gasV, 50);
     EXPECT_FALSE(shown(screen().giftEare));
     EXPECT_TRUE(screen().buttonAds->interactable);
+}
+
+// The video loads in half a second of real time and runs for one; only its reward pays.
+TEST_F(EndTest, AWatchedVideoPaysTheGiftThroughTheBridgeAndRetiresTheButton) {
+    G_V_C::gemOneceV = 1234;
+    G_V_C::gasV = 10;
+    visit();
+    frames(40);
+    press("buttonAds");
+    frames(40);
+    EXPECT_EQ(G_V_C::gasV, 10) << "the video is still playing";
+    EXPECT_TRUE(screen().buttonAds->interactable);
+    frames(40);
+    EXPECT_EQ(G_V_C::gasV, 1744);
+    EXPECT_EQ(stored("gas"), 1744);
+    EXPECT_EQ(text(screen().giftAddText), "+1734");
+    EXPECT_FALSE(screen().buttonAds->interactable);
 }
 
 TEST_F(EndTest, TheGiftPanelTakesNoPressesSoTheExitsWorkWhileItShows) {

@@ -112,6 +112,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectTable;
     friend class GameObject;
     friend uint32_t componentIndex(const Component* c);
     friend uint32_t componentGen(const Component* c);

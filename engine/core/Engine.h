@@ -16,6 +16,11 @@
 //  8. Destroys that fall due (with the contact ends they cause), then a requested scene switch.
 //  9. Drawing (modules).
 // A change of the time scale counts from the next frame's delta.
+//
+// The members are defined by concern: Engine.cpp the frame, time and the main-thread queue;
+// EngineObjects.cpp objects, components and their hooks, finds and destroys; EngineTemplates.cpp
+// templates and copies; EngineScenes.cpp scenes. The slots behind the handles are ObjectTable's,
+// the routines RoutineScheduler's.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,8 +33,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Module.h"
+#include "engine/core/ObjectTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace eng {
 
@@ -80,7 +87,7 @@ public:
     GameObject* findByName(std::string_view name) const;
     template <class T>
     T* findObjectOfType() const {
-        for (GameObject* o : order_)
+        for (GameObject* o : objects_.order())
             if (o && o->activeInHierarchy())
                 if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
@@ -161,58 +168,45 @@ public:
     Component* resolveComponent(uint32_t index, uint32_t gen) const;
 
 private:
-    struct ObjSlot {
-        std::unique_ptr<GameObject> obj;
-        uint32_t gen = 1;
-    };
-    struct CompSlot {
-        Component* comp = nullptr;
-        uint32_t gen = 1;
-    };
-    struct RoutineEntry {
-        RoutineId id = 0;
-        Component* owner = nullptr;
-        Routine::Handle root{};
-        bool killed = false;
-    };
+    // The registered names of scenes or templates, in name order.
+    template <class Map>
+    static std::vector<std::string> namesOf(const Map& builders) {
+        std::vector<std::string> out;
+        for (const auto& [name, builder] : builders) out.push_back(name);
+        return out;
+    }
+    // The component hooks, each run at most once per switch.
+    static void callOnEnable(Component& c);
+    static void callOnDisable(Component& c);
+    // Ends what a component does while switched on: its routines, then its disable hook.
+    void switchOff(Component& c);
 
-    Component* attachComponent(GameObject& owner, std::unique_ptr<Component> c);
     void awakeComponent(Component& c);
     void activateComponent(Component& c);
     void queueStart(Component& c);
     void runStarts();
     void runUpdates();
     void runRoutines();
-    void sweepRoutines();
-    bool resumeEntry(RoutineEntry& e);
-    void killRoutinesOf(Component& c);
     void runDestroys();
+    bool runComponentDestroys();
+    bool runDueObjectDestroys();
     void destroyNow(GameObject* obj);
     void destroyComponentNow(Component* c);
     void switchScene();
     void buildScene(const std::string& name);
-    void compactOrder();
     GameObject* cloneTree(ObjRef source, GameObject* parent);
     void cloneInto(const GameObject& src, GameObject* parent, RefRemap& remap, std::vector<GameObject*>& made);
 
     EngineConfig config_;
     Engine* previous_ = nullptr;
 
-    std::vector<ObjSlot> objSlots_;
-    std::vector<uint32_t> freeObjSlots_;
-    std::vector<CompSlot> compSlots_;
-    std::vector<uint32_t> freeCompSlots_;
-    std::vector<GameObject*> order_;        // live scene objects, creation order (holes compacted each frame)
-    std::vector<GameObject*> prototypes_;
-    uint64_t nextSerial_ = 1;
+    ObjectTable objects_;
 
     std::vector<Ref<Component>> startQueue_;
     std::vector<ObjRef> pendingDestroys_;
     std::vector<Component*> pendingComponentDestroys_;
 
-    std::vector<RoutineEntry> routines_;
-    RoutineId nextRoutineId_ = 1;
-    int routineDepth_ = 0;
+    RoutineScheduler routines_;
 
     std::map<std::string, TemplateBuilder, std::less<>> templateBuilders_;
     std::map<std::string, ObjRef, std::less<>> templates_;

@@ -96,6 +96,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectTable;
     friend class Transform;
     friend GameObject* resolveObject(uint32_t, uint32_t);
     friend struct ObjRef;

@@ -37,6 +37,8 @@ public:
         std::function<bool()> until;
         std::coroutine_handle<promise_type> child{};
         std::coroutine_handle<promise_type> parent{};
+        // Set on a started routine's outermost frame when it is stopped or its owner goes.
+        bool killed = false;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

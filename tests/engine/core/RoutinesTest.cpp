@@ -130,6 +130,35 @@ TEST_F(RoutinesTest, AChildRoutineRunsInlineAndItsParentGoesOnInTheSameStep) {
     EXPECT_EQ(out, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
 }
 
+TEST_F(RoutinesTest, AChildThatStopsItsRoutineAsItEndsDoesNotHandControlBackToTheParent) {
+    struct Stopper : ComponentOf<Stopper> {
+        std::vector<std::string>* log = nullptr;
+        RoutineId id = 0;
+        Routine other() {
+            co_await NextFrame{};
+            log->push_back("other");
+        }
+        Routine child() {
+            co_await NextFrame{};
+            // Routines started here grow the list of routines under the resume that runs this one.
+            for (int i = 0; i < 8; ++i) startRoutine(other());
+            stopRoutine(id);
+            log->push_back("child-end");
+        }
+        Routine parent() {
+            co_await child();
+            log->push_back("parent-end");
+        }
+    };
+    auto* s = engine.createObject("s")->addComponent<Stopper>();
+    s->log = &out;
+    s->id = s->startRoutine(s->parent());
+    engine.run(3);
+    std::vector<std::string> expected{"child-end"};
+    expected.insert(expected.end(), 8, "other");
+    EXPECT_EQ(out, expected);
+}
+
 TEST_F(RoutinesTest, RoutinesEndWhenTheObjectIsSwitchedOffAndDoNotComeBack) {
     runner->startRoutine(runner->frames());
     runner->gameObject().setActive(false);

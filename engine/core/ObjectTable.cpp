@@ -1,0 +1,98 @@
+#include "engine/core/ObjectTable.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+namespace {
+
+// The most recently freed slot first, else a new one at the end.
+template <class Slot>
+uint32_t takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& freeSlots) {
+    if (!freeSlots.empty()) {
+        const uint32_t slot = freeSlots.back();
+        freeSlots.pop_back();
+        return slot;
+    }
+    slots.push_back({});
+    return static_cast<uint32_t>(slots.size() - 1);
+}
+
+}  // namespace
+
+ObjectTable::~ObjectTable() = default;
+
+GameObject* ObjectTable::insert(std::unique_ptr<GameObject> obj) {
+    const uint32_t slot = takeSlot(objSlots_, freeObjSlots_);
+    GameObject* raw = obj.get();
+    raw->slot_ = slot;
+    raw->gen_ = objSlots_[slot].gen;
+    raw->serial_ = nextSerial_++;
+    objSlots_[slot].obj = std::move(obj);
+    (raw->prototype_ ? prototypes_ : order_).push_back(raw);
+    return raw;
+}
+
+Component* ObjectTable::attach(GameObject& owner, std::unique_ptr<Component> c) {
+    const uint32_t slot = takeSlot(compSlots_, freeCompSlots_);
+    Component* raw = c.get();
+    raw->owner_ = &owner;
+    raw->slot_ = slot;
+    raw->gen_ = compSlots_[slot].gen;
+    compSlots_[slot].comp = raw;
+    owner.components_.push_back(std::move(c));
+    return raw;
+}
+
+GameObject* ObjectTable::resolve(uint32_t index, uint32_t gen) const {
+    if (index >= objSlots_.size()) return nullptr;
+    const ObjSlot& s = objSlots_[index];
+    return s.gen == gen ? s.obj.get() : nullptr;
+}
+
+Component* ObjectTable::resolveComponent(uint32_t index, uint32_t gen) const {
+    if (index >= compSlots_.size()) return nullptr;
+    const CompSlot& s = compSlots_[index];
+    return s.gen == gen ? s.comp : nullptr;
+}
+
+bool ObjectTable::holds(const Component& c) const { return c.slot_ < compSlots_.size() && compSlots_[c.slot_].comp == &c; }
+
+void ObjectTable::releaseComponentSlot(const Component& c) {
+    CompSlot& cs = compSlots_[c.slot_];
+    cs.comp = nullptr;
+    ++cs.gen;
+    freeCompSlots_.push_back(c.slot_);
+}
+
+void ObjectTable::detach(Component& c) {
+    releaseComponentSlot(c);
+    auto& list = c.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void ObjectTable::releaseTree(const std::vector<GameObject*>& tree) {
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) releaseComponentSlot(*c);
+        auto it = std::find(order_.begin(), order_.end(), o);
+        if (it != order_.end()) *it = nullptr;
+        ++objSlots_[o->slot_].gen;
+        freeObjSlots_.push_back(o->slot_);
+    }
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    for (GameObject* o : tree) doomed.push_back(std::move(objSlots_[o->slot_].obj));
+    doomed.clear();
+}
+
+void ObjectTable::compact() { order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end()); }
+
+void ObjectTable::clear() {
+    objSlots_.clear();
+    order_.clear();
+    prototypes_.clear();
+}
+
+}  // namespace eng

@@ -1,6 +1,7 @@
 #include "app/AdServices.h"
 
 #include "engine/ads/Attribution.h"
+#include "engine/ads/RewardedVideoOverlay.h"
 #include "engine/ads/RewardedVideoService.h"
 #include "engine/core/Engine.h"
 
@@ -21,6 +22,8 @@ bool installAdServices(eng::Engine& engine, const std::string& spec, bool headle
     if (!video) video = engine.addModule<eng::ads::RewardedVideoService>();
     video->setScript(std::move(*parsed.script));
     if (!engine.module<eng::ads::AttributionRegistry>()) engine.addModule<eng::ads::AttributionRegistry>();
+    // The window shows each video on a layer of its own; headless runs never have one.
+    if (!headless && !engine.module<eng::ads::RewardedVideoOverlay>()) engine.addModule<eng::ads::RewardedVideoOverlay>();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The local ad services of a running game: the rewarded-video service with the script that
-// --ads gives, and the attribution registry.
+// --ads gives, the attribution registry, and in the window the video's own layer.
 #include <string>
 
 namespace eng {

@@ -41,6 +41,24 @@ void Input::beginFrame(Engine& engine) {
     auto events = std::move(injected_);
     injected_.clear();
     for (const PointerEvent& e : events) apply(e);
+    viewHeldBefore_ = view_.held;
+    updateView();
+}
+
+void Input::setCaptured(bool captured) {
+    if (captured == captured_) return;
+    captured_ = captured;
+    updateView();
+}
+
+void Input::updateView() {
+    if (captured_) holdBlocked_ = true;
+    if (!holdBlocked_) {
+        view_ = state_;
+        return;
+    }
+    view_ = PointerState{.pressed = false, .held = false, .released = viewHeldBefore_, .position = state_.position};
+    if (!captured_ && !state_.held) holdBlocked_ = false;
 }
 
 const PointerState& pointer() {

@@ -29,14 +29,29 @@ public:
     // Scripted events not yet applied.
     size_t scriptRemaining() const { return script_.size() - scriptNext_; }
 
-    const PointerState& pointer() const { return state_; }
+    // The pointer as the game sees it.
+    const PointerState& pointer() const { return view_; }
+    // The pointer itself, also while it is captured.
+    const PointerState& rawPointer() const { return state_; }
+
+    // A modal layer above the game (the rewarded video) takes the pointer: while it is captured
+    // the game sees it idle (a finger that was down is released in the first captured frame),
+    // and a press that outlasts the capture stays with the layer until it goes up. Takes effect
+    // in the current frame.
+    void setCaptured(bool captured);
+    bool captured() const { return captured_; }
 
     void beginFrame(Engine& engine) override;
 
 private:
     void apply(const PointerEvent& e);
+    void updateView();
 
     PointerState state_;
+    PointerState view_;
+    bool viewHeldBefore_ = false;  // the game's view at the end of the last frame
+    bool captured_ = false;
+    bool holdBlocked_ = false;     // the press under way belongs to the layer that captured it
     std::vector<PointerEvent> injected_;
     std::vector<ScriptedPointerEvent> script_;
     size_t scriptNext_ = 0;

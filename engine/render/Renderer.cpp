@@ -58,14 +58,15 @@ void Renderer::setBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
 }
 
-int Renderer::addUiPass(UiPass pass) {
+int Renderer::addUiPass(UiPass pass, int layer) {
     int id = nextPassId_++;
-    uiPasses_.emplace_back(id, std::move(pass));
+    auto above = std::find_if(uiPasses_.begin(), uiPasses_.end(), [layer](const PassEntry& p) { return p.layer > layer; });
+    uiPasses_.insert(above, PassEntry{id, layer, std::move(pass)});
     return id;
 }
 
 void Renderer::removeUiPass(int id) {
-    std::erase_if(uiPasses_, [id](const auto& p) { return p.first == id; });
+    std::erase_if(uiPasses_, [id](const PassEntry& p) { return p.id == id; });
 }
 
 void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out) const {
@@ -97,7 +98,7 @@ FrameDesc Renderer::buildFrame(Engine& engine) const {
     if (const Camera* cam = Camera::main(&engine))
         f.camera = CameraView{cam->position(), cam->orthographicSize, cam->viewport, cam->backgroundColor};
     collectWorld(engine, f.world);
-    for (const auto& [id, pass] : uiPasses_) pass(f.ui, f.screenSize);
+    for (const PassEntry& p : uiPasses_) p.pass(f.ui, f.screenSize);
     f.labels = overlay_.labels();
     return f;
 }

@@ -5,7 +5,8 @@
 //   enabled ParticleEmitters, sorted by sorting order (lower first), then by z (larger z, further
 //   from the camera, first), then by creation order (objects, then components on an object, then
 //   particles oldest first), so that equal orders never flicker between frames;
-// - ui: the UI passes, in the order they were added, each appending its items in drawing order;
+// - ui: the UI passes, by layer and then in the order they were added, each appending its items
+//   in drawing order;
 // - labels: the developer overlay's labels of this frame, which are then cleared.
 // The camera is Camera::main(). With the null backend nothing is built (headless runs), but the
 // overlay is still cleared every frame.
@@ -34,8 +35,11 @@ public:
     void setBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() const { return *backend_; }
 
-    // The UI module registers its pass here; the id removes it again.
-    int addUiPass(UiPass pass);
+    // The UI module registers its pass here; the id removes it again. Passes draw by layer, lower
+    // first, and in the order they were added within a layer: a modal layer above the game's UI
+    // (kModalLayer) covers it whenever either pass was added.
+    static constexpr int kModalLayer = 1;
+    int addUiPass(UiPass pass, int layer = 0);
     void removeUiPass(int id);
 
     DevOverlay& overlay() { return overlay_; }
@@ -49,7 +53,12 @@ private:
     void collectWorld(Engine& engine, std::vector<DrawItem>& out) const;
 
     std::unique_ptr<RenderBackend> backend_;
-    std::vector<std::pair<int, UiPass>> uiPasses_;
+    struct PassEntry {
+        int id;
+        int layer;
+        UiPass pass;
+    };
+    std::vector<PassEntry> uiPasses_;
     int nextPassId_ = 1;
     DevOverlay overlay_;
 };

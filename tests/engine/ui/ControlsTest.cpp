@@ -1,6 +1,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -193,6 +194,32 @@ TEST_F(ScrollTest, DraggingTheContentMovesItWithinItsEndsAndSetsTheBar) {
     EXPECT_FLOAT_EQ(bar->value(), 0.0f);
     ASSERT_FALSE(heard.empty());
     EXPECT_FLOAT_EQ(heard.back(), 0.0f);
+}
+
+// Listeners on the scroll view's own object hear its release and the end of its drag, and a press
+// that began elsewhere is never theirs, wherever it is let go.
+TEST_F(ScrollTest, AnEventTriggerHearsTheViewsOwnReleaseAndEndOfDragOnly) {
+    std::vector<std::string> heardEvents;
+    auto* trigger = scroll->gameObject().addComponent<EventTrigger>();
+    trigger->pointerDown.add([&] { heardEvents.push_back("down"); });
+    trigger->pointerUp.add([&] { heardEvents.push_back("up"); });
+    trigger->endDrag.add([&] { heardEvents.push_back("end drag"); });
+    int clicks = 0;
+    button("elsewhere", {540, 1500}, {200, 100}, &clicks);
+    engine.step();
+    down({540, 1000});
+    moveTo({540, 900});
+    up({540, 1500});  // let go over the button
+    EXPECT_EQ(heardEvents, (std::vector<std::string>{"down", "up", "end drag"}));
+    EXPECT_EQ(clicks, 0);
+    heardEvents.clear();
+    down({540, 1500});
+    moveTo({540, 1000});
+    up({540, 1000});  // a press on the button let go over the view
+    EXPECT_TRUE(heardEvents.empty());
+    EXPECT_EQ(clicks, 0);
+    tap({540, 1000});
+    EXPECT_EQ(heardEvents, (std::vector<std::string>{"down", "up"}));
 }
 
 TEST_F(ScrollTest, ContentThatFitsCannotMoveAndReadsAsScrolledToTheEnd) {

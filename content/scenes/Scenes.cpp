@@ -4,7 +4,7 @@
 #include "content/scenes/BattleWaves.h"
 #include "content/scenes/EndAdsScene.h"
 #include "content/scenes/EndScene.h"
-#include "content/scenes/MainPlaceholder.h"
+#include "content/scenes/HangarScene.h"
 #include "content/scenes/StoryScene.h"
 
 namespace content {
@@ -16,7 +16,7 @@ void registerScenes(eng::Engine& engine) {
     });
     registerEndScene(engine);
     registerEndAdsScene(engine);
-    registerMainPlaceholder(engine);
+    registerHangarScene(engine);
     registerStoryScene(engine);
 }
 

@@ -127,7 +127,8 @@ TEST_F(PanelSceneTest, TheReturnLeadsThroughEndAdsToTheHangarAndItsButtonBackInt
     frames(130);
     EXPECT_EQ(engine().activeScene(), "Main");
     G_V_C::surScore = 300;
-    press("Play");
+    frames(1);  // the hangar's start selects the ship its carousel shows
+    press("startButton");
     frames(1);
     EXPECT_EQ(engine().activeScene(), "Brakmoor");
     EXPECT_EQ(G_V_C::surScore, 0);

@@ -1,0 +1,166 @@
+#pragma once
+// The hangar's controller (scene "Main"): loads the stored state into the global state when the
+// screen starts, shows the statistics page, runs the ship carousel with each ship's texts, sells
+// ships for gems and starts a battle through the loading scene.
+//
+// The hangar's start is the only reader of the stored gem bank, best score, bombs, bonus-ship
+// uses, unlocks and difficulty: the battle and the results screen work on the global state and
+// only write those keys, so every arrival here refreshes the global state from the store.
+//
+// The fields are in the order of the screen's design. Fields under "layout" are set by the scene
+// builder; the screen's own state further down never is. Several fields are laid out for the
+// gift, page and difficulty handlers that share this component.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class MenuController : public eng::ComponentOf<MenuController> {
+public:
+    static constexpr const char* kScene = "Main";
+    static constexpr const char* kLoadingScene = "Loading";
+    static constexpr const char* kBattleScene = "Brakmoor";
+
+    // ---- layout
+    std::string tiaozhuanUrl;  // the follow reward's store page for simplified Chinese on Android
+    eng::Ref<eng::ui::Scrollbar> cScrollbar;  // the carousel; its value 0..1 is the position
+    std::vector<eng::Ref<eng::ui::Image>> characterImage;  // by ship id, 22 (19 has no slot)
+    eng::Ref<eng::ui::Text> gasText;
+    eng::Ref<eng::ui::Text> attrText;   // attack of the selected ship
+    eng::Ref<eng::ui::Text> skillText;  // speed
+    eng::Ref<eng::ui::Text> engText;    // energy
+    eng::Ref<eng::ui::Button> unlockButton;
+    eng::ObjRef unlockObj;  // the price and the unlock button, shown while the ship is locked
+    eng::Ref<eng::ui::Text> buyText;
+    eng::Ref<eng::ui::Text> gemNumText;
+    eng::Ref<eng::ui::Button> startButton;  // interactable only for an owned ship
+    eng::Ref<eng::ui::Text> startText;
+    eng::ObjRef startBtnObj;
+    float timerSB = 0.0f;
+    eng::ObjRef meunGroundObj;  // backdrop of the statistics and options pages
+    eng::ObjRef leftObj;        // shown with the statistics page
+    eng::ObjRef rightObj;       // shown with the options page
+    eng::Ref<eng::ui::Text> optionsandmeunText;
+    eng::ClipPtr soundButton;
+    eng::ClipPtr soundjiesuo;  // a ship unlocked
+    eng::ClipPtr soundError;   // a refusal
+    eng::ClipPtr soundjinpai;  // gems from a gift
+    eng::Ref<eng::ui::Text> nameText;
+    eng::ObjRef giftButton;
+    eng::ObjRef giftEare;
+    eng::Ref<eng::ui::Image> giftImage;
+    eng::Ref<eng::ui::Text> giftAddText;
+    eng::ObjRef giftButtonUn;
+    eng::Ref<eng::ui::Text> giftUnText;
+    int32_t timeJg = 5;  // minutes between ad gifts
+    eng::Ref<eng::ui::Text> fhText;  // condition text of the selected ship
+    eng::Ref<eng::ui::Text> zfText;
+    eng::ObjRef storyObj;
+    eng::ObjRef hongbaoObj1;
+    eng::ObjRef hongbaoObj2;
+    eng::ObjRef hongbaoObj3;
+    eng::ObjRef dataEare;  // the statistics page
+    eng::Ref<eng::ui::Text> datagemText;     // best gems of one battle
+    eng::Ref<eng::ui::Text> datawaveText;    // best wave
+    eng::Ref<eng::ui::Text> datakillsText;   // best score
+    eng::Ref<eng::ui::Text> datadeathText;   // total deaths
+    eng::Ref<eng::ui::Text> datatimeText;    // longest battle
+    eng::Ref<eng::ui::Text> dataziText;      // averages and totals
+    eng::Ref<eng::ui::Text> dataziZonggon;   // their labels
+    eng::Ref<eng::ui::Button> nanDu;
+    eng::Ref<eng::ui::Image> nanDuImage;
+    eng::SpritePtr spriteNormal;
+    eng::SpritePtr spriteHard;
+    eng::SpritePtr spriteJinan;
+    eng::SpritePtr spriteEmeng;
+    eng::ObjRef buttonX;
+    eng::ObjRef eare10;  // the follow-reward panel
+    eng::Ref<eng::ui::Button> goTapButton10;
+    eng::Ref<eng::ui::Button> xButton10;
+    eng::ObjRef textObj_cn;
+    eng::ObjRef textObj_tw;
+    eng::ObjRef textObj_jap;
+    eng::ObjRef textObj_hw;
+    eng::ObjRef textObj_en;
+
+    // The per-ship attack, speed and energy shown by the carousel, by ship id.
+    static const std::vector<float>& attackTable();
+    static const std::vector<float>& speedTable();
+    static const std::vector<float>& energyTable();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // The selection: the carousel's position picks a slot, and its ship becomes the one the start
+    // and unlock buttons act on, with its name, condition, numbers and ownership shown.
+    void OnPointer();
+    // Buys the selected ship; the argument is ignored, the price is the ship's own.
+    void UnlockCharacter(int gemPay);
+    // The road into the battle: the ship's start gate, ownership, the run's reset, "Loading".
+    void GAMESTART();
+
+    // The screen's state, for tests and the printed state.
+    int32_t selectedShip() const { return cID; }
+    int32_t shipsBought() const { return payNum; }
+    bool pointerHeld() const { return isMove; }
+
+private:
+    void loadStoredState();
+    void grantAlwaysOwnedShips();
+    void loadOwnership();
+    void countShipsBought();
+    void tintLockedShips();
+    void showFollowPanelOnce();
+    void writeStatisticsPage();
+    void showLanguageGroup();
+    void showDifficulty();
+    void seedGiftTime();
+
+    void glide();
+    void followPointer();
+    void writeShipTexts();
+    void scaleShipImages();
+    void showOwnership();
+    bool passesStartGate() const;
+    void spendStartUse();
+    void refuseStart();
+    void storeCarouselPosition();
+
+    // The ship's image, or null (logged once) when the layout has no image for that id.
+    eng::ui::Image* shipImage(int shipId) const;
+    void play(const eng::ClipPtr& clip) const;
+
+    // ---- the screen's own state
+    float cSpeed = 0.0f;          // velocity of the carousel's glide, kept between frames
+    float characterNum = 30.0f;   // carousel length n of the slot formulas
+    bool isMove = true;           // the pointer is held: no glide
+    eng::Ref<eng::ui::Image> curImage;
+    int32_t cID = 0;              // ship id of the selected slot
+    int32_t chooseID = 0;
+    float timer = 0.0f;
+    float timerGift = 0.0f;
+    int32_t giftShowOnce = 1;
+    float timergiftUn = 0.0f;     // scaled seconds since the screen started, for the gift check
+    float rte = 5.0f;             // value of timergiftUn at which the next gift check runs
+    float timerHongbao = 0.0f;
+    int32_t hour1 = 0, minute1 = 0, second1 = 0;  // longest battle; hour1 stays 0
+    float times1 = 0.0f;
+    int32_t hour2 = 0, minute2 = 0, second2 = 0;  // average battle; hour2 stays 0
+    float times2 = 0.0f;
+    int32_t hour3 = 0, minute3 = 0, second3 = 0;  // total playing time
+    float times3 = 0.0f;
+    int32_t payNum = 0;           // ships bought, counted at start
+};
+
+}  // namespace game

@@ -24,6 +24,7 @@
 #include "game/behaviours/ShakeCamera.h"
 #include "game/screens/XinshouZhiyin.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace content {
 
@@ -45,7 +46,7 @@ constexpr int kBackdropOrder = -100;
 
 void buildCamera(eng::Engine& e) {
     GameObject* cam = e.createObject("Main Camera");
-    cam->setTag("MainCamera");
+    cam->setTag(game::tag::MainCamera);
     auto* camera = cam->addComponent<eng::Camera>();
     camera->orthographicSize = kCameraSize;
     camera->backgroundColor = Color{0.02f, 0.03f, 0.06f, 1.0f};
@@ -55,8 +56,8 @@ void buildCamera(eng::Engine& e) {
 }
 
 void buildMusic(eng::Engine& e) {
-    GameObject* music = e.createObject("Music");
-    music->setTag(game::MusicController::kTag);
+    GameObject* music = e.createObject(game::tag::Music);
+    music->setTag(game::tag::Music);
     auto* source = music->addComponent<eng::AudioSource>();
     source->loop = true;
     source->volume = 0.6f;
@@ -287,8 +288,8 @@ void buildDeathPanel(GameObject* hud, game::GameController& d) {
 // ---------------------------------------------------------------- the director
 
 game::GameController* buildDirector(eng::Engine& e) {
-    GameObject* o = e.createObject("GameController");
-    o->setTag(game::GameController::kTag);
+    GameObject* o = e.createObject(game::tag::GameController);
+    o->setTag(game::tag::GameController);
     o->transform().setPosition(kDirectorAt);
     auto* d = o->addComponent<game::GameController>();
     d->character = e.getTemplate(shipTemplateName(game::G_V_C::characterId));

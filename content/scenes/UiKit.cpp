@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace content::ui_kit {
 
@@ -67,7 +68,7 @@ GameObject* buildCanvas(eng::Engine& e, const char* name, int order) {
 }
 
 void buildScreenBase(eng::Engine& e) {
-    e.createObject("Main Camera")->setTag("MainCamera");
+    e.createObject("Main Camera")->setTag(game::tag::MainCamera);
     e.createObject("GlobalState")->addComponent<game::G_V_C>();
 }
 

@@ -31,6 +31,7 @@
 #include "game/enemies/EnemyShoot.h"
 #include "game/enemies/UnitStateProperty.h"
 #include "game/waves/Shuaguai.h"
+#include "game/state/Tags.h"
 
 namespace content {
 
@@ -339,12 +340,12 @@ void registerEffects(eng::Engine& engine) {
 // ---- bullets
 
 void buildBullet(eng::GameObject& o, const BulletDef& def) {
-    o.setTag(kEnemyBulletTag);
+    o.setTag(game::tag::EnemyBullets);
     drawn(o, art::enemyBulletSprite(def.kind, def.tint), kBulletOrder);
     o.transform().setLocalScale(def.scale);
     o.addComponent<eng::CircleCollider>()->radius = def.radius / def.scale;
     auto* hit = o.addComponent<game::EnemyBulletProperty>();
-    hit->targetTag_One = "Player";
+    hit->targetTag_One = game::tag::Player;
     hit->baozhaObj = o.engine().getTemplate(kBulletHit);
     auto* fly = o.addComponent<game::MoveDown>();
     fly->speed = def.speed;
@@ -473,7 +474,7 @@ void setUpBoss(game::UnitStateProperty& u, eng::Engine& engine) {
 void buildEnemy(eng::GameObject& root, const EnemyDef& e) {
     eng::Engine& engine = root.engine();
     const RankDef& rank = rankOf(e.rank);
-    root.setTag(kEnemyTag);
+    root.setTag(game::tag::Enemys);
     addLook(root, e, rank.order);
     addCollider(root, e);
     auto* unit = root.addComponent<game::UnitStateProperty>();

@@ -3,10 +3,9 @@
 // ("small_0".."small_27", "specail_0".."specail_9"), the mid-bosses, the ten bosses of the boss
 // bag and the big boss; their bullets, explosions, aim markers and the boss warning.
 //
-// Every enemy is tagged "Enemys" and carries the unit state, the movement component, its
+// Every enemy is tagged Enemys and carries the unit state, the movement component, its
 // guns, a trigger collider sized to its picture and a boundary check that removes it once it has
 // flown well off the screen.
-#include "content/templates/Tags.h"
 #include <string>
 #include <vector>
 

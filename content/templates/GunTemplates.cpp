@@ -6,7 +6,7 @@
 
 #include "content/art/Art.h"
 #include "content/templates/WeaponTemplates.h"
-#include "content/templates/Tags.h"
+#include "game/state/Tags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -241,7 +241,7 @@ void addMover(eng::GameObject& root, const ShotValues& v) {
 
 void buildShot(eng::GameObject& root, std::string_view sprite, const ShotValues& v) {
     eng::Engine& engine = root.engine();
-    root.setTag(kShotTag);
+    root.setTag(game::tag::PlaneBullets);
     auto* r = root.addComponent<eng::SpriteRenderer>();
     r->setSprite(sprite);
     r->sortingOrder = kShotOrder;
@@ -252,7 +252,7 @@ void buildShot(eng::GameObject& root, std::string_view sprite, const ShotValues&
     hit->bulletStyle = v.style;
     hit->attack = v.attack;
     hit->attackLvUp = v.attackLvUp;
-    hit->targetTag_One = kEnemyTag;
+    hit->targetTag_One = game::tag::Enemys;
     hit->isBulletHpDead = v.piercing;
     hit->baozhaObj = engine.getTemplate(v.spark);
 }

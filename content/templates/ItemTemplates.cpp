@@ -19,6 +19,7 @@
 #include "game/behaviours/MoveGas.h"
 #include "game/behaviours/MoveUp.h"
 #include "game/behaviours/TimeLimit.h"
+#include "game/state/Tags.h"
 
 namespace content {
 
@@ -71,7 +72,7 @@ void setUpItemGet(game::ItemGet& item, ItemStyle style, eng::Engine& engine) {
 // two touch. It glides a little way from where it appeared, then sinks off the screen.
 void buildItem(eng::GameObject& root, ItemStyle style) {
     Look look = lookOf(style);
-    root.setTag(game::ItemGet::kTag);
+    root.setTag(game::tag::Items);
     auto* r = root.addComponent<eng::SpriteRenderer>();
     r->setSprite(art::itemSprite(static_cast<int>(style)));
     r->sortingOrder = kItemOrder;

@@ -28,6 +28,7 @@
 #include "game/player/Lighter.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TrailCengji.h"
+#include "game/state/Tags.h"
 
 namespace content {
 
@@ -180,8 +181,8 @@ void addExhaust(eng::GameObject& root) {
 }
 
 void addMagnet(eng::GameObject& root) {
-    eng::GameObject* o = child(root, "Citie", {});
-    o->setTag("Citie");
+    eng::GameObject* o = child(root, game::tag::Citie, {});
+    o->setTag(game::tag::Citie);
     o->addComponent<eng::CircleCollider>();
     auto* r = o->addComponent<eng::SpriteRenderer>();
     r->setSprite(art::kMagnetRing);
@@ -197,7 +198,7 @@ constexpr int kTwoFormShip = 21;
 
 void buildShip(eng::GameObject& root, int id) {
     eng::Engine& engine = root.engine();
-    root.setTag("Player");
+    root.setTag(game::tag::Player);
     auto* r = root.addComponent<eng::SpriteRenderer>();
     r->sortingOrder = kShipOrder;
     // The two-form ship is drawn by its form parts (its gun rig); its root shows no picture.

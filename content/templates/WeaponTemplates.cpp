@@ -6,7 +6,7 @@
 #include "content/art/Art.h"
 #include "content/art/SpriteDef.h"
 #include "content/sound/Sound.h"
-#include "content/templates/Tags.h"
+#include "game/state/Tags.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -93,16 +93,16 @@ struct AreaValues {
 
 // Tagged as a player shot, so that the ray-cast beam passes through it as through the other shots.
 game::CharacterSkillProperty* area(eng::GameObject& o, const AreaValues& v) {
-    o.setTag(kShotTag);
+    o.setTag(game::tag::PlaneBullets);
     auto* a = o.addComponent<game::CharacterSkillProperty>();
     a->skillStyle = v.style;
     a->attack = v.attack;
     a->attackSpeed = v.period;
     a->isShake = v.shake;
-    a->targetTag_One = kEnemyTag;
+    a->targetTag_One = game::tag::Enemys;
     if (v.bullets) {
-        a->targetTag_Two = kEnemyBulletTag;
-        a->targetTag_Three = "EnemyBulletsUn";
+        a->targetTag_Two = game::tag::EnemyBullets;
+        a->targetTag_Three = game::tag::EnemyBulletsUn;
     }
     a->isCreatBaozha = true;
     a->baozha = o.engine().getTemplate(kWeaponSpark);
@@ -119,14 +119,14 @@ struct ShotValues {
 
 // A shot of the weapons: its art and collider, its hit rule, and gone off screen.
 void weaponShot(eng::GameObject& root, std::string_view sprite, const ShotValues& v) {
-    root.setTag(kShotTag);
+    root.setTag(game::tag::PlaneBullets);
     look(root, sprite, kShotOrder);
     colliderFor(root, sprite);
     auto* hit = root.addComponent<game::CharacterBulletProperty>();
     hit->bulletStyle = v.style;
     hit->attack = v.attack;
     hit->attackLvUp = v.attackLvUp;
-    hit->targetTag_One = kEnemyTag;
+    hit->targetTag_One = game::tag::Enemys;
     hit->baozhaObj = root.engine().getTemplate(kWeaponSpark);
     root.addComponent<game::BoundaryDestory>();
 }
@@ -215,7 +215,7 @@ void registerShots(eng::Engine& engine) {
     });
     engine.registerTemplate(kProximityMine, [](eng::GameObject& root) {
         eng::Engine& e = root.engine();
-        root.setTag(kShotTag);
+        root.setTag(game::tag::PlaneBullets);
         look(root, art::kAimMarker, kShotOrder, art::tintColour(Tint::Yellow));
         root.transform().setLocalScale(0.6f);
         root.addComponent<eng::CircleCollider>()->radius = 0.8f;

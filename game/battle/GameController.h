@@ -1,5 +1,5 @@
 #pragma once
-// The battle director: the one component on the battle scene's object tagged "GameController".
+// The battle director: the one component on the battle scene's object tagged GameController.
 //
 // When it starts it creates the ship, resets the battle's values in the global state, applies the
 // ship's MP table, counts the battle in the statistics and sets the panel titles in the player's
@@ -40,7 +40,6 @@ class ShipControl;
 
 class GameController : public eng::ComponentOf<GameController>, public ShipDirector {
 public:
-    static constexpr const char* kTag = "GameController";
     static constexpr int kStoreBoosts = 6;
 
     // ---- templates and sounds

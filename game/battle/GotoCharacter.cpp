@@ -3,11 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
 void GotoCharacter::onTriggerEnter(eng::GameObject& other) {
-    if (!other.compareTag(kMagnetTag)) return;
+    if (!other.compareTag(tag::Citie)) return;
     eng::log::info("接触到磁铁范围");
     isGoto = true;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/battle/GameController.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ float ItemGet::randomWeaponRate(int c) {
 }
 
 void ItemGet::start() {
-    if (eng::GameObject* director = eng::findWithTag(GameController::kTag))
+    if (eng::GameObject* director = eng::findWithTag(tag::GameController))
         gamecontroller = director->getComponent<GameController>();
     ziPowerUp = (V::languageNum == 1 || V::languageNum == 2) ? ziPowerUpCn : ziPowerUpEn;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A pick-up: gems worth 1, 5 and 20, the power-up, the bomb, a random special weapon and one
-// pick-up for each of the 13 special weapons. Its template is tagged "Items"; when the ship
+// pick-up for each of the 13 special weapons. Its template is tagged Items; when the ship
 // touches it, the ship's state calls Gongneng(), which applies the kind's effect to the global
 // state and the director's displays, plays the kind's sound and removes the pick-up.
 //
@@ -41,7 +41,6 @@ constexpr int kItemStyleCount = 19;
 
 class ItemGet : public eng::ComponentOf<ItemGet> {
 public:
-    static constexpr const char* kTag = "Items";
 
     ItemStyle itemStyle = ItemStyle::powerAdd;
     eng::ObjRef ziPowerUp;    // the power-up caption in the player's language, chosen at start

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/behaviours/SkipLog.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void CameraBili::awake() {
     device_width = static_cast<float>(eng::Screen::width());
     const float size = sizeForRatio(device_height / device_width);
     if (size == 0.0f) return;
-    eng::GameObject* holder = eng::findWithTag("MainCamera");
+    eng::GameObject* holder = eng::findWithTag(tag::MainCamera);
     eng::Camera* camera = holder ? holder->getComponent<eng::Camera>() : nullptr;
     if (!camera) {
         skipOnce(*this, "CameraBili", "no camera on an object tagged MainCamera");

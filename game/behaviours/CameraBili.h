@@ -1,5 +1,5 @@
 #pragma once
-// Picks the orthographic size of the camera tagged "MainCamera" from the screen's aspect, once,
+// Picks the orthographic size of the camera tagged MainCamera from the screen's aspect, once,
 // when its object is created. Aspects outside the three bands keep the size the scene gave the
 // camera; later changes of the screen size are not followed.
 #include "engine/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -28,11 +29,11 @@ void MoveUp::update() {
 // Any contact that begins decides afresh: touching something that is not an enemy while still
 // inside one brings back full speed.
 void MoveUp::onTriggerEnter(eng::GameObject& other) {
-    isColliderAdd = isJiansu && other.compareTag("Enemys");
+    isColliderAdd = isJiansu && other.compareTag(tag::Enemys);
 }
 
 void MoveUp::onTriggerExit(eng::GameObject& other) {
-    if (isJiansu && other.compareTag("Enemys")) isColliderAdd = false;
+    if (isJiansu && other.compareTag(tag::Enemys)) isColliderAdd = false;
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The music holder: sits beside the audio source of the object tagged "Music" and starts the
+// The music holder: sits beside the audio source of the object tagged Music and starts the
 // scene's music when sound is on. The wave director and the options panel take the same source
 // and clips through the tag.
 #include <vector>
@@ -11,7 +11,6 @@ namespace game {
 
 class MusicController : public eng::ComponentOf<MusicController> {
 public:
-    static constexpr const char* kTag = "Music";
 
     // 0: the music that starts with the scene (the wave music in battle); 1: the boss music.
     std::vector<eng::ClipPtr> bgm;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
 class Penzhuang_Chaoxiangfuzhu : public eng::ComponentOf<Penzhuang_Chaoxiangfuzhu> {
 public:
-    std::string tagString = "Enemys";  // the tag whose touch ends the object
+    std::string tagString = tag::Enemys;  // the tag whose touch ends the object
     float keeptime = 3.0f;             // lifetime in seconds
 
     void start() override;

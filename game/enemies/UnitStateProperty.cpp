@@ -6,6 +6,7 @@
 #include "game/battle/GameController.h"
 #include "game/behaviours/SkipLog.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void UnitStateProperty::start() {
     rollDropG = eng::rng().range(0, 100);
     rollDropI = eng::rng().range(0, 100);
     scaleByLevel();
-    gamecontroller = eng::findWithTag(GameController::kTag);
+    gamecontroller = eng::findWithTag(tag::GameController);
 }
 
 void UnitStateProperty::scaleByLevel() {

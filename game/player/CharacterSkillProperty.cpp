@@ -7,6 +7,7 @@
 #include "game/behaviours/ShakeCamera.h"
 #include "game/enemies/UnitStateProperty.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -66,8 +67,8 @@ bool CharacterSkillProperty::isTracked(const eng::GameObject& other) const {
 
 std::vector<eng::ObjRef>* CharacterSkillProperty::listFor(const eng::GameObject& other) {
     if (!isTracked(other)) return nullptr;
-    if (other.compareTag("Enemys")) return &damageZu;
-    if (other.compareTag("EnemyBullets") || other.compareTag("EnemyBulletsUn")) return &damageZu1;
+    if (other.compareTag(tag::Enemys)) return &damageZu;
+    if (other.compareTag(tag::EnemyBullets) || other.compareTag(tag::EnemyBulletsUn)) return &damageZu1;
     return nullptr;
 }
 

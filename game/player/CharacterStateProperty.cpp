@@ -10,6 +10,7 @@
 #include "game/behaviours/ShakeCamera.h"
 #include "game/player/ShipDirector.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void CharacterStateProperty::start() {
     material = rendererOf(gaoliangObj, "gaoliangObj");
     shaderDefault = eng::Shaders::find(eng::Shaders::kNormalName);
     shaderGaoliang = eng::Shaders::find(eng::Shaders::kFlatColourName);
-    gamecontroller = eng::findWithTag("GameController");
+    gamecontroller = eng::findWithTag(tag::GameController);
     bool chinese = G_V_C::languageNum == 1 || G_V_C::languageNum == 2;
     ziLostPower = chinese ? ziLostPowerCn : ziLostPowerEn;
 }
@@ -80,14 +81,14 @@ void CharacterStateProperty::flash() {
 }
 
 void CharacterStateProperty::onTriggerEnter(eng::GameObject& other) {
-    if (other.compareTag("Items")) {
+    if (other.compareTag(tag::Items)) {
         if (ItemGet* item = other.getComponent<ItemGet>()) {
             item->Gongneng();
             eng::log::info("add ge items sound here");
         }
         return;
     }
-    if (other.compareTag("Enemys")) ram();
+    if (other.compareTag(tag::Enemys)) ram();
 }
 
 // A ram never costs hit points; it costs one power level while the ship is vulnerable, and the

@@ -3,11 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/player/TragetLighting.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
 void EnterFire::onTriggerEnter(eng::GameObject& other) {
-    isFireOnce = other.compareTag("Enemys");
+    isFireOnce = other.compareTag(tag::Enemys);
     if (isFireOnce) targetTransform = other.ref();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/behaviours/ZhenDonghua.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void HitMoveUp::update() {
 }
 
 void HitMoveUp::onTriggerEnter(eng::GameObject& other) {
-    if (!other.compareTag("PlaneBullets")) return;
+    if (!other.compareTag(tag::PlaneBullets)) return;
     timer = 0.0f;
     if (ZhenDonghua* z = zhendonghua.get()) z->fcp = kShotFcp;
 }

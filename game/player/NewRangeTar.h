@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ public:
     float trackNum = 0.5f;  // turn strength of OneTrackSlerp
     float XtrackSpeed = 1.0f;
     float XtrackTime = 1.0f;
-    std::string stringTag = "Enemys";
+    std::string stringTag = tag::Enemys;
 
     void update() override;
     void onTriggerEnter(eng::GameObject& other) override;

@@ -13,6 +13,7 @@
 #include "game/player/JoyStick.h"
 #include "game/player/ShipDirector.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -69,9 +70,9 @@ float PlayerController::controlMode() {
 }
 
 void PlayerController::start() {
-    gameController = eng::findWithTag("GameController");
+    gameController = eng::findWithTag(tag::GameController);
     characterState = getComponent<CharacterStateProperty>();
-    cameraObj = eng::findWithTag("MainCamera");
+    cameraObj = eng::findWithTag(tag::MainCamera);
     if (ShipDirector* d = ShipDirector::on(gameController)) {
         noBoomSound = d->noBoomClip();
     } else {

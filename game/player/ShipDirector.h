@@ -1,6 +1,6 @@
 #pragma once
 // What the ship asks of the battle director. The director's component on the object tagged
-// "GameController" derives from this as well, so the ship reaches it by a tag lookup and a
+// GameController derives from this as well, so the ship reaches it by a tag lookup and a
 // getComponent, without knowing the director's class.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +19,7 @@ public:
     // The no-bomb sound, which the ship copies when it starts.
     virtual eng::ClipPtr noBoomClip() const = 0;
 
-    // The director on an object (the one tagged "GameController"), or null.
+    // The director on an object (the one tagged GameController), or null.
     static ShipDirector* on(const eng::ObjRef& director) {
         eng::GameObject* o = director.get();
         return o ? o->getComponent<ShipDirector>() : nullptr;

@@ -6,12 +6,13 @@
 #include "engine/physics/Physics.h"
 #include "game/enemies/UnitStateProperty.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
 bool XRaycastshoot::passesThrough(const eng::Collider& c) {
     const eng::GameObject& o = c.gameObject();
-    if (o.compareTag("PlaneBullets") || o.compareTag("Citie")) return true;
+    if (o.compareTag(tag::PlaneBullets) || o.compareTag(tag::Citie)) return true;
     const eng::GameObject* ship = G_V_C::gameObjCharacter.get();
     return ship && (&o == ship || o.transform().isChildOf(ship));
 }
@@ -23,7 +24,7 @@ void XRaycastshoot::update() {
     auto hit = physics ? physics->raycast(transform().position(), direction, kReach, &passesThrough)
                        : std::optional<eng::RaycastHit>{};
     eng::GameObject* enemy = hit ? hit->object.get() : nullptr;
-    if (!enemy || hit->tag != "Enemys") {
+    if (!enemy || hit->tag != tag::Enemys) {
         transform().setLocalScale({0.5f * level + 0.5f, 0.0f});
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ public:
     eng::ObjRef otherTrans;      // the target
     eng::ObjRef parentGameObj;   // the turret or projectile to turn
     bool isGun = false;
-    std::string stringTag = "Enemys";
+    std::string stringTag = tag::Enemys;
 
     void awake() override;
     void start() override;

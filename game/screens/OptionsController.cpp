@@ -10,6 +10,7 @@
 #include "game/screens/StoredOptions.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ constexpr int kSoundOffPicture = 1;
 }  // namespace
 
 void OptionsController::start() {
-    eng::GameObject* music = eng::findWithTag(MusicController::kTag);
+    eng::GameObject* music = eng::findWithTag(tag::Music);
     bgmSource = music ? music->getComponent<eng::AudioSource>() : nullptr;
     if (!bgmSource.alive()) eng::log::warn("OptionsController: no music source; the sound switch leaves the music alone");
     say(options_texts::title(V::languageNum));

@@ -9,6 +9,7 @@
 #include "game/battle/GameController.h"
 #include "game/behaviours/MusicController.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Tags.h"
 
 namespace game {
 
@@ -47,10 +48,10 @@ float Shuaguai::spawnInterval(float base, int Level) {
 }
 
 void Shuaguai::start() {
-    gamecontroller = taggedComponent<GameController>(GameController::kTag, "battle director");
+    gamecontroller = taggedComponent<GameController>(tag::GameController, "battle director");
     // The banner shows the wave number as every route into a battle left it: 1.
     if (GameController* gc = gamecontroller.get()) gc->WaveUIText(G_V_C::waveCount);
-    jingTou = eng::findWithTag("MainCamera");
+    jingTou = eng::findWithTag(tag::MainCamera);
     if (!jingTou) eng::log::warn("wave director: no camera tagged \"MainCamera\"; boss warnings stay in place");
     WAVE(wa);
     G_V_C::waveCount = wa + 1;
@@ -62,8 +63,8 @@ void Shuaguai::start() {
 }
 
 void Shuaguai::findMusic() {
-    bgmSource = taggedComponent<eng::AudioSource>(MusicController::kTag, "music source");
-    bgmClip = taggedComponent<MusicController>(MusicController::kTag, "music holder");
+    bgmSource = taggedComponent<eng::AudioSource>(tag::Music, "music source");
+    bgmClip = taggedComponent<MusicController>(tag::Music, "music holder");
 }
 
 void Shuaguai::update() {

@@ -39,6 +39,7 @@
 #include "game/waves/SpawnTable.h"
 #include "tests/content/Libraries.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void expectBulletHurtsTheShip(const eng::ObjRef& bullet, const std::string& enem
     std::vector<game::EnemyBulletProperty*> parts = bullet->getComponentsInChildren<game::EnemyBulletProperty>(true);
     ASSERT_FALSE(parts.empty()) << enemy;
     for (game::EnemyBulletProperty* p : parts) {
-        EXPECT_EQ(p->gameObject().tag(), content::kEnemyBulletTag) << enemy;
+        EXPECT_EQ(p->gameObject().tag(), game::tag::EnemyBullets) << enemy;
         EXPECT_EQ(p->targetTag_One, "Player") << enemy;
         EXPECT_TRUE(p->baozhaObj.alive()) << enemy;
         EXPECT_TRUE(p->getComponent<eng::CircleCollider>()) << enemy;
@@ -124,7 +125,7 @@ TEST_F(EnemyTemplatesTest, EveryEnemyTokenHasAUnitThatCanBeHitFliesFiresAndGoes)
         SCOPED_TRACE(name);
         eng::ObjRef t = engine.getTemplate(name);
         ASSERT_TRUE(t.alive());
-        EXPECT_EQ(t->tag(), content::kEnemyTag);
+        EXPECT_EQ(t->tag(), game::tag::Enemys);
         auto* unit = t->getComponent<UnitStateProperty>();
         ASSERT_NE(unit, nullptr);
         EXPECT_GT(unit->hp, 0.0f);
@@ -224,7 +225,7 @@ TEST_F(EnemyTemplatesTest, TheEarlyGunsStaySilentThatFireInTheLastWaves) {
 TEST_F(EnemyTemplatesTest, AnAimedBulletCostsTheShipOneHitPoint) {
     G_V_C::enemyLevel = 1;
     eng::GameObject* ship = engine.createObject("ship");
-    ship->setTag("Player");
+    ship->setTag(game::tag::Player);
     ship->transform().setPosition({1.0f, -2.0f});
     ship->addComponent<eng::CircleCollider>()->radius = 0.3f;
     ship->addComponent<game::CharacterStateProperty>()->isGetHurt = true;
@@ -271,14 +272,14 @@ protected:
 
     game::Shuaguai* buildBattle() {
         engine.registerTemplate("StandInShip", [](eng::GameObject&) {});
-        engine.createObject("Main Camera")->setTag("MainCamera");
+        engine.createObject("Main Camera")->setTag(game::tag::MainCamera);
         eng::GameObject* gc = engine.createObject("GameController");
-        gc->setTag(game::GameController::kTag);
+        gc->setTag(game::tag::GameController);
         auto* battle = gc->addComponent<game::GameController>();
         battle->character = engine.getTemplate("StandInShip");
         battle->waveText = gc->addComponent<eng::ui::Text>();
         eng::GameObject* music = engine.createObject("Music");
-        music->setTag(game::MusicController::kTag);
+        music->setTag(game::tag::Music);
         music->addComponent<eng::AudioSource>();
         music->addComponent<game::MusicController>()->bgm = {
             eng::AudioLibrary::global().find(content::sound::kWaveMusic),
@@ -291,7 +292,7 @@ protected:
         return director;
     }
     void shootDownEveryEnemy() {
-        for (eng::GameObject* e : engine.findAllWithTag(content::kEnemyTag))
+        for (eng::GameObject* e : engine.findAllWithTag(game::tag::Enemys))
             if (auto* u = e->getComponent<UnitStateProperty>(); u && !u->isDead) u->hp -= 1e7f;
     }
 
@@ -304,7 +305,7 @@ protected:
         size_t peak = 0;
         while (engine.time() < 50.0) {
             engine.step();
-            peak = std::max(peak, engine.findAllWithTag(content::kEnemyBulletTag).size());
+            peak = std::max(peak, engine.findAllWithTag(game::tag::EnemyBullets).size());
         }
         return static_cast<int>(peak);
     }
@@ -323,7 +324,7 @@ TEST_F(WaveRunTest, TheFirstFiveWavesAndTheirBossPlayWithoutAComplaint) {
     for (; frame < limit && G_V_C::waveCount < 6; ++frame) {
         engine.step();
         if (frame % 120 == 0) shootDownEveryEnemy();
-        most = std::max(most, engine.findAllWithTag(content::kEnemyTag).size());
+        most = std::max(most, engine.findAllWithTag(game::tag::Enemys).size());
         bossSeen = bossSeen || director->bossObj.alive();
     }
     EXPECT_LT(frame, limit);

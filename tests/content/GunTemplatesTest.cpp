@@ -27,6 +27,7 @@
 #include "game/player/shootfireController.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
     // An enemy of 0.4 radius that no test can kill.
     game::UnitStateProperty* toughEnemy(eng::Vec2 at) {
         eng::GameObject* enemy = engine.createObject("Enemy");
-        enemy->setTag("Enemys");
+        enemy->setTag(game::tag::Enemys);
         enemy->transform().setPosition(at);
         enemy->addComponent<eng::CircleCollider>()->radius = 0.4f;
         auto* unit = enemy->addComponent<game::UnitStateProperty>();
@@ -68,7 +69,7 @@ protected:
         int n = static_cast<int>(seconds * 60.0f);
         for (int i = 0; i < n; ++i) {
             engine.step();
-            for (eng::GameObject* o : engine.findAllWithTag("PlaneBullets"))
+            for (eng::GameObject* o : engine.findAllWithTag(game::tag::PlaneBullets))
                 if (seen.insert(o->serial()).second)
                     if (auto* b = o->getComponent<game::CharacterBulletProperty>())
                         total += game::CharacterBulletProperty::damageAt(b->attack, b->attackLvUp, G_V_C::equiment1Lv);
@@ -130,7 +131,7 @@ TEST_F(GunTemplatesTest, SteeringGunsFindAnEnemyOffTheirLineAndStraightOnesMissI
         G_V_C::isShoot = true;
         for (int i = 0; i < 6 * 60; ++i) {
             engine.step();
-            for (eng::GameObject* o : engine.findAllWithTag("PlaneBullets")) {
+            for (eng::GameObject* o : engine.findAllWithTag(game::tag::PlaneBullets)) {
                 auto* seekerOf = o->getComponentInChildren<game::NewRangeTar>(true);
                 if (seekerOf && seekerOf->trackType == c.type && o->getComponent<game::MoveAndTrack>())
                     seekerSeen = true;
@@ -209,7 +210,7 @@ TEST_F(GunTemplatesTest, ShotTemplatesAreVisibleHittingPlayerShots) {
             SCOPED_TRACE(name);
             eng::GameObject* t = engine.getTemplate(name).get();
             ASSERT_NE(t, nullptr);
-            EXPECT_TRUE(t->compareTag("PlaneBullets"));
+            EXPECT_TRUE(t->compareTag(game::tag::PlaneBullets));
             auto* r = t->getComponent<eng::SpriteRenderer>();
             ASSERT_TRUE(r && r->sprite);
             EXPECT_NE(t->getComponent<eng::Collider>(), nullptr);
@@ -249,7 +250,7 @@ TEST_F(GunTemplatesTest, AShipFromItsTemplateFiresWhileTheFingerIsDown) {
     engine.addModule<eng::Tweens>();
     content::registerShipTemplates(engine);
     eng::GameObject* cam = engine.createObject("Camera");
-    cam->setTag("MainCamera");
+    cam->setTag(game::tag::MainCamera);
     cam->addComponent<eng::Camera>();
     G_V_C::characterId = 7;
     eng::GameObject* s = engine.instantiate(engine.getTemplate(content::shipTemplateName(7)), {0.0f, -3.0f}, 0.0f);
@@ -259,11 +260,11 @@ TEST_F(GunTemplatesTest, AShipFromItsTemplateFiresWhileTheFingerIsDown) {
     input->inject({eng::PointerEvent::Type::Down, {540.0f, 1500.0f}});
     for (int i = 0; i < 30; ++i) engine.step();
     EXPECT_TRUE(G_V_C::isShoot);
-    EXPECT_GT(engine.findAllWithTag("PlaneBullets").size(), 0u);
+    EXPECT_GT(engine.findAllWithTag(game::tag::PlaneBullets).size(), 0u);
     input->inject({eng::PointerEvent::Type::Up, {540.0f, 1500.0f}});
     for (int i = 0; i < 60; ++i) engine.step();
     EXPECT_FALSE(G_V_C::isShoot);
-    EXPECT_EQ(engine.findAllWithTag("PlaneBullets").size(), 0u) << "the last shots have left the screen";
+    EXPECT_EQ(engine.findAllWithTag(game::tag::PlaneBullets).size(), 0u) << "the last shots have left the screen";
 }
 
 }  // namespace

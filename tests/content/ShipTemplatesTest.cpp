@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(ShipTemplatesTest, EveryShipIdButNineteenHasAShipThatHitsCanKill) {
         ASSERT_TRUE(engine.hasTemplate(name)) << name;
         eng::GameObject* root = engine.getTemplate(name).get();
         ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->tag(), "Player");
+        EXPECT_EQ(root->tag(), game::tag::Player);
         auto* state = root->getComponent<game::CharacterStateProperty>();
         ASSERT_NE(state, nullptr);
         EXPECT_TRUE(state->isGobleHp);
@@ -74,7 +75,7 @@ TEST_F(ShipTemplatesTest, EveryShipIdButNineteenHasAShipThatHitsCanKill) {
         EXPECT_TRUE(control->baohu.alive());
         eng::GameObject* magnet = root->transform().find("Citie");
         ASSERT_NE(magnet, nullptr);
-        EXPECT_EQ(magnet->tag(), "Citie");
+        EXPECT_EQ(magnet->tag(), game::tag::Citie);
     }
     EXPECT_EQ(content::shipTemplateName(0), "Character_c01");
     EXPECT_EQ(content::shipTemplateName(21), "Character_c22");

@@ -19,6 +19,7 @@
 #include "game/player/SkillController.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 
     eng::GameObject* ship() {
         eng::GameObject* s = engine.createObject("Ship");
-        s->setTag("Player");
+        s->setTag(game::tag::Player);
         s->transform().setPosition({0.0f, -3.0f});
         s->addComponent<eng::CircleCollider>()->radius = 0.12f;
         content::addShipSkills(*s);
@@ -57,7 +58,7 @@ protected:
         for (int ix = -2; ix <= 2; ++ix)
             for (int iy = -2; iy <= 4; ++iy) {
                 eng::GameObject* o = engine.createObject("Enemy");
-                o->setTag("Enemys");
+                o->setTag(game::tag::Enemys);
                 o->transform().setPosition({0.9f * static_cast<float>(ix), 1.0f * static_cast<float>(iy)});
                 o->addComponent<eng::CircleCollider>()->radius = 0.4f;
                 auto* u = o->addComponent<game::UnitStateProperty>();
@@ -119,7 +120,7 @@ TEST_F(WeaponTemplatesTest, every_damage_area_of_the_weapons_is_a_player_shot_to
         eng::GameObject* w = engine.getTemplate(content::weaponTemplateName(id)).get();
         ASSERT_NE(w, nullptr);
         for (auto* a : w->getComponentsInChildren<game::CharacterSkillProperty>(true))
-            EXPECT_EQ(a->gameObject().tag(), "PlaneBullets") << "weapon " << id << ", " << a->gameObject().name();
+            EXPECT_EQ(a->gameObject().tag(), game::tag::PlaneBullets) << "weapon " << id << ", " << a->gameObject().name();
     }
 }
 
@@ -132,7 +133,7 @@ TEST_F(WeaponTemplatesTest, every_bomb_is_a_damage_area_that_erases_bullets) {
         EXPECT_GT(a->attackSpeed, 0.0f);
         EXPECT_EQ(a->targetTag_Two, "EnemyBullets");
         EXPECT_NE(o->getComponent<eng::CircleCollider>(), nullptr);
-        EXPECT_EQ(o->tag(), "PlaneBullets") << "the ray-cast beam passes through it";
+        EXPECT_EQ(o->tag(), game::tag::PlaneBullets) << "the ray-cast beam passes through it";
     }
     enemies();
     engine.instantiate(engine.getTemplate(content::shipBombTemplateName(0)), {0.0f, 0.0f}, 0.0f);

@@ -25,6 +25,7 @@
 #include "game/battle/ShipControl.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 
@@ -65,10 +66,10 @@ protected:
         sounds = backend.get();
         engine.addModule<eng::Audio>(std::move(backend));
         engine.registerTemplate("Ship", [](eng::GameObject& root) {
-            root.setTag("Player");
+            root.setTag(game::tag::Player);
             root.addComponent<RecordingControl>();
         });
-        engine.registerTemplate("Gem", [](eng::GameObject& root) { root.setTag("Items"); });
+        engine.registerTemplate("Gem", [](eng::GameObject& root) { root.setTag(game::tag::Items); });
         engine.registerTemplate("Caption", [](eng::GameObject& root) { root.setTag("Caption"); });
         canvas = engine.createObject("Canvas");
         canvas->addComponent<eng::ui::Canvas>();
@@ -96,7 +97,7 @@ protected:
     // the first frame.
     game::GameController* makeDirector(bool withShip = true) {
         eng::GameObject* o = engine.createObject("GameController");
-        o->setTag("GameController");
+        o->setTag(game::tag::GameController);
         o->transform().setPosition(kDirectorAt);
         game::GameController* d = o->addComponent<game::GameController>();
         if (withShip) d->character = engine.getTemplate("Ship");
@@ -138,7 +139,7 @@ protected:
     // A pick-up of a kind on its own object, started by the next frame.
     game::ItemGet* pickup(game::ItemStyle style, eng::Vec2 at = {1.0f, 2.0f}) {
         eng::GameObject* o = engine.createObject("Pickup");
-        o->setTag("Items");
+        o->setTag(game::tag::Items);
         o->transform().setPosition(at);
         game::ItemGet* item = o->addComponent<game::ItemGet>();
         item->itemStyle = style;

@@ -9,6 +9,7 @@
 #include "game/behaviours/MusicController.h"
 #include "game/behaviours/ShakeCamera.h"
 #include "tests/game/battle/SceneFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(BattleLooksTest, TheBackdropScrollsDownAndItsTwoTilesShowOnePictureWithou
 
 TEST_F(BattleLooksTest, AnExplosionClusterShakesTheBattleCameraAndPutsItBack) {
     frames(2);
-    eng::GameObject* camObj = engine().findWithTag("MainCamera");
+    eng::GameObject* camObj = engine().findWithTag(game::tag::MainCamera);
     ASSERT_NE(camObj, nullptr);
     const eng::Camera* cam = camObj->getComponent<eng::Camera>();
     ASSERT_NE(camObj->getComponent<game::ShakeCamera>(), nullptr);
@@ -69,7 +70,7 @@ TEST_F(BattleLooksTest, AnExplosionClusterShakesTheBattleCameraAndPutsItBack) {
 
 TEST_F(BattleLooksTest, TheMusicHolderPlaysTheWaveMusicAndHoldsTheBossMusic) {
     frames(1);
-    eng::GameObject* music = engine().findWithTag("Music");
+    eng::GameObject* music = engine().findWithTag(game::tag::Music);
     ASSERT_NE(music, nullptr);
     const auto* holder = music->getComponent<game::MusicController>();
     ASSERT_EQ(holder->bgm.size(), 2u);

@@ -17,6 +17,7 @@
 #include "game/behaviours/MusicController.h"
 #include "game/state/G_V_C.h"
 #include "tests/game/battle/SceneFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 namespace {
@@ -24,14 +25,14 @@ namespace {
 using game::G_V_C;
 
 TEST_F(BattleSceneTest, TheSceneHoldsTheCameraTheMusicTheGlobalStateAndTheDirector) {
-    eng::GameObject* cam = engine().findWithTag("MainCamera");
+    eng::GameObject* cam = engine().findWithTag(game::tag::MainCamera);
     ASSERT_NE(cam, nullptr);
     // A 9:16 screen falls in the band of size 5; the scene's own 5.5 fills the gaps.
     EXPECT_EQ(cam->getComponent<eng::Camera>()->orthographicSize, 5.0f);
-    ASSERT_NE(engine().findWithTag("Music"), nullptr);
-    EXPECT_NE(engine().findWithTag("Music")->getComponent<game::MusicController>(), nullptr);
+    ASSERT_NE(engine().findWithTag(game::tag::Music), nullptr);
+    EXPECT_NE(engine().findWithTag(game::tag::Music)->getComponent<game::MusicController>(), nullptr);
     EXPECT_NE(engine().findObjectOfType<game::G_V_C>(), nullptr);
-    EXPECT_NE(engine().findWithTag("GameController")->getComponent<game::GameController>(), nullptr);
+    EXPECT_NE(engine().findWithTag(game::tag::GameController)->getComponent<game::GameController>(), nullptr);
 }
 
 TEST_F(BattleSceneTest, EveryReferenceOfTheDirectorIsWired) {
@@ -75,7 +76,7 @@ TEST_F(BattleSceneTest, AfterTenSecondsTheDisplaysShowTheBattlesStart) {
     EXPECT_EQ(d.paueseText->text, "PAUSED\nSupply store ");
     EXPECT_EQ(d.comboText->transform().localPosition().x, 1000.0f);
     ASSERT_NE(ship(), nullptr);
-    EXPECT_EQ(ship()->tag(), "Player");
+    EXPECT_EQ(ship()->tag(), game::tag::Player);
 }
 
 TEST_F(BattleSceneTest, TheRunnersStateShowsTheBattlesStartValues) {
@@ -111,7 +112,7 @@ TEST_F(BattleSceneTest, EveryPickupKindHasItsTemplate) {
         auto style = static_cast<game::ItemStyle>(i);
         eng::GameObject* t = engine().getTemplate(content::itemTemplateName(style)).get();
         ASSERT_NE(t, nullptr) << i;
-        EXPECT_EQ(t->tag(), "Items") << i;
+        EXPECT_EQ(t->tag(), game::tag::Items) << i;
         ASSERT_NE(t->getComponent<game::ItemGet>(), nullptr) << i;
         EXPECT_EQ(t->getComponent<game::ItemGet>()->itemStyle, style) << i;
         EXPECT_TRUE(t->getComponent<game::ItemGet>()->ziPowerUpEn.alive()) << i;
@@ -129,7 +130,7 @@ TEST_F(BattleSceneTest, TheShipCollectsAPickupItTouches) {
     EXPECT_EQ(G_V_C::gasV, 5);
     EXPECT_EQ(G_V_C::gemOneceV, 5);
     EXPECT_EQ(director().gemSingleText->text, "+5");
-    EXPECT_EQ(engine().findAllWithTag("Items").size(), 0u);
+    EXPECT_EQ(engine().findAllWithTag(game::tag::Items).size(), 0u);
 }
 
 TEST_F(BattleSceneTest, APickupThatTouchesAMagnetFieldFliesToTheShip) {
@@ -138,7 +139,7 @@ TEST_F(BattleSceneTest, APickupThatTouchesAMagnetFieldFliesToTheShip) {
     eng::GameObject* gem =
         eng::instantiate(engine().getTemplate(content::itemTemplateName(game::ItemStyle::boomAdd)), far, 0.0f);
     eng::GameObject* field = engine().createObject("field");
-    field->setTag("Citie");
+    field->setTag(game::tag::Citie);
     field->transform().setPosition(far);
     field->addComponent<eng::CircleCollider>()->radius = 1.0f;
     frames(2);

@@ -3,6 +3,7 @@
 #include "engine/settings/Prefs.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(BattleTest, BattleStartCreatesTheShipAtTheDirectorAndResetsTheBattle) {
     frames(1);
 
     ASSERT_NE(ship(), nullptr);
-    EXPECT_EQ(ship()->tag(), "Player");
+    EXPECT_EQ(ship()->tag(), game::tag::Player);
     EXPECT_EQ(ship()->transform().position(), kDirectorAt);
     EXPECT_EQ(G_V_C::CharacterHp, 1.0f);
     EXPECT_EQ(G_V_C::equiment2Lv, 0);

@@ -1,6 +1,7 @@
 // The bomb button, the counter pulses, the "+n" gem pop-up and the wave banner.
 #include "engine/tween/Tween.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(DirectorTest, AShipWithoutAControlComponentFiresNothing) {
 }
 
 TEST_F(DirectorTest, TheShipFindsTheDirectorByItsTagForTheNoBombSoundAndPulse) {
-    game::ShipDirector* d = game::ShipDirector::on(eng::findWithTag("GameController"));
+    game::ShipDirector* d = game::ShipDirector::on(eng::findWithTag(game::tag::GameController));
     ASSERT_EQ(d, director);
     EXPECT_EQ(d->noBoomClip(), director->soundNoBoom);
     d->BoomUIText();

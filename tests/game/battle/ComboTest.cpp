@@ -1,5 +1,6 @@
 // The kill combo: its window, its counter and its gem rewards.
 #include "tests/game/battle/BattleFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 namespace {
@@ -96,7 +97,7 @@ TEST_P(ComboRewardTest, ReachingACountPaysItsGemsAsPickupsAtTheShip) {
     if (c.gems > 0) {
         EXPECT_EQ(director->gemNum, c.gems);
         EXPECT_EQ(director->comboGemText->text, "+" + std::to_string(c.gems) + " GEM");
-        for (eng::GameObject* gem : engine.findAllWithTag("Items"))
+        for (eng::GameObject* gem : engine.findAllWithTag(game::tag::Items))
             EXPECT_EQ(gem->transform().position(), ship()->transform().position());
     }
 }

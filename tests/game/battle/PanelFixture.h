@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 
@@ -22,7 +23,7 @@ class PanelTest : public BattleTest {
 protected:
     PanelTest() {
         engine.registerTemplate("CountingShip", [](eng::GameObject& root) {
-            root.setTag("Player");
+            root.setTag(game::tag::Player);
             root.addComponent<CountingControl>();
         });
         engine.registerTemplate("ReviveBomb", [](eng::GameObject& root) { root.setTag("ReviveBomb"); });

@@ -4,6 +4,7 @@
 
 #include "game/battle/GotoCharacter.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 namespace {
@@ -248,7 +249,7 @@ protected:
         gem->transform().setPosition({3.0f, 0.0f});
         pull = gem->addComponent<game::GotoCharacter>();
         magnet = engine.createObject("magnet");
-        magnet->setTag("Citie");
+        magnet->setTag(game::tag::Citie);
         frames(1);
     }
     float distance() const { return eng::Vec2::distance(gem->transform().position(), ship()->transform().position()); }
@@ -260,7 +261,7 @@ protected:
 
 TEST_F(MagnetTest, APickupStandsStillUntilItTouchesTheMagnetField) {
     eng::GameObject* other = engine.createObject("bullet");
-    other->setTag("EnemyBullets");
+    other->setTag(game::tag::EnemyBullets);
     pull->onTriggerEnter(*other);
     frames(10);
     EXPECT_FALSE(pull->isGoto);

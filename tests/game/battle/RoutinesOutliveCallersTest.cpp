@@ -1,6 +1,7 @@
 // The director's routines run on the director: they go on after the pick-up, ship or other
 // object that asked for them is gone.
 #include "tests/game/battle/BattleFixture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 namespace {
@@ -11,7 +12,7 @@ using game::G_V_C;
 // a short-lived caller would be.
 struct OneShotCaller : eng::ComponentOf<OneShotCaller> {
     void start() override {
-        if (auto* d = eng::findWithTag("GameController")->getComponent<game::GameController>()) d->WaveUIText(4);
+        if (auto* d = eng::findWithTag(game::tag::GameController)->getComponent<game::GameController>()) d->WaveUIText(4);
         eng::destroy(&gameObject());
     }
 };

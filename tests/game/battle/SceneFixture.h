@@ -11,6 +11,7 @@
 #include "game/battle/GameController.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace battle_test {
 
@@ -33,7 +34,7 @@ protected:
     eng::Engine& engine() { return game_->engine(); }
     void frames(int n) { engine().run(static_cast<uint64_t>(n)); }
     game::GameController& director() {
-        return *engine().findWithTag("GameController")->getComponent<game::GameController>();
+        return *engine().findWithTag(game::tag::GameController)->getComponent<game::GameController>();
     }
     eng::GameObject* ship() const { return game::G_V_C::gameObjCharacter.get(); }
 

@@ -18,6 +18,7 @@
 #include "game/behaviours/RotateSelf.h"
 #include "game/behaviours/rounfuzhu.h"
 #include "tests/game/behaviours/FrameScene.h"
+#include "game/state/Tags.h"
 
 namespace game {
 namespace {
@@ -154,9 +155,9 @@ TEST_F(MoversTest, ASpeedBelowTheLowerBoundIsRaisedAtTheFirstApplicationOfTheRul
 TEST_F(MoversTest, AnUpwardFlyerInsideAnEnemyCrawlsUntilAnyOtherContactBegins) {
     Scene s;
     eng::GameObject* enemy = s.object("enemy");
-    enemy->setTag("Enemys");
+    enemy->setTag(game::tag::Enemys);
     eng::GameObject* item = s.object("item");
-    item->setTag("Items");
+    item->setTag(game::tag::Items);
     auto* m = s.with<MoveUp>();
     m->isJiansu = true;
 

@@ -19,6 +19,7 @@
 #include "game/behaviours/RandomNum.h"
 #include "game/behaviours/UIsuofang.h"
 #include "tests/game/behaviours/EffectsFixture.h"
+#include "game/state/Tags.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class ScreenAdapt : public EffectsTest {
 protected:
     eng::Camera* battleCamera() {
         GameObject* cam = engine.createObject("Main Camera");
-        cam->setTag("MainCamera");
+        cam->setTag(game::tag::MainCamera);
         auto* c = cam->addComponent<eng::Camera>();
         c->orthographicSize = kSceneSize;
         return c;
@@ -88,11 +89,11 @@ TEST_F(ScreenAdapt, TheSizingFindsTheCameraBuiltAfterItInTheSameScene) {
     engine.registerScene("Brakmoor", [](eng::Engine& e) {
         e.createObject("CameraBili")->addComponent<game::CameraBili>();
         GameObject* cam = e.createObject("Main Camera");
-        cam->setTag("MainCamera");
+        cam->setTag(game::tag::MainCamera);
         cam->addComponent<eng::Camera>()->orthographicSize = kSceneSize;
     });
     ASSERT_TRUE(engine.loadSceneNow("Brakmoor"));
-    EXPECT_EQ(engine.findWithTag("MainCamera")->getComponent<eng::Camera>()->orthographicSize, 5.0f);
+    EXPECT_EQ(engine.findWithTag(game::tag::MainCamera)->getComponent<eng::Camera>()->orthographicSize, 5.0f);
 }
 
 TEST_F(ScreenAdapt, WithoutATaggedCameraTheSizingIsLoggedAndSkipped) {

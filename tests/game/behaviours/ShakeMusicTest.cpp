@@ -14,6 +14,7 @@
 #include "game/behaviours/SoundChose.h"
 #include "game/state/G_V_C.h"
 #include "tests/game/behaviours/EffectsFixture.h"
+#include "game/state/Tags.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(EffectsTest, AShakeFlaggedBeforeTheCameraStartsGoesOnAsOneSecondAtTheArme
 TEST_F(EffectsTest, AShakeRunningWhenASceneEndsGoesOnInTheNextScenesCamera) {
     auto battle = [](eng::Engine& e) {
         GameObject* obj = e.createObject("Main Camera");
-        obj->setTag("MainCamera");
+        obj->setTag(game::tag::MainCamera);
         auto* cam = obj->addComponent<eng::Camera>();
         obj->addComponent<ShakeCamera>()->cam = cam;
     };
@@ -173,7 +174,7 @@ TEST_F(EffectsTest, AShakeRunningWhenASceneEndsGoesOnInTheNextScenesCamera) {
     ASSERT_EQ(engine.activeScene(), "Again");
     EXPECT_TRUE(ShakeCamera::isshakeCamera);
     frames(1);
-    auto* cam = engine.findWithTag("MainCamera")->getComponent<eng::Camera>();
+    auto* cam = engine.findWithTag(game::tag::MainCamera)->getComponent<eng::Camera>();
     EXPECT_EQ(ShakeCamera::shakeDelta, 0.003f) << "the new camera's start re-armed the strength";
     EXPECT_NE(cam->viewport.y, 0.0f);
     EXPECT_LE(std::fabs(cam->viewport.y), 0.009f + 1e-7f);
@@ -220,7 +221,7 @@ TEST_F(Sound, TheMusicHolderStartsTheFirstClipOnlyWithSoundOn) {
         recorded->commands.clear();
         G_V_C::isSound = on;
         GameObject* holder = engine.createObject("Music");
-        holder->setTag(game::MusicController::kTag);
+        holder->setTag(game::tag::Music);
         auto* source = holder->addComponent<eng::AudioSource>();
         source->loop = true;
         holder->addComponent<game::MusicController>()->bgm = {clip("wave"), clip("boss")};

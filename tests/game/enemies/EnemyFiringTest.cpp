@@ -11,6 +11,7 @@
 #include "game/player/CharacterStateProperty.h"
 #include "game/state/G_V_C.h"
 #include "tests/game/enemies/EnemyScene.h"
+#include "game/state/Tags.h"
 
 namespace game {
 namespace {
@@ -155,12 +156,12 @@ TEST_F(EnemyFiring, AnAimedShotPointsItsDownAxisAtTheShipAndKeepsTheEnemysTurnWi
     g->transform().setRotation(30.0f);
     frames(16);
     ASSERT_EQ(bullets(), 1);
-    EXPECT_NEAR(engine.findWithTag("EnemyBullets")->transform().rotation(), 30.0f, 1e-4f);
+    EXPECT_NEAR(engine.findWithTag(game::tag::EnemyBullets)->transform().rotation(), 30.0f, 1e-4f);
 
     eng::GameObject* ship = object("ship", {3.0f, 2.0f});
     V::gameObjCharacter = ship;
     frames(16);
-    auto shots = engine.findAllWithTag("EnemyBullets");
+    auto shots = engine.findAllWithTag(game::tag::EnemyBullets);
     ASSERT_EQ(shots.size(), 2u);
     eng::Vec2 down = -shots[1]->transform().up();
     EXPECT_NEAR(down.x, 1.0f, 1e-5f);
@@ -190,7 +191,7 @@ protected:
     }
     CharacterStateProperty* ship(eng::Vec2 at = {0.0f, 0.0f}) {
         eng::GameObject* s = object("ship", at);
-        s->setTag("Player");
+        s->setTag(game::tag::Player);
         s->addComponent<eng::CircleCollider>()->radius = 0.5f;
         auto* state = s->addComponent<CharacterStateProperty>();
         state->isGetHurt = true;
@@ -198,10 +199,10 @@ protected:
     }
     EnemyBulletProperty* bullet(eng::Vec2 at) {
         eng::GameObject* b = object("bullet", at);
-        b->setTag("EnemyBullets");
+        b->setTag(game::tag::EnemyBullets);
         b->addComponent<eng::CircleCollider>()->radius = 0.1f;
         auto* p = b->addComponent<EnemyBulletProperty>();
-        p->targetTag_Two = "Player";
+        p->targetTag_Two = game::tag::Player;
         p->baozhaObj = taggedTemplate("impact", "Impact");
         return p;
     }
@@ -234,7 +235,7 @@ TEST_F(EnemyBullets, ABulletThatMeetsAnUnhurtableShipLeavesNoImpact) {
 
 TEST_F(EnemyBullets, AnUntargetedTagIsIgnored) {
     CharacterStateProperty* s = ship();
-    s->gameObject().setTag("Items");
+    s->gameObject().setTag(game::tag::Items);
     bullet({0.0f, 0.0f});
     frames(2);
     EXPECT_FLOAT_EQ(V::CharacterHp, 2.0f);

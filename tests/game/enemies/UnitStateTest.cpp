@@ -8,6 +8,7 @@
 #include "game/enemies/UnitStateProperty.h"
 #include "game/state/G_V_C.h"
 #include "tests/game/enemies/EnemyScene.h"
+#include "game/state/Tags.h"
 
 namespace game {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(UnitStateTest, ThreeHitsInOneStepGiveOneDeath) {
     V::enemyLevel = 1;
     V::surScore = 100;
     eng::GameObject* director = object("director");
-    director->setTag("GameController");
+    director->setTag(game::tag::GameController);
     director->addComponent<GameController>()->setEnabled(false);  // the combo call alone
     UnitStateProperty* u = unit();
     u->score = 25;

@@ -12,6 +12,7 @@
 #include "game/player/rangeTesting.h"
 #include "game/player/zhuizong.h"
 #include "tests/game/player/WeaponFixture.h"
+#include "game/state/Tags.h"
 
 namespace weapons_test {
 namespace {
@@ -303,11 +304,11 @@ class BounceChainTest : public WeaponTest {
 protected:
     BounceChainTest() {
         engine.registerTemplate("Link", [](eng::GameObject& root) {
-            root.setTag("PlaneBullets");
+            root.setTag(game::tag::PlaneBullets);
             root.addComponent<eng::CircleCollider>()->radius = 0.2f;
             auto* hit = root.addComponent<game::CharacterBulletProperty>();
             hit->attack = 10.0f;
-            hit->targetTag_One = "Enemys";
+            hit->targetTag_One = game::tag::Enemys;
             hit->isCatapult = true;
             hit->isCreatBaozha = false;
         });

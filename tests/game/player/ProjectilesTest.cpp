@@ -7,6 +7,7 @@
 #include "game/player/CharacterBulletProperty.h"
 #include "game/player/HitMoveUp.h"
 #include "tests/game/player/GunFixture.h"
+#include "game/state/Tags.h"
 
 namespace guns_test {
 namespace {
@@ -23,7 +24,7 @@ protected:
     // them (its death would set them to 0).
     game::UnitStateProperty* enemy(Style style, float hp, eng::Vec2 at = {0.0f, 2.0f}) {
         eng::GameObject* e = engine.createObject("Enemy");
-        e->setTag("Enemys");
+        e->setTag(game::tag::Enemys);
         e->transform().setPosition(at);
         e->addComponent<eng::CircleCollider>()->radius = 0.3f;
         auto* u = e->addComponent<game::UnitStateProperty>();
@@ -34,12 +35,12 @@ protected:
     }
     game::CharacterBulletProperty* projectile(eng::Vec2 at, eng::GameObject* parent = nullptr) {
         eng::GameObject* s = engine.createObject("Shot", parent);
-        s->setTag("PlaneBullets");
+        s->setTag(game::tag::PlaneBullets);
         s->transform().setPosition(at);
         s->addComponent<eng::CircleCollider>()->radius = 0.1f;
         auto* b = s->addComponent<game::CharacterBulletProperty>();
         b->attack = 10.0f;
-        b->targetTag_One = "Enemys";
+        b->targetTag_One = game::tag::Enemys;
         b->baozhaObj = blast;
         return b;
     }
@@ -193,7 +194,7 @@ TEST_F(ProjectileTest, ADeadEnemyAbsorbsShotsForItsDeathDelay) {
 
 TEST_F(ProjectileTest, OnlyTargetsWithUnitStateAreHit) {
     game::UnitStateProperty* u = enemy(Style::normal, 100.0f);
-    u->gameObject().setTag("Items");
+    u->gameObject().setTag(game::tag::Items);
     eng::GameObject* bare = engine.createObject("Bare");
     bare->setTag("Boss");
     bare->addComponent<eng::CircleCollider>()->radius = 0.3f;
@@ -332,7 +333,7 @@ TEST_F(FloatTest, AFreshFloaterRisesFor8SecondsAndAShotGivesItTenMore) {
     EXPECT_FLOAT_EQ(y(h), stopped);
 
     eng::GameObject* s = engine.createObject("Shot");
-    s->setTag("PlaneBullets");
+    s->setTag(game::tag::PlaneBullets);
     s->addComponent<eng::CircleCollider>()->radius = 0.1f;
     s->transform().setPosition(h->transform().position());
     frames(1);

@@ -26,6 +26,7 @@
 #include "game/player/ShipDirector.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace player_test {
 
@@ -63,10 +64,10 @@ protected:
         engine.addModule<eng::Tweens>();
         audio = engine.addModule<eng::Audio>();
         camera = engine.createObject("Camera");
-        camera->setTag("MainCamera");
+        camera->setTag(game::tag::MainCamera);
         camera->addComponent<eng::Camera>();
         eng::GameObject* d = engine.createObject("Director");
-        d->setTag("GameController");
+        d->setTag(game::tag::GameController);
         director = d->addComponent<FakeDirector>();
         for (int i = 0; i < game::PlayerController::kBoomCount; ++i) {
             std::string tag = "Boom" + std::to_string(i);
@@ -88,7 +89,7 @@ protected:
     // The ship as its template builds it: control and state on the root, with its hit circle.
     eng::GameObject* makeShip(bool vulnerable = true) {
         ship = engine.createObject("Ship");
-        ship->setTag("Player");
+        ship->setTag(game::tag::Player);
         ship->addComponent<eng::SpriteRenderer>();
         ship->addComponent<eng::CircleCollider>()->radius = 0.2f;
         control = ship->addComponent<game::PlayerController>();

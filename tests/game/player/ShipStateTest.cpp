@@ -2,6 +2,7 @@
 // rams, pick-ups and the death hand-over to the director.
 #include "game/battle/ItemGet.h"
 #include "tests/game/player/ShipFixture.h"
+#include "game/state/Tags.h"
 
 namespace player_test {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(ShipStateTest, TheMagnetCircleNeitherCollectsNorRams) {
     G_V_C::equiment1Lv = 3;
     makeShip();
     eng::GameObject* magnet = engine.createObject("Citie", ship);
-    magnet->setTag("Citie");
+    magnet->setTag(game::tag::Citie);
     magnet->addComponent<eng::CircleCollider>()->radius = 2.0f;
     frames(2);
     eng::GameObject* item = touching("Items", shipPos() + eng::Vec2(1.0f, 0.0f));

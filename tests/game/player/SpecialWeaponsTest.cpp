@@ -12,6 +12,7 @@
 #include "game/player/SkillController.h"
 #include "game/player/SkillGensui.h"
 #include "tests/game/player/WeaponFixture.h"
+#include "game/state/Tags.h"
 
 namespace weapons_test {
 namespace {
@@ -205,9 +206,9 @@ protected:
         a->skillStyle = style;
         a->attack = attack;
         a->attackSpeed = period;
-        a->targetTag_One = "Enemys";
-        a->targetTag_Two = "EnemyBullets";
-        a->targetTag_Three = "EnemyBulletsUn";
+        a->targetTag_One = game::tag::Enemys;
+        a->targetTag_Two = game::tag::EnemyBullets;
+        a->targetTag_Three = game::tag::EnemyBulletsUn;
         return a;
     }
     static constexpr int kTickFrames = 16;  // 0.25 s

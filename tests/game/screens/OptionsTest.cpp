@@ -20,6 +20,7 @@
 #include "game/screens/StoredOptions.h"
 #include "game/state/G_V_C.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
     // The scene's music holder with its source, started in the next frame like any other.
     eng::AudioSource* makeMusic() {
         eng::GameObject* o = engine.createObject("Music");
-        o->setTag("Music");
+        o->setTag(game::tag::Music);
         music = o->addComponent<eng::AudioSource>();
         music->loop = true;
         o->addComponent<game::MusicController>()->bgm = {clip("waves"), clip("boss")};

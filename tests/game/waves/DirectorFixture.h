@@ -24,6 +24,7 @@
 #include "game/state/G_V_C.h"
 #include "game/waves/Shuaguai.h"
 #include "tests/engine/support/LogCapture.h"
+#include "game/state/Tags.h"
 
 namespace waves_test {
 
@@ -115,17 +116,17 @@ public:
     // Builds the scene; the director's fields can be changed before its start (the next frame).
     game::Shuaguai* buildScene(float baseRate = game::Shuaguai::kDefaultRate) {
         eng::GameObject* cam = engine.createObject("Main Camera");
-        cam->setTag("MainCamera");
+        cam->setTag(game::tag::MainCamera);
         camera = cam;
 
         eng::GameObject* gc = engine.createObject("GameController");
-        gc->setTag(game::GameController::kTag);
+        gc->setTag(game::tag::GameController);
         banner = gc->addComponent<eng::ui::Text>();
         battle = gc->addComponent<game::GameController>();
         battle->waveText = banner;
 
         eng::GameObject* music = engine.createObject("Music");
-        music->setTag(game::MusicController::kTag);
+        music->setTag(game::tag::Music);
         musicSource = music->addComponent<eng::AudioSource>();
         music->addComponent<game::MusicController>()->bgm = {clip("waveMusic"), clip("bossMusic")};
 

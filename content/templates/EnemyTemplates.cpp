@@ -60,8 +60,8 @@ constexpr const char* kAimMarker = "EnemyAimMarker";
 
 // Enemies enter from beyond the screen's edges (up to x 4.5, y 8), so they are only removed once
 // they are well past every entry point; bullets a little sooner.
-constexpr game::BoundaryDes kEnemyBounds{-7.0f, 7.0f, -8.0f, 12.0f};
-constexpr game::BoundaryDes kBulletBounds{-5.0f, 5.0f, -7.0f, 9.0f};
+constexpr game::BoundaryDes kEnemyBounds{.xMin = -7.0f, .xMax = 7.0f, .yMin = -8.0f, .yMax = 12.0f};
+constexpr game::BoundaryDes kBulletBounds{.xMin = -5.0f, .xMax = 5.0f, .yMin = -7.0f, .yMax = 9.0f};
 
 // ---- enemy bullets: one template a pattern; a fan is a holder whose children fly apart
 enum class Shot : uint8_t { none, round, needle, rice3, orb5, ring, bigOrb };
@@ -76,12 +76,18 @@ struct BulletDef {
     float scale;
 };
 constexpr std::array<BulletDef, 6> kBullets = {{
-    {"EnemyBullet_round", art::EnemyBullet::Round, Tint::Orange, 3.5f, 0.1f, 1, 0.0f, 1.0f},
-    {"EnemyBullet_needle", art::EnemyBullet::Needle, Tint::Red, 5.5f, 0.07f, 1, 0.0f, 1.0f},
-    {"EnemyBullet_rice3", art::EnemyBullet::Rice, Tint::Pink, 3.2f, 0.07f, 3, 18.0f, 1.0f},
-    {"EnemyBullet_orb5", art::EnemyBullet::Orb, Tint::Purple, 2.8f, 0.12f, 5, 14.0f, 0.7f},
-    {"EnemyBullet_ring", art::EnemyBullet::Round, Tint::Cyan, 2.4f, 0.1f, 12, 30.0f, 1.0f},
-    {"EnemyBullet_bigOrb", art::EnemyBullet::Orb, Tint::Yellow, 2.0f, 0.22f, 1, 0.0f, 1.4f},
+    {.name = "EnemyBullet_round", .kind = art::EnemyBullet::Round, .tint = Tint::Orange, .speed = 3.5f, .radius = 0.1f,
+     .fan = 1, .spread = 0.0f, .scale = 1.0f},
+    {.name = "EnemyBullet_needle", .kind = art::EnemyBullet::Needle, .tint = Tint::Red, .speed = 5.5f, .radius = 0.07f,
+     .fan = 1, .spread = 0.0f, .scale = 1.0f},
+    {.name = "EnemyBullet_rice3", .kind = art::EnemyBullet::Rice, .tint = Tint::Pink, .speed = 3.2f, .radius = 0.07f,
+     .fan = 3, .spread = 18.0f, .scale = 1.0f},
+    {.name = "EnemyBullet_orb5", .kind = art::EnemyBullet::Orb, .tint = Tint::Purple, .speed = 2.8f, .radius = 0.12f,
+     .fan = 5, .spread = 14.0f, .scale = 0.7f},
+    {.name = "EnemyBullet_ring", .kind = art::EnemyBullet::Round, .tint = Tint::Cyan, .speed = 2.4f, .radius = 0.1f,
+     .fan = 12, .spread = 30.0f, .scale = 1.0f},
+    {.name = "EnemyBullet_bigOrb", .kind = art::EnemyBullet::Orb, .tint = Tint::Yellow, .speed = 2.0f, .radius = 0.22f,
+     .fan = 1, .spread = 0.0f, .scale = 1.4f},
 }};
 const BulletDef& bulletOf(Shot s) { return kBullets[static_cast<size_t>(s) - 1]; }
 
@@ -105,27 +111,32 @@ constexpr Gun at(Gun g, float x, float y) {
     return g;
 }
 constexpr Gun kNoGun{};
-constexpr Gun kSwarmShot{Shot::round, 3.0f, 0.1f, 1, true, false, false, -30};
-constexpr Gun kPotshot{Shot::round, 3.0f, 0.1f, 1, true, false, false, 15};
-constexpr Gun kPair{Shot::needle, 2.6f, 0.15f, 2, true, false, false, 25};
-constexpr Gun kBurst{Shot::needle, 3.0f, 0.12f, 3, true, false, false, 35};
-constexpr Gun kSpread{Shot::rice3, 3.4f, 0.3f, 1, true, false, false, 35};
-constexpr Gun kDownSpread{Shot::rice3, 3.0f, 0.3f, 2, false, false, false, 30};
-constexpr Gun kHeavy{Shot::orb5, 4.0f, 0.4f, 1, true, false, true, 45};
-constexpr Gun kMine{Shot::ring, 5.0f, 0.1f, 1, false, false, false, -10};
-constexpr Gun kTurret{Shot::orb5, 4.0f, 0.35f, 1, true, false, false, 55};
-constexpr Gun kTank{Shot::needle, 2.2f, 0.12f, 3, true, false, false, 45};
-constexpr Gun kCarrier{Shot::rice3, 3.5f, 0.25f, 2, false, false, false, 55};
-constexpr Gun kStation{Shot::ring, 5.0f, 0.5f, 1, false, false, false, 60};
-constexpr Gun kLance{Shot::needle, 3.2f, 0.08f, 1, true, true, true, 40};
-constexpr Gun kMidFan{Shot::orb5, 2.8f, 0.35f, 2, true, false, false, 65};
-constexpr Gun kMidSide{Shot::needle, 2.2f, 0.12f, 3, true, false, false, 55};
-constexpr Gun kMidRing{Shot::ring, 4.5f, 0.45f, 1, false, false, false, 55};
-constexpr Gun kBossFan{Shot::orb5, 3.0f, 0.35f, 2, true, false, true, 70, -5.0f};
-constexpr Gun kBossRing{Shot::ring, 4.5f, 0.4f, 1, false, false, false, 60, -5.0f};
-constexpr Gun kBossStream{Shot::needle, 5.0f, 0.08f, 1, true, true, true, 50, -5.0f};
-constexpr Gun kBossSpray{Shot::rice3, 3.0f, 0.2f, 2, false, false, false, 60, -5.0f};
-constexpr Gun kBossOrbs{Shot::bigOrb, 3.5f, 0.5f, 3, true, false, false, 60, -5.0f};
+constexpr Gun kSwarmShot{.shot = Shot::round, .delay = 3.0f, .rate = 0.1f, .num = 1, .aimed = true, .chance = -30};
+constexpr Gun kPotshot{.shot = Shot::round, .delay = 3.0f, .rate = 0.1f, .num = 1, .aimed = true, .chance = 15};
+constexpr Gun kPair{.shot = Shot::needle, .delay = 2.6f, .rate = 0.15f, .num = 2, .aimed = true, .chance = 25};
+constexpr Gun kBurst{.shot = Shot::needle, .delay = 3.0f, .rate = 0.12f, .num = 3, .aimed = true, .chance = 35};
+constexpr Gun kSpread{.shot = Shot::rice3, .delay = 3.4f, .rate = 0.3f, .num = 1, .aimed = true, .chance = 35};
+constexpr Gun kDownSpread{.shot = Shot::rice3, .delay = 3.0f, .rate = 0.3f, .num = 2, .chance = 30};
+constexpr Gun kHeavy{.shot = Shot::orb5, .delay = 4.0f, .rate = 0.4f, .num = 1, .aimed = true, .marker = true,
+    .chance = 45};
+constexpr Gun kMine{.shot = Shot::ring, .delay = 5.0f, .rate = 0.1f, .num = 1, .chance = -10};
+constexpr Gun kTurret{.shot = Shot::orb5, .delay = 4.0f, .rate = 0.35f, .num = 1, .aimed = true, .chance = 55};
+constexpr Gun kTank{.shot = Shot::needle, .delay = 2.2f, .rate = 0.12f, .num = 3, .aimed = true, .chance = 45};
+constexpr Gun kCarrier{.shot = Shot::rice3, .delay = 3.5f, .rate = 0.25f, .num = 2, .chance = 55};
+constexpr Gun kStation{.shot = Shot::ring, .delay = 5.0f, .rate = 0.5f, .num = 1, .chance = 60};
+constexpr Gun kLance{.shot = Shot::needle, .delay = 3.2f, .rate = 0.08f, .num = 1, .aimed = true, .growing = true,
+    .marker = true, .chance = 40};
+constexpr Gun kMidFan{.shot = Shot::orb5, .delay = 2.8f, .rate = 0.35f, .num = 2, .aimed = true, .chance = 65};
+constexpr Gun kMidSide{.shot = Shot::needle, .delay = 2.2f, .rate = 0.12f, .num = 3, .aimed = true, .chance = 55};
+constexpr Gun kMidRing{.shot = Shot::ring, .delay = 4.5f, .rate = 0.45f, .num = 1, .chance = 55};
+constexpr Gun kBossFan{.shot = Shot::orb5, .delay = 3.0f, .rate = 0.35f, .num = 2, .aimed = true, .marker = true,
+    .chance = 70, .intY = -5.0f};
+constexpr Gun kBossRing{.shot = Shot::ring, .delay = 4.5f, .rate = 0.4f, .num = 1, .chance = 60, .intY = -5.0f};
+constexpr Gun kBossStream{.shot = Shot::needle, .delay = 5.0f, .rate = 0.08f, .num = 1, .aimed = true, .growing = true,
+    .marker = true, .chance = 50, .intY = -5.0f};
+constexpr Gun kBossSpray{.shot = Shot::rice3, .delay = 3.0f, .rate = 0.2f, .num = 2, .chance = 60, .intY = -5.0f};
+constexpr Gun kBossOrbs{.shot = Shot::bigOrb, .delay = 3.5f, .rate = 0.5f, .num = 3, .aimed = true, .chance = 60,
+    .intY = -5.0f};
 constexpr int kGunSlots = 3;
 using Guns = std::array<Gun, kGunSlots>;
 
@@ -143,84 +154,134 @@ struct EnemyDef {
     float radius;  // circle collider, world units
     float speed;   // S of the patterns that leave it to the template
     float T;       // T of the patterns that leave it to the template
-    Guns guns;
+    Guns guns{};
     Style style = Style::normal;
     bool powerUp = false;
     float boxW = 0.0f, boxH = 0.0f;  // a box collider instead of the circle
 };
 
 constexpr std::array<EnemyDef, kSmallEnemyTemplates> kSmall = {{
-    {Rank::small, Look::small, 0, 10, 5, 0.34f, 2.0f, 3.0f, {kSwarmShot}},
-    {Rank::small, Look::small, 1, 10, 5, 0.34f, 2.0f, 3.0f, {kSwarmShot}},
-    {Rank::small, Look::small, 2, 16, 6, 0.36f, 2.0f, 3.0f, {kSwarmShot}},
-    {Rank::small, Look::small, 3, 16, 6, 0.36f, 2.0f, 3.0f, {kPotshot}},
-    {Rank::small, Look::small, 4, 24, 8, 0.36f, 2.2f, 3.0f, {kPotshot}},
-    {Rank::small, Look::small, 5, 24, 8, 0.36f, 2.2f, 3.0f, {kPotshot}},
-    {Rank::small, Look::small, 6, 60, 12, 0.38f, 1.8f, 3.0f, {kPair}},
-    {Rank::small, Look::small, 7, 80, 15, 0.38f, 2.5f, 2.0f, {kSpread}},
-    {Rank::small, Look::small, 8, 30, 8, 0.36f, 2.0f, 3.0f, {kPotshot}},
-    {Rank::small, Look::small, 9, 30, 8, 0.36f, 2.0f, 3.0f, {kPair}},
-    {Rank::small, Look::obstacle, 0, 150, 10, 0.46f, 1.2f, 3.0f, {}, Style::obstacle},
-    {Rank::small, Look::obstacle, 1, 180, 12, 0.46f, 1.4f, 3.0f, {}, Style::obstacle},
-    {Rank::small, Look::obstacle, 2, 220, 12, 0.0f, 1.0f, 3.0f, {}, Style::obstacle, false, 1.0f, 0.6f},
-    {Rank::small, Look::obstacle, 3, 120, 15, 0.4f, 1.0f, 3.0f, {kMine}, Style::obstacle},
-    {Rank::small, Look::small, 14, 120, 15, 0.38f, 1.8f, 3.0f, {kBurst}},
-    {Rank::small, Look::small, 15, 110, 15, 0.38f, 1.6f, 3.5f, {kSpread}},
-    {Rank::small, Look::small, 16, 120, 15, 0.38f, 1.8f, 3.0f, {kBurst}},
-    {Rank::small, Look::small, 17, 200, 20, 0.4f, 1.5f, 3.0f, {kHeavy}},
-    {Rank::small, Look::small, 18, 200, 20, 0.4f, 1.8f, 3.0f, {kDownSpread, at(kPotshot, 0.0f, -0.3f)}},
-    {Rank::small, Look::small, 19, 180, 20, 0.4f, 1.8f, 3.0f, {kBurst}},
-    {Rank::small, Look::small, 20, 160, 20, 0.4f, 2.0f, 3.0f, {kSpread}},
-    {Rank::small, Look::small, 21, 12, 5, 0.34f, 3.0f, 3.0f, {kSwarmShot}},
-    {Rank::small, Look::small, 22, 25, 8, 0.36f, 2.4f, 3.0f, {kPotshot}},
-    {Rank::small, Look::small, 23, 90, 12, 0.38f, 2.0f, 3.0f, {kPair}},
-    {Rank::small, Look::small, 24, 300, 30, 0.42f, 1.5f, 4.0f, {kLance, at(kDownSpread, 0.0f, -0.3f)}},
-    {Rank::small, Look::small, 25, 250, 25, 0.42f, 1.6f, 3.0f, {kHeavy}},
-    {Rank::small, Look::small, 26, 220, 25, 0.42f, 2.0f, 3.0f, {kBurst, kDownSpread}},
-    {Rank::small, Look::small, 27, 150, 15, 0.4f, 1.8f, 3.0f, {kSpread}},
+    {.rank = Rank::small, .look = Look::small, .art = 0, .hp = 10, .score = 5, .radius = 0.34f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kSwarmShot}},
+    {.rank = Rank::small, .look = Look::small, .art = 1, .hp = 10, .score = 5, .radius = 0.34f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kSwarmShot}},
+    {.rank = Rank::small, .look = Look::small, .art = 2, .hp = 16, .score = 6, .radius = 0.36f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kSwarmShot}},
+    {.rank = Rank::small, .look = Look::small, .art = 3, .hp = 16, .score = 6, .radius = 0.36f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kPotshot}},
+    {.rank = Rank::small, .look = Look::small, .art = 4, .hp = 24, .score = 8, .radius = 0.36f, .speed = 2.2f,
+     .T = 3.0f, .guns = {kPotshot}},
+    {.rank = Rank::small, .look = Look::small, .art = 5, .hp = 24, .score = 8, .radius = 0.36f, .speed = 2.2f,
+     .T = 3.0f, .guns = {kPotshot}},
+    {.rank = Rank::small, .look = Look::small, .art = 6, .hp = 60, .score = 12, .radius = 0.38f, .speed = 1.8f,
+     .T = 3.0f, .guns = {kPair}},
+    {.rank = Rank::small, .look = Look::small, .art = 7, .hp = 80, .score = 15, .radius = 0.38f, .speed = 2.5f,
+     .T = 2.0f, .guns = {kSpread}},
+    {.rank = Rank::small, .look = Look::small, .art = 8, .hp = 30, .score = 8, .radius = 0.36f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kPotshot}},
+    {.rank = Rank::small, .look = Look::small, .art = 9, .hp = 30, .score = 8, .radius = 0.36f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kPair}},
+    {.rank = Rank::small, .look = Look::obstacle, .art = 0, .hp = 150, .score = 10, .radius = 0.46f, .speed = 1.2f,
+     .T = 3.0f, .style = Style::obstacle},
+    {.rank = Rank::small, .look = Look::obstacle, .art = 1, .hp = 180, .score = 12, .radius = 0.46f, .speed = 1.4f,
+     .T = 3.0f, .style = Style::obstacle},
+    {.rank = Rank::small, .look = Look::obstacle, .art = 2, .hp = 220, .score = 12, .radius = 0.0f, .speed = 1.0f,
+     .T = 3.0f, .style = Style::obstacle, .boxW = 1.0f, .boxH = 0.6f},
+    {.rank = Rank::small, .look = Look::obstacle, .art = 3, .hp = 120, .score = 15, .radius = 0.4f, .speed = 1.0f,
+     .T = 3.0f, .guns = {kMine}, .style = Style::obstacle},
+    {.rank = Rank::small, .look = Look::small, .art = 14, .hp = 120, .score = 15, .radius = 0.38f, .speed = 1.8f,
+     .T = 3.0f, .guns = {kBurst}},
+    {.rank = Rank::small, .look = Look::small, .art = 15, .hp = 110, .score = 15, .radius = 0.38f, .speed = 1.6f,
+     .T = 3.5f, .guns = {kSpread}},
+    {.rank = Rank::small, .look = Look::small, .art = 16, .hp = 120, .score = 15, .radius = 0.38f, .speed = 1.8f,
+     .T = 3.0f, .guns = {kBurst}},
+    {.rank = Rank::small, .look = Look::small, .art = 17, .hp = 200, .score = 20, .radius = 0.4f, .speed = 1.5f,
+     .T = 3.0f, .guns = {kHeavy}},
+    {.rank = Rank::small, .look = Look::small, .art = 18, .hp = 200, .score = 20, .radius = 0.4f, .speed = 1.8f,
+     .T = 3.0f, .guns = {kDownSpread, at(kPotshot, 0.0f, -0.3f)}},
+    {.rank = Rank::small, .look = Look::small, .art = 19, .hp = 180, .score = 20, .radius = 0.4f, .speed = 1.8f,
+     .T = 3.0f, .guns = {kBurst}},
+    {.rank = Rank::small, .look = Look::small, .art = 20, .hp = 160, .score = 20, .radius = 0.4f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kSpread}},
+    {.rank = Rank::small, .look = Look::small, .art = 21, .hp = 12, .score = 5, .radius = 0.34f, .speed = 3.0f,
+     .T = 3.0f, .guns = {kSwarmShot}},
+    {.rank = Rank::small, .look = Look::small, .art = 22, .hp = 25, .score = 8, .radius = 0.36f, .speed = 2.4f,
+     .T = 3.0f, .guns = {kPotshot}},
+    {.rank = Rank::small, .look = Look::small, .art = 23, .hp = 90, .score = 12, .radius = 0.38f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kPair}},
+    {.rank = Rank::small, .look = Look::small, .art = 24, .hp = 300, .score = 30, .radius = 0.42f, .speed = 1.5f,
+     .T = 4.0f, .guns = {kLance, at(kDownSpread, 0.0f, -0.3f)}},
+    {.rank = Rank::small, .look = Look::small, .art = 25, .hp = 250, .score = 25, .radius = 0.42f, .speed = 1.6f,
+     .T = 3.0f, .guns = {kHeavy}},
+    {.rank = Rank::small, .look = Look::small, .art = 26, .hp = 220, .score = 25, .radius = 0.42f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kBurst, kDownSpread}},
+    {.rank = Rank::small, .look = Look::small, .art = 27, .hp = 150, .score = 15, .radius = 0.4f, .speed = 1.8f,
+     .T = 3.0f, .guns = {kSpread}},
 }};
 
 // "specail_1" is the most common enemy of the early waves, so it brings the power-ups.
 constexpr std::array<EnemyDef, kSpecialEnemyTemplates> kSpecial = {{
-    {Rank::special, Look::special, 0, 450, 40, 0.6f, 1.2f, 4.0f, {kTurret}},
-    {Rank::special, Look::special, 1, 260, 30, 0.58f, 1.5f, 1.0f, {kTank}, Style::normal, true},
-    {Rank::special, Look::special, 2, 500, 40, 0.0f, 0.9f, 3.0f, {kCarrier}, Style::normal, false, 1.1f, 0.9f},
-    {Rank::special, Look::special, 3, 700, 50, 0.64f, 0.8f, 3.0f, {kStation, at(kPotshot, 0.0f, -0.4f)}},
-    {Rank::special, Look::special, 4, 650, 50, 0.6f, 0.9f, 3.0f, {kHeavy, at(kTank, 0.0f, -0.4f)}},
-    {Rank::special, Look::special, 5, 60, 10, 0.5f, 2.0f, 3.0f, {kSwarmShot}},
-    {Rank::special, Look::special, 6, 60, 10, 0.5f, 2.0f, 3.0f, {kSwarmShot}},
-    {Rank::special, Look::special, 7, 380, 35, 0.6f, 1.0f, 3.0f, {kCarrier}, Style::normal, true},
-    {Rank::special, Look::special, 8, 380, 35, 0.6f, 1.0f, 3.0f, {kTurret}},
-    {Rank::special, Look::special, 9, 500, 40, 0.6f, 1.0f, 3.0f, {kStation}},
+    {.rank = Rank::special, .look = Look::special, .art = 0, .hp = 450, .score = 40, .radius = 0.6f, .speed = 1.2f,
+     .T = 4.0f, .guns = {kTurret}},
+    {.rank = Rank::special, .look = Look::special, .art = 1, .hp = 260, .score = 30, .radius = 0.58f, .speed = 1.5f,
+     .T = 1.0f, .guns = {kTank}, .powerUp = true},
+    {.rank = Rank::special, .look = Look::special, .art = 2, .hp = 500, .score = 40, .radius = 0.0f, .speed = 0.9f,
+     .T = 3.0f, .guns = {kCarrier}, .boxW = 1.1f, .boxH = 0.9f},
+    {.rank = Rank::special, .look = Look::special, .art = 3, .hp = 700, .score = 50, .radius = 0.64f, .speed = 0.8f,
+     .T = 3.0f, .guns = {kStation, at(kPotshot, 0.0f, -0.4f)}},
+    {.rank = Rank::special, .look = Look::special, .art = 4, .hp = 650, .score = 50, .radius = 0.6f, .speed = 0.9f,
+     .T = 3.0f, .guns = {kHeavy, at(kTank, 0.0f, -0.4f)}},
+    {.rank = Rank::special, .look = Look::special, .art = 5, .hp = 60, .score = 10, .radius = 0.5f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kSwarmShot}},
+    {.rank = Rank::special, .look = Look::special, .art = 6, .hp = 60, .score = 10, .radius = 0.5f, .speed = 2.0f,
+     .T = 3.0f, .guns = {kSwarmShot}},
+    {.rank = Rank::special, .look = Look::special, .art = 7, .hp = 380, .score = 35, .radius = 0.6f, .speed = 1.0f,
+     .T = 3.0f, .guns = {kCarrier}, .powerUp = true},
+    {.rank = Rank::special, .look = Look::special, .art = 8, .hp = 380, .score = 35, .radius = 0.6f, .speed = 1.0f,
+     .T = 3.0f, .guns = {kTurret}},
+    {.rank = Rank::special, .look = Look::special, .art = 9, .hp = 500, .score = 40, .radius = 0.6f, .speed = 1.0f,
+     .T = 3.0f, .guns = {kStation}},
 }};
 
 // Mid-boss 0 always flies straight down, so it crawls; 1 stops and sways (pattern 34: it stops
 // 5 S below its entry at y 8).
 constexpr std::array<EnemyDef, kMidBossTemplates> kMid = {{
-    {Rank::mid, Look::mid, 0, 2400, 200, 0.95f, 0.45f, 3.0f,
-     {kMidFan, at(kMidSide, -0.7f, -0.3f), at(kMidSide, 0.7f, -0.3f)}},
-    {Rank::mid, Look::mid, 1, 2600, 220, 0.95f, 1.0f, 3.0f, {kMidRing, at(kMidSide, 0.0f, -0.8f)}},
-    {Rank::mid, Look::mid, 2, 2200, 200, 0.95f, 0.8f, 4.0f, {kMidFan, kMidRing}},
-    {Rank::mid, Look::mid, 3, 2500, 220, 0.0f, 0.8f, 3.0f, {kMidSide, at(kMidFan, -0.8f, 0.0f), at(kMidFan, 0.8f, 0.0f)},
-     Style::normal, false, 1.8f, 1.6f},
+    {.rank = Rank::mid, .look = Look::mid, .art = 0, .hp = 2400, .score = 200, .radius = 0.95f, .speed = 0.45f,
+     .T = 3.0f, .guns = {kMidFan, at(kMidSide, -0.7f, -0.3f), at(kMidSide, 0.7f, -0.3f)}},
+    {.rank = Rank::mid, .look = Look::mid, .art = 1, .hp = 2600, .score = 220, .radius = 0.95f, .speed = 1.0f,
+     .T = 3.0f, .guns = {kMidRing, at(kMidSide, 0.0f, -0.8f)}},
+    {.rank = Rank::mid, .look = Look::mid, .art = 2, .hp = 2200, .score = 200, .radius = 0.95f, .speed = 0.8f,
+     .T = 4.0f, .guns = {kMidFan, kMidRing}},
+    {.rank = Rank::mid, .look = Look::mid, .art = 3, .hp = 2500, .score = 220, .radius = 0.0f, .speed = 0.8f,
+     .T = 3.0f, .guns = {kMidSide, at(kMidFan, -0.8f, 0.0f), at(kMidFan, 0.8f, 0.0f)}, .boxW = 1.8f, .boxH = 1.6f},
 }};
 
 // Bosses 0 and 2 fly pattern 37 (down for T seconds, then stay: 1.2 x 4 s ends at y 3.2), the
 // pattern-34 ones stop at y 3 and sway by T / 2, the pattern-35 ones box about at T a step.
 constexpr std::array<EnemyDef, kBossTemplates> kBoss = {{
-    {Rank::boss, Look::boss, 0, 6000, 1000, 1.25f, 1.2f, 4.0f, {kBossFan, at(kBossStream, -1.0f, -0.4f)}},
-    {Rank::boss, Look::boss, 1, 6200, 1000, 1.2f, 1.0f, 4.0f, {kBossSpray, at(kBossOrbs, 0.0f, -0.8f)}},
-    {Rank::boss, Look::boss, 2, 6500, 1000, 1.3f, 1.2f, 4.0f, {kBossRing, kBossFan}},
-    {Rank::boss, Look::boss, 3, 6200, 1000, 1.25f, 1.0f, 4.0f, {kBossStream, at(kBossSpray, 0.0f, -0.6f)}},
-    {Rank::boss, Look::boss, 4, 6800, 1100, 1.3f, 0.5f, 3.0f, {kBossFan, kBossRing}},
-    {Rank::boss, Look::boss, 5, 6600, 1100, 1.2f, 1.0f, 4.0f, {kBossOrbs, at(kBossStream, 1.0f, -0.4f)}},
-    {Rank::boss, Look::boss, 6, 6800, 1100, 1.25f, 0.5f, 3.0f, {kBossSpray, kBossStream}},
-    {Rank::boss, Look::boss, 7, 7000, 1200, 1.25f, 1.0f, 4.0f,
-     {kBossRing, at(kBossFan, -1.0f, -0.3f), at(kBossFan, 1.0f, -0.3f)}},
-    {Rank::boss, Look::boss, 8, 7200, 1200, 1.3f, 1.0f, 4.0f, {kBossOrbs, kBossSpray, kBossStream}},
-    {Rank::boss, Look::boss, 9, 7000, 1200, 1.3f, 3.0f, 4.0f, {kBossFan, at(kBossStream, 0.0f, -0.8f)}},
-    {Rank::boss, Look::boss, 10, 14000, 5000, 0.0f, 3.0f, 4.0f,
-     {kBossRing, at(kBossFan, -1.4f, -0.5f), at(kBossStream, 1.4f, -0.5f)}, Style::normal, false, 3.6f, 2.8f},
+    {.rank = Rank::boss, .look = Look::boss, .art = 0, .hp = 6000, .score = 1000, .radius = 1.25f, .speed = 1.2f,
+     .T = 4.0f, .guns = {kBossFan, at(kBossStream, -1.0f, -0.4f)}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 1, .hp = 6200, .score = 1000, .radius = 1.2f, .speed = 1.0f,
+     .T = 4.0f, .guns = {kBossSpray, at(kBossOrbs, 0.0f, -0.8f)}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 2, .hp = 6500, .score = 1000, .radius = 1.3f, .speed = 1.2f,
+     .T = 4.0f, .guns = {kBossRing, kBossFan}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 3, .hp = 6200, .score = 1000, .radius = 1.25f, .speed = 1.0f,
+     .T = 4.0f, .guns = {kBossStream, at(kBossSpray, 0.0f, -0.6f)}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 4, .hp = 6800, .score = 1100, .radius = 1.3f, .speed = 0.5f,
+     .T = 3.0f, .guns = {kBossFan, kBossRing}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 5, .hp = 6600, .score = 1100, .radius = 1.2f, .speed = 1.0f,
+     .T = 4.0f, .guns = {kBossOrbs, at(kBossStream, 1.0f, -0.4f)}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 6, .hp = 6800, .score = 1100, .radius = 1.25f, .speed = 0.5f,
+     .T = 3.0f, .guns = {kBossSpray, kBossStream}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 7, .hp = 7000, .score = 1200, .radius = 1.25f, .speed = 1.0f,
+     .T = 4.0f, .guns = {kBossRing, at(kBossFan, -1.0f, -0.3f), at(kBossFan, 1.0f, -0.3f)}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 8, .hp = 7200, .score = 1200, .radius = 1.3f, .speed = 1.0f,
+     .T = 4.0f, .guns = {kBossOrbs, kBossSpray, kBossStream}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 9, .hp = 7000, .score = 1200, .radius = 1.3f, .speed = 3.0f,
+     .T = 4.0f, .guns = {kBossFan, at(kBossStream, 0.0f, -0.8f)}},
+    {.rank = Rank::boss, .look = Look::boss, .art = 10, .hp = 14000, .score = 5000, .radius = 0.0f, .speed = 3.0f,
+     .T = 4.0f, .guns = {kBossRing, at(kBossFan, -1.4f, -0.5f), at(kBossStream, 1.4f, -0.5f)},
+     .boxW = 3.6f, .boxH = 2.8f},
 }};
 
 // ---- what a rank drops and how it goes. Gem chances in percent; see the unit state for how
@@ -229,18 +290,24 @@ struct RankDef {
     float gems, gems5, gems20, gemsPerLevel;
     int gemCount;
     float items;
-    bool doubleItems;
-    bool powerUp;
+    bool doubleItems = false;
+    bool powerUp = false;
     float deathTime;
     const char* blast;
     int order;
     float flash;
 };
 constexpr std::array<RankDef, 4> kRanks = {{
-    {12.0f, 4.0f, 0.0f, 0.3f, 1, 1.5f, false, false, 0.05f, kBlast, kEnemyOrder, 0.05f},
-    {60.0f, 15.0f, 2.0f, 0.8f, 3, 8.0f, true, false, 0.1f, kBlastPlasma, kEnemyOrder, 0.06f},
-    {99.0f, 30.0f, 8.0f, 1.0f, 6, 40.0f, true, true, 0.6f, kBlastCluster, kBossOrder, 0.06f},
-    {99.0f, 40.0f, 15.0f, 1.0f, 12, 99.0f, true, true, 1.6f, kBossBlastCluster, kBossOrder, 0.06f},
+    {.gems = 12.0f, .gems5 = 4.0f, .gems20 = 0.0f, .gemsPerLevel = 0.3f, .gemCount = 1, .items = 1.5f,
+     .deathTime = 0.05f, .blast = kBlast, .order = kEnemyOrder, .flash = 0.05f},
+    {.gems = 60.0f, .gems5 = 15.0f, .gems20 = 2.0f, .gemsPerLevel = 0.8f, .gemCount = 3, .items = 8.0f,
+     .doubleItems = true, .deathTime = 0.1f, .blast = kBlastPlasma, .order = kEnemyOrder, .flash = 0.06f},
+    {.gems = 99.0f, .gems5 = 30.0f, .gems20 = 8.0f, .gemsPerLevel = 1.0f, .gemCount = 6, .items = 40.0f,
+     .doubleItems = true, .powerUp = true, .deathTime = 0.6f,
+     .blast = kBlastCluster, .order = kBossOrder, .flash = 0.06f},
+    {.gems = 99.0f, .gems5 = 40.0f, .gems20 = 15.0f, .gemsPerLevel = 1.0f, .gemCount = 12, .items = 99.0f,
+     .doubleItems = true, .powerUp = true, .deathTime = 1.6f,
+     .blast = kBossBlastCluster, .order = kBossOrder, .flash = 0.06f},
 }};
 const RankDef& rankOf(Rank r) { return kRanks[static_cast<size_t>(r)]; }
 

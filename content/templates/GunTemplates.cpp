@@ -57,9 +57,9 @@ struct ShipGuns {
     float attackLvUp;  // added per power level above 1
     float speed;       // shot speed, units a second
     float size;        // shot scale of the ships whose shots do not swell with power
-    float editorRate;  // interval of the ships without one in the per-ship table; 0 elsewhere
-    Pod pod;
-    bool piercing;  // slow heavy shots fly on through what they kill
+    float editorRate = 0.0f;  // interval of the ships without one in the per-ship table; 0 elsewhere
+    Pod pod = Pod::None;
+    bool piercing = false;  // slow heavy shots fly on through what they kill
 };
 
 // Damage is tuned to about 55-60 a second per gun at power 1, whatever the interval, so slow
@@ -67,28 +67,50 @@ struct ShipGuns {
 // few guns (18, 20) or start with one (0, 3, 21) or fire slowly at low power (16) make it up in
 // damage per shot.
 constexpr std::array<ShipGuns, art::kShipIdCount> kShipGuns = {{
-    {Layout::C01, Spread::Fan, 12.0f, 2.0f, 16.0f, 1.0f, 0.0f, Pod::None, false},          // 0
-    {Layout::Eq1, Spread::Parallel, 30.0f, 6.0f, 11.0f, 1.4f, 0.0f, Pod::Missile, true},  // 1
-    {Layout::Eq1, Spread::Fan, 10.0f, 2.0f, 15.0f, 1.0f, 0.0f, Pod::None, false},         // 2
-    {Layout::OfC04, Spread::Parallel, 7.0f, 1.2f, 18.0f, 1.0f, 0.0f, Pod::Missile, false},  // 3
-    {Layout::Eq1, Spread::Fan, 28.0f, 5.0f, 9.0f, 1.0f, 0.0f, Pod::Mixed, false},         // 4
-    {Layout::Eq1, Spread::Parallel, 14.0f, 3.0f, 15.0f, 1.2f, 0.0f, Pod::Missile, false},  // 5
-    {Layout::Eq1, Spread::Wall, 6.0f, 1.2f, 14.0f, 1.1f, 0.0f, Pod::None, false},         // 6
-    {Layout::Eq1, Spread::Fan, 17.0f, 3.5f, 17.0f, 1.2f, 0.0f, Pod::Mixed, false},        // 7
-    {Layout::Eq1, Spread::Wall, 28.0f, 5.0f, 10.0f, 1.3f, 0.0f, Pod::Missile, true},      // 8
-    {Layout::Eq1, Spread::Parallel, 40.0f, 8.0f, 12.0f, 1.5f, 0.0f, Pod::Mixed, true},    // 9
-    {Layout::Eq1, Spread::Parallel, 3.0f, 0.6f, 20.0f, 1.0f, 0.0f, Pod::None, false},     // 10
-    {Layout::Eq1, Spread::Fan, 8.0f, 1.6f, 14.0f, 1.2f, 0.0f, Pod::Missile, false},       // 11
-    {Layout::Eq1, Spread::Wall, 10.0f, 2.0f, 15.0f, 1.2f, 0.16f, Pod::Mixed, false},      // 12
-    {Layout::Eq1, Spread::Fan, 7.0f, 1.4f, 15.0f, 1.0f, 0.0f, Pod::Missile, false},       // 13
-    {Layout::Eq1, Spread::Parallel, 40.0f, 8.0f, 10.0f, 1.0f, 0.0f, Pod::None, true},     // 14
-    {Layout::OfC16, Spread::Fan, 16.0f, 3.0f, 13.0f, 1.2f, 0.0f, Pod::Missile, false},    // 15
-    {Layout::OfC17, Spread::Fan, 20.0f, 2.5f, 13.0f, 1.2f, 0.0f, Pod::Mixed, false},      // 16
-    {Layout::C18, Spread::Parallel, 12.0f, 2.4f, 16.0f, 1.1f, 0.2f, Pod::Missile, false},  // 17
-    {Layout::C19, Spread::Parallel, 9.0f, 5.0f, 17.0f, 1.1f, 0.11f, Pod::Missile, false},  // 18
-    {Layout::Eq1, Spread::Parallel, 7.0f, 1.4f, 15.0f, 1.0f, 0.12f, Pod::None, false},    // 19: no ship
-    {Layout::C21, Spread::Fan, 16.0f, 9.0f, 14.0f, 1.3f, 0.26f, Pod::None, false},        // 20
-    {Layout::C22, Spread::Parallel, 15.0f, 2.5f, 16.0f, 1.2f, 0.15f, Pod::Missile, false},  // 21
+    {.layout = Layout::C01, .spread = Spread::Fan, .attack = 12.0f, .attackLvUp = 2.0f, .speed = 16.0f,
+     .size = 1.0f},  // 0
+    {.layout = Layout::Eq1, .spread = Spread::Parallel, .attack = 30.0f, .attackLvUp = 6.0f, .speed = 11.0f,
+     .size = 1.4f, .pod = Pod::Missile, .piercing = true},  // 1
+    {.layout = Layout::Eq1, .spread = Spread::Fan, .attack = 10.0f, .attackLvUp = 2.0f, .speed = 15.0f,
+     .size = 1.0f},  // 2
+    {.layout = Layout::OfC04, .spread = Spread::Parallel, .attack = 7.0f, .attackLvUp = 1.2f, .speed = 18.0f,
+     .size = 1.0f, .pod = Pod::Missile},  // 3
+    {.layout = Layout::Eq1, .spread = Spread::Fan, .attack = 28.0f, .attackLvUp = 5.0f, .speed = 9.0f, .size = 1.0f,
+     .pod = Pod::Mixed},  // 4
+    {.layout = Layout::Eq1, .spread = Spread::Parallel, .attack = 14.0f, .attackLvUp = 3.0f, .speed = 15.0f,
+     .size = 1.2f, .pod = Pod::Missile},  // 5
+    {.layout = Layout::Eq1, .spread = Spread::Wall, .attack = 6.0f, .attackLvUp = 1.2f, .speed = 14.0f,
+     .size = 1.1f},  // 6
+    {.layout = Layout::Eq1, .spread = Spread::Fan, .attack = 17.0f, .attackLvUp = 3.5f, .speed = 17.0f, .size = 1.2f,
+     .pod = Pod::Mixed},  // 7
+    {.layout = Layout::Eq1, .spread = Spread::Wall, .attack = 28.0f, .attackLvUp = 5.0f, .speed = 10.0f, .size = 1.3f,
+     .pod = Pod::Missile, .piercing = true},  // 8
+    {.layout = Layout::Eq1, .spread = Spread::Parallel, .attack = 40.0f, .attackLvUp = 8.0f, .speed = 12.0f,
+     .size = 1.5f, .pod = Pod::Mixed, .piercing = true},  // 9
+    {.layout = Layout::Eq1, .spread = Spread::Parallel, .attack = 3.0f, .attackLvUp = 0.6f, .speed = 20.0f,
+     .size = 1.0f},  // 10
+    {.layout = Layout::Eq1, .spread = Spread::Fan, .attack = 8.0f, .attackLvUp = 1.6f, .speed = 14.0f, .size = 1.2f,
+     .pod = Pod::Missile},  // 11
+    {.layout = Layout::Eq1, .spread = Spread::Wall, .attack = 10.0f, .attackLvUp = 2.0f, .speed = 15.0f, .size = 1.2f,
+     .editorRate = 0.16f, .pod = Pod::Mixed},  // 12
+    {.layout = Layout::Eq1, .spread = Spread::Fan, .attack = 7.0f, .attackLvUp = 1.4f, .speed = 15.0f, .size = 1.0f,
+     .pod = Pod::Missile},  // 13
+    {.layout = Layout::Eq1, .spread = Spread::Parallel, .attack = 40.0f, .attackLvUp = 8.0f, .speed = 10.0f,
+     .size = 1.0f, .piercing = true},  // 14
+    {.layout = Layout::OfC16, .spread = Spread::Fan, .attack = 16.0f, .attackLvUp = 3.0f, .speed = 13.0f, .size = 1.2f,
+     .pod = Pod::Missile},  // 15
+    {.layout = Layout::OfC17, .spread = Spread::Fan, .attack = 20.0f, .attackLvUp = 2.5f, .speed = 13.0f, .size = 1.2f,
+     .pod = Pod::Mixed},  // 16
+    {.layout = Layout::C18, .spread = Spread::Parallel, .attack = 12.0f, .attackLvUp = 2.4f, .speed = 16.0f,
+     .size = 1.1f, .editorRate = 0.2f, .pod = Pod::Missile},  // 17
+    {.layout = Layout::C19, .spread = Spread::Parallel, .attack = 9.0f, .attackLvUp = 5.0f, .speed = 17.0f,
+     .size = 1.1f, .editorRate = 0.11f, .pod = Pod::Missile},  // 18
+    {.layout = Layout::Eq1, .spread = Spread::Parallel, .attack = 7.0f, .attackLvUp = 1.4f, .speed = 15.0f,
+     .size = 1.0f, .editorRate = 0.12f},  // 19: no ship
+    {.layout = Layout::C21, .spread = Spread::Fan, .attack = 16.0f, .attackLvUp = 9.0f, .speed = 14.0f, .size = 1.3f,
+     .editorRate = 0.26f},  // 20
+    {.layout = Layout::C22, .spread = Spread::Parallel, .attack = 15.0f, .attackLvUp = 2.5f, .speed = 16.0f,
+     .size = 1.2f, .editorRate = 0.15f, .pod = Pod::Missile},  // 21
 }};
 
 // How a ship's heavy shots and pod missiles fly: straight up, homing in on the nearest enemy
@@ -102,11 +124,15 @@ struct ShipSteering {
 };
 // The ships whose guns steer; every other ship fires straight.
 constexpr ShipSteering kSteering[] = {
-    {2, Flight::Tracking, Flight::Straight}, {5, Flight::Straight, Flight::Homing},
-    {7, Flight::Homing, Flight::Straight},   {11, Flight::Straight, Flight::Homing},
-    {13, Flight::Tracking, Flight::Homing},  {14, Flight::Beam, Flight::Straight},
-    {15, Flight::Homing, Flight::Straight},
-    {17, Flight::Straight, Flight::Homing},  {21, Flight::Straight, Flight::Homing},
+    {.id = 2, .heavy = Flight::Tracking, .pod = Flight::Straight},
+    {.id = 5, .heavy = Flight::Straight, .pod = Flight::Homing},
+    {.id = 7, .heavy = Flight::Homing, .pod = Flight::Straight},
+    {.id = 11, .heavy = Flight::Straight, .pod = Flight::Homing},
+    {.id = 13, .heavy = Flight::Tracking, .pod = Flight::Homing},
+    {.id = 14, .heavy = Flight::Beam, .pod = Flight::Straight},
+    {.id = 15, .heavy = Flight::Homing, .pod = Flight::Straight},
+    {.id = 17, .heavy = Flight::Straight, .pod = Flight::Homing},
+    {.id = 21, .heavy = Flight::Straight, .pod = Flight::Homing},
 };
 // A steering shot may circle a target it cannot reach; it ends after this long.
 constexpr float kSteeringLife = 3.5f;
@@ -114,7 +140,7 @@ constexpr float kSteeringLife = 3.5f;
 ShipSteering steeringOf(int id) {
     for (const ShipSteering& s : kSteering)
         if (s.id == id) return s;
-    return {id, Flight::Straight, Flight::Straight};
+    return {.id = id, .heavy = Flight::Straight, .pod = Flight::Straight};
 }
 
 enum class Role { Main, Heavy, Pod };
@@ -128,38 +154,87 @@ struct SlotDef {
     float tilt;
 };
 
-constexpr SlotDef kC01Slots[] = {{Role::Main, 1, 0, 0.2f, 0},  {Role::Main, 2, 0, 0.2f, 5},  {Role::Main, 3, 0, 0.2f, 6},
-                                 {Role::Main, 4, 0, 0.2f, 6},  {Role::Main, 5, 0, 0.2f, 7}};
+constexpr SlotDef kC01Slots[] = {
+    {.role = Role::Main, .guns = 1, .x = 0, .y = 0.2f, .tilt = 0},
+    {.role = Role::Main, .guns = 2, .x = 0, .y = 0.2f, .tilt = 5},
+    {.role = Role::Main, .guns = 3, .x = 0, .y = 0.2f, .tilt = 6},
+    {.role = Role::Main, .guns = 4, .x = 0, .y = 0.2f, .tilt = 6},
+    {.role = Role::Main, .guns = 5, .x = 0, .y = 0.2f, .tilt = 7},
+};
 constexpr SlotDef kC18Slots[] = {
-    {Role::Main, 1, -0.08f, 0.15f, 0}, {Role::Main, 1, 0.08f, 0.15f, 0}, {Role::Main, 1, -0.2f, 0.05f, 4},
-    {Role::Main, 1, 0.2f, 0.05f, 4},   {Role::Heavy, 1, -0.3f, 0, 8},   {Role::Heavy, 1, 0.3f, 0, 8},
-    {Role::Pod, 1, -0.38f, -0.2f, 2},  {Role::Pod, 1, 0.38f, -0.2f, 2}};
-constexpr SlotDef kC19Slots[] = {{Role::Main, 2, 0, 0.2f, 0}, {Role::Pod, 1, 0, -0.2f, 0}};
+    {.role = Role::Main, .guns = 1, .x = -0.08f, .y = 0.15f, .tilt = 0},
+    {.role = Role::Main, .guns = 1, .x = 0.08f, .y = 0.15f, .tilt = 0},
+    {.role = Role::Main, .guns = 1, .x = -0.2f, .y = 0.05f, .tilt = 4},
+    {.role = Role::Main, .guns = 1, .x = 0.2f, .y = 0.05f, .tilt = 4},
+    {.role = Role::Heavy, .guns = 1, .x = -0.3f, .y = 0, .tilt = 8},
+    {.role = Role::Heavy, .guns = 1, .x = 0.3f, .y = 0, .tilt = 8},
+    {.role = Role::Pod, .guns = 1, .x = -0.38f, .y = -0.2f, .tilt = 2},
+    {.role = Role::Pod, .guns = 1, .x = 0.38f, .y = -0.2f, .tilt = 2},
+};
+constexpr SlotDef kC19Slots[] = {
+    {.role = Role::Main, .guns = 2, .x = 0, .y = 0.2f, .tilt = 0},
+    {.role = Role::Pod, .guns = 1, .x = 0, .y = -0.2f, .tilt = 0},
+};
 constexpr SlotDef kC21Slots[] = {
-    {Role::Main, 1, -0.14f, 0.05f, 3}, {Role::Main, 1, 0.14f, 0.05f, 3}, {Role::Heavy, 1, 0, 0.25f, 0}};
-constexpr SlotDef kC22Slots[] = {{Role::Main, 1, 0, 0.2f, 0},       {Role::Main, 2, 0, 0.2f, 0},
-                                 {Role::Main, 3, 0, 0.2f, 4},       {Role::Pod, 1, -0.32f, -0.1f, 3},
-                                 {Role::Pod, 1, 0.32f, -0.1f, 3}};
+    {.role = Role::Main, .guns = 1, .x = -0.14f, .y = 0.05f, .tilt = 3},
+    {.role = Role::Main, .guns = 1, .x = 0.14f, .y = 0.05f, .tilt = 3},
+    {.role = Role::Heavy, .guns = 1, .x = 0, .y = 0.25f, .tilt = 0},
+};
+constexpr SlotDef kC22Slots[] = {
+    {.role = Role::Main, .guns = 1, .x = 0, .y = 0.2f, .tilt = 0},
+    {.role = Role::Main, .guns = 2, .x = 0, .y = 0.2f, .tilt = 0},
+    {.role = Role::Main, .guns = 3, .x = 0, .y = 0.2f, .tilt = 4},
+    {.role = Role::Pod, .guns = 1, .x = -0.32f, .y = -0.1f, .tilt = 3},
+    {.role = Role::Pod, .guns = 1, .x = 0.32f, .y = -0.1f, .tilt = 3},
+};
 constexpr SlotDef kEq1Slots[] = {
-    {Role::Main, 1, -0.1f, 0.1f, 3},    {Role::Main, 1, 0.1f, 0.1f, 3}, {Role::Heavy, 1, 0, 0.22f, 0},
-    {Role::Main, 1, -0.28f, -0.05f, 8}, {Role::Main, 1, 0.28f, -0.05f, 8}, {Role::Pod, 1, 0, -0.25f, 0}};
+    {.role = Role::Main, .guns = 1, .x = -0.1f, .y = 0.1f, .tilt = 3},
+    {.role = Role::Main, .guns = 1, .x = 0.1f, .y = 0.1f, .tilt = 3},
+    {.role = Role::Heavy, .guns = 1, .x = 0, .y = 0.22f, .tilt = 0},
+    {.role = Role::Main, .guns = 1, .x = -0.28f, .y = -0.05f, .tilt = 8},
+    {.role = Role::Main, .guns = 1, .x = 0.28f, .y = -0.05f, .tilt = 8},
+    {.role = Role::Pod, .guns = 1, .x = 0, .y = -0.25f, .tilt = 0},
+};
 constexpr SlotDef kOfC04Slots[] = {
-    {Role::Main, 1, 0, 0.2f, 0},       {Role::Main, 1, -0.12f, 0.1f, 3}, {Role::Main, 1, 0.12f, 0.1f, 3},
-    {Role::Heavy, 1, 0, 0.25f, 0},     {Role::Main, 1, -0.26f, 0, 7},    {Role::Main, 1, 0.26f, 0, 7},
-    {Role::Pod, 1, -0.34f, -0.2f, 2},  {Role::Pod, 1, 0.34f, -0.2f, 2}};
+    {.role = Role::Main, .guns = 1, .x = 0, .y = 0.2f, .tilt = 0},
+    {.role = Role::Main, .guns = 1, .x = -0.12f, .y = 0.1f, .tilt = 3},
+    {.role = Role::Main, .guns = 1, .x = 0.12f, .y = 0.1f, .tilt = 3},
+    {.role = Role::Heavy, .guns = 1, .x = 0, .y = 0.25f, .tilt = 0},
+    {.role = Role::Main, .guns = 1, .x = -0.26f, .y = 0, .tilt = 7},
+    {.role = Role::Main, .guns = 1, .x = 0.26f, .y = 0, .tilt = 7},
+    {.role = Role::Pod, .guns = 1, .x = -0.34f, .y = -0.2f, .tilt = 2},
+    {.role = Role::Pod, .guns = 1, .x = 0.34f, .y = -0.2f, .tilt = 2},
+};
 constexpr SlotDef kOfC16Slots[] = {
-    {Role::Main, 1, -0.1f, 0.1f, 2},    {Role::Main, 1, 0.1f, 0.1f, 2},    {Role::Main, 1, -0.22f, 0.05f, 6},
-    {Role::Main, 1, 0.22f, 0.05f, 6},   {Role::Heavy, 1, -0.06f, 0.25f, 0}, {Role::Heavy, 1, 0.06f, 0.25f, 0},
-    {Role::Main, 1, -0.34f, -0.05f, 11}, {Role::Main, 1, 0.34f, -0.05f, 11}, {Role::Pod, 1, -0.4f, -0.2f, 3},
-    {Role::Pod, 1, 0.4f, -0.2f, 3}};
+    {.role = Role::Main, .guns = 1, .x = -0.1f, .y = 0.1f, .tilt = 2},
+    {.role = Role::Main, .guns = 1, .x = 0.1f, .y = 0.1f, .tilt = 2},
+    {.role = Role::Main, .guns = 1, .x = -0.22f, .y = 0.05f, .tilt = 6},
+    {.role = Role::Main, .guns = 1, .x = 0.22f, .y = 0.05f, .tilt = 6},
+    {.role = Role::Heavy, .guns = 1, .x = -0.06f, .y = 0.25f, .tilt = 0},
+    {.role = Role::Heavy, .guns = 1, .x = 0.06f, .y = 0.25f, .tilt = 0},
+    {.role = Role::Main, .guns = 1, .x = -0.34f, .y = -0.05f, .tilt = 11},
+    {.role = Role::Main, .guns = 1, .x = 0.34f, .y = -0.05f, .tilt = 11},
+    {.role = Role::Pod, .guns = 1, .x = -0.4f, .y = -0.2f, .tilt = 3},
+    {.role = Role::Pod, .guns = 1, .x = 0.4f, .y = -0.2f, .tilt = 3},
+};
 constexpr SlotDef kOfC17Slots[] = {
-    {Role::Main, 1, -0.1f, 0.1f, 2},  {Role::Main, 1, 0.1f, 0.1f, 2},    {Role::Main, 1, -0.24f, 0, 7},
-    {Role::Main, 1, 0.24f, 0, 7},     {Role::Pod, 1, -0.34f, -0.15f, 3}, {Role::Pod, 1, 0.34f, -0.15f, 3}};
+    {.role = Role::Main, .guns = 1, .x = -0.1f, .y = 0.1f, .tilt = 2},
+    {.role = Role::Main, .guns = 1, .x = 0.1f, .y = 0.1f, .tilt = 2},
+    {.role = Role::Main, .guns = 1, .x = -0.24f, .y = 0, .tilt = 7},
+    {.role = Role::Main, .guns = 1, .x = 0.24f, .y = 0, .tilt = 7},
+    {.role = Role::Pod, .guns = 1, .x = -0.34f, .y = -0.15f, .tilt = 3},
+    {.role = Role::Pod, .guns = 1, .x = 0.34f, .y = -0.15f, .tilt = 3},
+};
 
 // Ship 21's second form: slot 0 at level 1 only, slot 1 the normal fire, slots 2..4 the charge
 // bursts of levels 3..5, each a wider stream than the last.
-constexpr SlotDef kNwsSlots[] = {{Role::Main, 2, 0, 0.2f, 14}, {Role::Main, 2, 0, 0.2f, 0}, {Role::Heavy, 2, 0, 0.25f, 4},
-                                 {Role::Heavy, 3, 0, 0.25f, 5}, {Role::Heavy, 4, 0, 0.25f, 5}};
+constexpr SlotDef kNwsSlots[] = {
+    {.role = Role::Main, .guns = 2, .x = 0, .y = 0.2f, .tilt = 14},
+    {.role = Role::Main, .guns = 2, .x = 0, .y = 0.2f, .tilt = 0},
+    {.role = Role::Heavy, .guns = 2, .x = 0, .y = 0.25f, .tilt = 4},
+    {.role = Role::Heavy, .guns = 3, .x = 0, .y = 0.25f, .tilt = 5},
+    {.role = Role::Heavy, .guns = 4, .x = 0, .y = 0.25f, .tilt = 5},
+};
 constexpr float kBurstStreamRate = 0.05f;
 
 struct SlotTable {

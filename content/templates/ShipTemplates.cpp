@@ -57,15 +57,15 @@ struct BombLook {
     float life;
 };
 constexpr std::array<BombLook, game::PlayerController::kBoomCount> kBombLooks = {{
-    {art::kBombBlast, art::Tint::Orange, 6.0f, 1.2f},     // 0: ships 0..14
-    {art::kShockwave, art::Tint::Cyan, 6.0f, 1.2f},       // 1: ship 15
-    {art::kEnergyField, art::Tint::Green, 3.0f, 1.5f},    // 2: ship 16
-    {art::kShockwave, art::Tint::Purple, 4.0f, 1.2f},     // 3: ship 17
-    {art::kEnergyField, art::Tint::Yellow, 3.5f, 1.5f},   // 4: ship 20
-    {art::kBombBlast, art::Tint::Red, 4.0f, 1.2f},        // 5: ship 18
-    {art::kShockwave, art::Tint::Pink, 4.0f, 1.2f},       // 6: ship 19's slot
-    {art::kBombBlast, art::Tint::Blue, 3.0f, 0.8f},       // 7: ship 21, into form 2
-    {art::kShockwave, art::Tint::White, 3.0f, 0.8f},      // 8: ship 21, back to form 1
+    {.sprite = art::kBombBlast, .tint = art::Tint::Orange, .scale = 6.0f, .life = 1.2f},  // 0: ships 0..14
+    {.sprite = art::kShockwave, .tint = art::Tint::Cyan, .scale = 6.0f, .life = 1.2f},  // 1: ship 15
+    {.sprite = art::kEnergyField, .tint = art::Tint::Green, .scale = 3.0f, .life = 1.5f},  // 2: ship 16
+    {.sprite = art::kShockwave, .tint = art::Tint::Purple, .scale = 4.0f, .life = 1.2f},  // 3: ship 17
+    {.sprite = art::kEnergyField, .tint = art::Tint::Yellow, .scale = 3.5f, .life = 1.5f},  // 4: ship 20
+    {.sprite = art::kBombBlast, .tint = art::Tint::Red, .scale = 4.0f, .life = 1.2f},  // 5: ship 18
+    {.sprite = art::kShockwave, .tint = art::Tint::Pink, .scale = 4.0f, .life = 1.2f},  // 6: ship 19's slot
+    {.sprite = art::kBombBlast, .tint = art::Tint::Blue, .scale = 3.0f, .life = 0.8f},  // 7: ship 21, into form 2
+    {.sprite = art::kShockwave, .tint = art::Tint::White, .scale = 3.0f, .life = 0.8f},  // 8: ship 21, back to form 1
 }};
 
 // A copy of a template that shows a sprite for a while and is gone.

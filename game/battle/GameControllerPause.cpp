@@ -39,22 +39,31 @@ struct Boost {
     const char* bought;  // developer log line
 };
 constexpr Boost kBoosts[GameController::kStoreBoosts] = {
-    {&G_V_C::isCitie, 80, "购买磁铁成功"},          {&G_V_C::isRateUp, 100, "购买提攻速成功"},
-    {&G_V_C::isMoveUp, 120, "购买技能提速成功"},    {&G_V_C::isRecoveryEngine, 130, "购买恢复成功"},
-    {&G_V_C::isDoubleDrop, 150, "购买双掉落成功"},  {&G_V_C::isComboReward, 200, "购买combo成功"},
+    {.flag = &G_V_C::isCitie, .price = 80, .bought = "购买磁铁成功"},
+    {.flag = &G_V_C::isRateUp, .price = 100, .bought = "购买提攻速成功"},
+    {.flag = &G_V_C::isMoveUp, .price = 120, .bought = "购买技能提速成功"},
+    {.flag = &G_V_C::isRecoveryEngine, .price = 130, .bought = "购买恢复成功"},
+    {.flag = &G_V_C::isDoubleDrop, .price = 150, .bought = "购买双掉落成功"},
+    {.flag = &G_V_C::isComboReward, .price = 200, .bought = "购买combo成功"},
 };
 constexpr int kSkillSpeedBoost = 2;  // also speeds up the live ship's special weapon at once
 
 // How each of the eight sliding parts leaves: along y or x, by an offset from its own place or
 // from the sound button's x (the four store parts).
 struct PartSlide {
-    bool vertical;
-    bool fromSoundButton;
+    bool vertical = false;
+    bool fromSoundButton = false;
     float offset;
 };
 constexpr PartSlide kPartSlides[8] = {
-    {true, false, 2000.0f},   {true, false, -2000.0f},  {false, false, -2000.0f}, {false, false, 2000.0f},
-    {false, true, -2000.0f},  {false, true, 2000.0f},   {false, true, -2000.0f},  {false, true, -2000.0f},
+    {.vertical = true, .offset = 2000.0f},
+    {.vertical = true, .offset = -2000.0f},
+    {.offset = -2000.0f},
+    {.offset = 2000.0f},
+    {.fromSoundButton = true, .offset = -2000.0f},
+    {.fromSoundButton = true, .offset = 2000.0f},
+    {.fromSoundButton = true, .offset = -2000.0f},
+    {.fromSoundButton = true, .offset = -2000.0f},
 };
 constexpr size_t kSoundPart = 3;
 

@@ -39,24 +39,26 @@ enum class Rule {
 };
 
 struct Pattern {
-    bool forced;  // S and T written every frame
-    float s;
-    float t;
-    bool sided;   // a coin r picks the entry: left (r = 0) or right (r = 1)
+    bool forced = false;  // S and T written every frame
+    float s = 0;
+    float t = 0;
+    bool sided = false;   // a coin r picks the entry: left (r = 0) or right (r = 1)
     Entry left;   // the only entry of a pattern that is not sided
     Entry right;
     int curve;    // curve path started on the first frame (+ r when sided); -1 none
     Rule rule;
 };
 
-constexpr Pattern ownEntry(Entry en, Rule rule) { return {false, 0, 0, false, en, en, -1, rule}; }
+constexpr Pattern ownEntry(Entry en, Rule rule) { return {.left = en, .right = en, .curve = -1, .rule = rule}; }
 constexpr Pattern forced(float s, float t, Entry en, int curve, Rule rule) {
-    return {true, s, t, false, en, en, curve, rule};
+    return {.forced = true, .s = s, .t = t, .left = en, .right = en, .curve = curve, .rule = rule};
 }
 constexpr Pattern sided(float s, float t, Entry l, Entry r, int curve, Rule rule) {
-    return {true, s, t, true, l, r, curve, rule};
+    return {.forced = true, .s = s, .t = t, .sided = true, .left = l, .right = r, .curve = curve, .rule = rule};
 }
-constexpr Pattern curveOnly(Entry en, int curve, Rule rule) { return {false, 0, 0, false, en, en, curve, rule}; }
+constexpr Pattern curveOnly(Entry en, int curve, Rule rule) {
+    return {.left = en, .right = en, .curve = curve, .rule = rule};
+}
 
 constexpr Entry e(Coord x, Coord y) { return {x, y}; }
 
@@ -99,7 +101,7 @@ constexpr std::array<Pattern, EnemyMoveAI::kPatternCount> kPatterns = {{
     ownEntry(e(at(0), at(6)), Rule::FourBoss),                                                   // 35
     forced(3, 4, e(at(0), at(6)), -1, Rule::Roam),                                           // 36
     ownEntry(e(at(1), at(8)), Rule::Stop),                                                       // 37
-    {false, 0, 0, true, e(at(-3.6f), at(2)), e(at(3.6f), at(2)), -1, Rule::Zigzag},          // 38
+    {.sided = true, .left = e(at(-3.6f), at(2)), .right = e(at(3.6f), at(2)), .curve = -1, .rule = Rule::Zigzag},  // 38
 }};
 
 float draw(Coord c) { return c.lo == c.hi ? c.lo : eng::rng().range(c.lo, c.hi); }

@@ -34,11 +34,11 @@ public:
         int burstSlot;
     };
     static constexpr std::array<Row, 5> kRows = {{
-        {0b00001, 0b11110, -1},
-        {0b00010, 0b11101, -1},
-        {0b00000, 0b11001, 2},
-        {0b00000, 0b10101, 3},
-        {0b00000, 0b01101, 4},
+        {.on = 0b00001, .off = 0b11110, .burstSlot = -1},
+        {.on = 0b00010, .off = 0b11101, .burstSlot = -1},
+        {.on = 0b00000, .off = 0b11001, .burstSlot = 2},
+        {.on = 0b00000, .off = 0b10101, .burstSlot = 3},
+        {.on = 0b00000, .off = 0b01101, .burstSlot = 4},
     }};
 
     int numLv = 0;

@@ -38,19 +38,19 @@ constexpr float kMpSwitchCost = 100.0f;
 // screen, or at the ship, which then has to be alive.
 struct BombRule {
     int entry;
-    bool atShip;
-    bool withBaohu;
+    bool atShip = false;
+    bool withBaohu = false;
 };
 constexpr std::array<BombRule, 21> kBombRules = {{
-    {0, false, false}, {0, false, false}, {0, false, false}, {0, false, false}, {0, false, false},
-    {0, false, false}, {0, false, false}, {0, false, false}, {0, false, false}, {0, false, false},
-    {0, false, false}, {0, false, false}, {0, false, false}, {0, false, false}, {0, false, false},
-    {1, false, false},  // 15
-    {2, true, true},    // 16
-    {3, true, false},   // 17
-    {5, true, false},   // 18
-    {6, true, false},   // 19
-    {4, true, false},   // 20
+    {.entry = 0}, {.entry = 0}, {.entry = 0}, {.entry = 0}, {.entry = 0},
+    {.entry = 0}, {.entry = 0}, {.entry = 0}, {.entry = 0}, {.entry = 0},
+    {.entry = 0}, {.entry = 0}, {.entry = 0}, {.entry = 0}, {.entry = 0},
+    {.entry = 1},  // 15
+    {.entry = 2, .atShip = true, .withBaohu = true},  // 16
+    {.entry = 3, .atShip = true},  // 17
+    {.entry = 5, .atShip = true},  // 18
+    {.entry = 6, .atShip = true},  // 19
+    {.entry = 4, .atShip = true},  // 20
 }};
 constexpr int kTwoFormShip = 21;
 constexpr int kBoomPaidShip21 = 7;

@@ -29,9 +29,9 @@ struct LoggedCell {
 };
 // Row 1 is the first row under the header line.
 constexpr LoggedCell kLoggedCells[] = {
-    {"读取名称：", 1, 1},
-    {"读取整型：", 1, 2},
-    {"读取浮点数：", 1, 8},
+    {.label = "读取名称：", .row = 1, .col = 1},
+    {.label = "读取整型：", .row = 1, .col = 2},
+    {.label = "读取浮点数：", .row = 1, .col = 8},
 };
 
 }  // namespace

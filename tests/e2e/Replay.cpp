@@ -72,6 +72,10 @@ bool parseSetting(const std::vector<std::string>& w, Replay& r) {
     if (key == "scene") return w.size() == 2 && (r.scene = w[1], true);
     if (key == "frames") return w.size() == 2 && number(w[1], r.frames) && r.frames > 0;
     if (key == "set") return w.size() == 2 && (r.sets.push_back(w[1]), true);
+    if (key == "setting") return w.size() == 2 && (r.settings.push_back(w[1]), true);
+    if (key == "lang") return w.size() == 2 && (r.lang = w[1], true);
+    if (key == "ads") return w.size() == 2 && (r.ads = w[1], true);
+    if (key == "now") return w.size() == 3 && (r.now = eng::parseDateTime(w[1] + " " + w[2])).has_value();
     if (key == "checkpoints") {
         for (size_t k = 1; k < w.size(); ++k) {
             uint64_t f = 0;
@@ -265,6 +269,10 @@ Playback play(const Replay& replay, const std::function<void(eng::Engine&)>& onF
     o.dt = replay.dt;
     o.scene = replay.scene;
     o.sets = replay.sets;
+    o.settings = replay.settings;
+    o.lang = replay.lang;
+    o.ads = replay.ads;
+    o.now = replay.now;
     std::string error;
     std::unique_ptr<app::Game> g = startHeadless(o, error);
     eng::InputScriptResult script = eng::parseInputScript(replay.input, eng::Screen::size());

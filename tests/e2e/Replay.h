@@ -10,6 +10,10 @@
 //     frames 300
 //     checkpoints 60 120 300        (frames whose full checksum and state are stored)
 //     set FIELD=VALUE               (before the scene is built, like --set)
+//     setting KEY=VALUE             (stored before the first scene, like --setting)
+//     lang NAME                     (the system language, like --lang)
+//     ads SPEC                      (the local rewarded-video service's script, like --ads)
+//     now YYYY-MM-DD HH:MM:SS       (the local clock at frame 0, like --now)
 //     at FRAME set FIELD=VALUE      (after that frame; the battle's start resets many fields)
 //     at FRAME wave N               (the wave director jumps to wave N)
 //     at FRAME interval SECONDS     (the wave director's time between tokens)
@@ -33,6 +37,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/DateTime.h"
 
 namespace e2e {
 
@@ -49,6 +54,10 @@ struct Replay {
     uint64_t frames = 0;
     std::vector<uint64_t> checkpoints;
     std::vector<std::string> sets;
+    std::vector<std::string> settings;  // stored before the first scene, like --setting
+    std::string lang;                   // the system language, like --lang
+    std::string ads;                    // the local video service's script, like --ads
+    std::optional<eng::DateTime> now;   // the local clock at frame 0, like --now
     std::vector<ReplayAction> actions;
     std::string input;  // the pointer script with the line macros expanded
 };

@@ -137,12 +137,30 @@ TEST(ReplayMachinery, AMalformedReplayNamesItsLine) {
         {"frames 10\ncheckpoints 20\n", "after the last frame"},
         {"seed 1\n", "frames"},
         {"frames 10\ninput\n1-x move 1 2 3 4\n", "line 3"},
+        {"frames 10\nnow 2026-13-01 12:00:00\n", "line 2"},
+        {"frames 10\nnow 2026-03-01\n", "line 2"},
+        {"frames 10\nlang\n", "line 2"},
     };
     for (const Row& row : rows) {
         std::string error;
         EXPECT_FALSE(e2e::parseReplay(row.text, error)) << row.text;
         EXPECT_NE(error.find(row.says), std::string::npos) << row.text << " -> " << error;
     }
+}
+
+TEST(ReplayMachinery, TheLanguageStoredKeysAdsAndClockLinesReachTheGameAsTheRunnersOptionsDo) {
+    const std::string text = std::string("scene Brakmoor\nlang ja_JP.UTF-8\nsetting guide=1\nads none\nnow 2026-03-01 12:00:00\n") + kProbe;
+    e2e::Replay r = probe(text);
+    EXPECT_EQ(r.lang, "ja_JP.UTF-8");
+    EXPECT_EQ(r.settings, std::vector<std::string>{"guide=1"});
+    EXPECT_EQ(r.ads, "none");
+    ASSERT_TRUE(r.now);
+    e2e::Playback p = e2e::play(r);
+    ASSERT_EQ(p.failure, "");
+    const std::string& state = p.recording.checkpoints.at(0).state;
+    EXPECT_NE(state.find("\"guideGround\":\"on 0 "), std::string::npos) << "a stored guide stays hidden: " << state;
+    r.settings = {"noSuchKey=1"};
+    EXPECT_NE(e2e::play(r).failure.find("noSuchKey"), std::string::npos);
 }
 
 TEST(ReplayMachinery, AGameThatCannotStartOrABadActionIsAFailureNotACrash) {

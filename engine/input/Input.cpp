@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -10,6 +12,8 @@ Input* Input::current() {
 }
 
 void Input::inject(PointerEvent e) { injected_.push_back(e); }
+
+void Input::injectScroll(Vec2 notches) { scrolled_ = scrolled_ + notches; }
 
 void Input::setScript(std::vector<ScriptedPointerEvent> events) {
     script_ = std::move(events);
@@ -36,6 +40,7 @@ void Input::apply(const PointerEvent& e) {
 void Input::beginFrame(Engine& engine) {
     state_.pressed = false;
     state_.released = false;
+    state_.scroll = std::exchange(scrolled_, Vec2{});
     while (scriptNext_ < script_.size() && script_[scriptNext_].frame <= engine.frameCount())
         apply(script_[scriptNext_++].event);
     auto events = std::move(injected_);

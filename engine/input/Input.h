@@ -24,6 +24,8 @@ public:
 
     // Main thread only (the window backend calls it from its own first-step hook).
     void inject(PointerEvent e);
+    // A wheel turn, added up with the others until the next frame begins.
+    void injectScroll(Vec2 notches);
     // Replaces any script not yet played.
     void setScript(std::vector<ScriptedPointerEvent> events);
     // Scripted events not yet applied.
@@ -53,6 +55,7 @@ private:
     bool captured_ = false;
     bool holdBlocked_ = false;     // the press under way belongs to the layer that captured it
     std::vector<PointerEvent> injected_;
+    Vec2 scrolled_;
     std::vector<ScriptedPointerEvent> script_;
     size_t scriptNext_ = 0;
 };

@@ -19,6 +19,9 @@ struct PointerState {
     bool held = false;      // is down now (after this frame's events)
     bool released = false;  // went up during this frame
     Vec2 position;          // where the last event of any kind put it
+    // The mouse wheel's turn during this frame, in notches: +y away from the player (scroll up),
+    // +x to the right. Zero on a touch screen and in scripts.
+    Vec2 scroll;
 };
 
 }  // namespace eng

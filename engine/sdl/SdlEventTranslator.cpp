@@ -25,6 +25,12 @@ void SdlEventTranslator::translate(const SDL_Event& e, Result& out) {
             last_ = mousePixels(e.motion.x, e.motion.y);
             out.pointer.push_back({PointerEvent::Type::Move, last_});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            out.scroll += Vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * flip;
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: finger(e.tfinger, out); break;

@@ -10,6 +10,8 @@
 // - Losing focus, minimising or hiding the window is the pause notice (true); getting all three
 //   back is the notice to go on (false). A pointer held when the focus goes is released there, so
 //   the game never sees a finger stuck down while the player is away.
+// - The mouse wheel is added up in notches, +y away from the player, whichever way round the
+//   system has it (a "natural" flipped wheel is turned back).
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,7 @@ class SdlEventTranslator {
 public:
     struct Result {
         std::vector<PointerEvent> pointer;
+        Vec2 scroll;                // wheel notches
         std::optional<bool> pause;  // the notice to give, when the state changed
         bool quit = false;
         bool resized = false;

@@ -111,8 +111,10 @@ bool SdlWindow::pumpEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) {
         SdlEventTranslator::Result r;
         events_.translate(e, r);
-        if (Input* input = engine.module<Input>())
+        if (Input* input = engine.module<Input>()) {
             for (const PointerEvent& p : r.pointer) input->inject(p);
+            if (r.scroll.x != 0.0f || r.scroll.y != 0.0f) input->injectScroll(r.scroll);
+        }
         // Each notice as it happens, so a quick switch away and back is heard as both.
         if (r.pause) {
             Platform* p = engine.module<Platform>();

@@ -10,6 +10,8 @@
 // moves; at the release: up, then click (when released over the object that took the press and
 // no drag of another object took the press over), then end-drag. A drag that begins on an object
 // other than the one that took the press ends that press: it gets its up, and no click follows.
+// A turn of the mouse wheel goes to the object under the pointer as a scroll event, after that
+// frame's press events.
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -27,6 +29,7 @@ struct PointerEventData {
     const Camera* pressEventCamera = nullptr;
     ObjRef pressed;             // the object that took the press, if any
     bool dragging = false;
+    Vec2 scrollDelta;           // a wheel turn in notches, +y up (scroll events only)
 };
 
 class PointerDownHandler {
@@ -56,6 +59,13 @@ public:
     // Sliders and scroll bars follow the finger at once; other draggables wait for the threshold,
     // so that a tap that wobbles a little is still a tap.
     virtual bool usesDragThreshold() const { return true; }
+};
+
+// The mouse wheel, turned over the object (or a child of it); pressed or not.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(const PointerEventData& e) = 0;
 };
 
 class BeginDragHandler {

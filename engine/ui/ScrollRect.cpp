@@ -147,6 +147,19 @@ void ScrollRect::onDrag(const PointerEventData& e) {
 
 void ScrollRect::onEndDrag(const PointerEventData&) { dragging_ = false; }
 
+// Turning the wheel up shows what lies above: the content moves down.
+void ScrollRect::onScroll(const PointerEventData& e) {
+    RectTransform* c = content.get();
+    if (!c || !isActiveAndEnabled()) return;
+    const Transform* parent = c->gameObject().transform().parent();
+    const Vec2 scale = parent ? parent->lossyScale() : Vec2{1.0f, 1.0f};
+    const float x = horizontal && !span(false).fits() ? -e.scrollDelta.x : 0.0f;
+    const float y = vertical && !span(true).fits() ? -e.scrollDelta.y : 0.0f;
+    moveContent(Vec2{x * scale.x, y * scale.y} * scrollSensitivity);
+    clampContent();
+    pushToBars();
+}
+
 void ScrollRect::remapRefs(const RefRemap& remap) {
     content = remap(content);
     viewport = remap(viewport);

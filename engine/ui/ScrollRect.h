@@ -9,6 +9,8 @@
 //
 // The scroll bars and the content follow each other: a bar's value set by code (or by dragging
 // the bar) moves the content at the next UI step; dragging the content sets the bars at once.
+// The mouse wheel over the view moves the content by scrollSensitivity layout pixels a notch, and
+// the bars with it.
 #include <cmath>
 
 #include "engine/core/Handle.h"
@@ -21,7 +23,8 @@ namespace eng::ui {
 class ScrollRect : public ComponentOf<ScrollRect>,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // none: its own rectangle
@@ -29,6 +32,7 @@ public:
     bool vertical = true;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
+    float scrollSensitivity = 60.0f;  // layout pixels a wheel notch
 
     float horizontalNormalizedPosition() const;
     float verticalNormalizedPosition() const;
@@ -45,6 +49,7 @@ public:
     void onBeginDrag(const PointerEventData& e) override;
     void onDrag(const PointerEventData& e) override;
     void onEndDrag(const PointerEventData& e) override;
+    void onScroll(const PointerEventData& e) override;
 
 private:
     struct Span {

@@ -204,6 +204,17 @@ void UI::dispatch(const PointerState& p) {
         move(p.position);
     }
     if (p.released && press_.active) release(p.position);
+    if (p.scroll.x != 0.0f || p.scroll.y != 0.0f) scroll(p.position, p.scroll);
+}
+
+void UI::scroll(Vec2 at, Vec2 notches) {
+    Graphic* g = raycast(at);
+    GameObject* target = handlerTarget<ScrollHandler>(g ? &g->gameObject() : nullptr);
+    if (!target) return;
+    PointerEventData e;
+    e.position = at;
+    e.scrollDelta = notches;
+    send<ScrollHandler>(target, [&](ScrollHandler& h) { h.onScroll(e); });
 }
 
 PointerEventData UI::eventData(Vec2 at) const {

@@ -93,6 +93,7 @@ private:
     void press(Vec2 at);
     void move(Vec2 at);
     void release(Vec2 at);
+    void scroll(Vec2 at, Vec2 notches);
     PointerEventData eventData(Vec2 at) const;
 
     Engine* engine_ = nullptr;

@@ -108,6 +108,24 @@ TEST_F(Translator, APointerHeldWhenTheFocusGoesIsReleased) {
     EXPECT_TRUE(later.pointer.empty()) << "the late button release is not a second up";
 }
 
+TEST_F(Translator, TheWheelIsAddedUpInNotchesAndAFlippedWheelIsTurnedBack) {
+    auto wheel = [](int x, int y, Uint32 direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = x;
+        e.wheel.y = y;
+        e.wheel.direction = direction;
+        return e;
+    };
+    SdlEventTranslator::Result r;
+    for (const SDL_Event& e : {wheel(0, 1, SDL_MOUSEWHEEL_NORMAL), wheel(0, 2, SDL_MOUSEWHEEL_NORMAL),
+                               wheel(1, -1, SDL_MOUSEWHEEL_FLIPPED)})
+        t.translate(e, r);
+    EXPECT_FLOAT_EQ(r.scroll.x, -1.0f);
+    EXPECT_FLOAT_EQ(r.scroll.y, 4.0f);
+    EXPECT_TRUE(r.pointer.empty()) << "the wheel is no press";
+}
+
 TEST_F(Translator, CloseQuitsAndResizingIsReported) {
     EXPECT_TRUE(feed({windowEvent(SDL_WINDOWEVENT_CLOSE)}).quit);
     SDL_Event quit{};

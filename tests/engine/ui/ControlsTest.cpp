@@ -222,6 +222,23 @@ TEST_F(ScrollTest, AnEventTriggerHearsTheViewsOwnReleaseAndEndOfDragOnly) {
     EXPECT_EQ(heardEvents, (std::vector<std::string>{"down", "up"}));
 }
 
+TEST_F(ScrollTest, TheWheelOverTheViewScrollsItWithinItsEnds) {
+    scroll->scrollSensitivity = 100.0f;
+    moveTo({540, 960});
+    input->injectScroll({0.0f, -2.0f});  // two notches toward the player: further down
+    engine.step();
+    EXPECT_FLOAT_EQ(contentTop(), 560.0f);
+    EXPECT_FLOAT_EQ(bar->value(), 0.75f);
+    input->injectScroll({0.0f, 5.0f});
+    engine.step();
+    EXPECT_FLOAT_EQ(contentTop(), 760.0f) << "no further than the top";
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    moveTo({100, 100});
+    input->injectScroll({0.0f, -2.0f});
+    engine.step();
+    EXPECT_FLOAT_EQ(contentTop(), 760.0f) << "the wheel beside the view moves nothing";
+}
+
 TEST_F(ScrollTest, ContentThatFitsCannotMoveAndReadsAsScrolledToTheEnd) {
     content->sizeDelta = {400, 300};
     engine.step();

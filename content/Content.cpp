@@ -8,6 +8,7 @@
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/ShipTemplates.h"
 #include "content/templates/WeaponTemplates.h"
+#include "game/screens/TapToStart.h"
 
 namespace content {
 
@@ -26,6 +27,6 @@ void registerAll(eng::Engine& engine) {
     registerScenes(engine);
 }
 
-const char* firstScene() { return "Brakmoor"; }
+const char* firstScene() { return game::TapToStart::kScene; }
 
 }  // namespace content

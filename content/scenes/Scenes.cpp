@@ -5,7 +5,9 @@
 #include "content/scenes/EndAdsScene.h"
 #include "content/scenes/EndScene.h"
 #include "content/scenes/HangarScene.h"
+#include "content/scenes/LoadingScene.h"
 #include "content/scenes/StoryScene.h"
+#include "content/scenes/TitleScene.h"
 
 namespace content {
 
@@ -18,6 +20,8 @@ void registerScenes(eng::Engine& engine) {
     registerEndAdsScene(engine);
     registerHangarScene(engine);
     registerStoryScene(engine);
+    registerTitleScene(engine);
+    registerLoadingScene(engine);
 }
 
 }  // namespace content

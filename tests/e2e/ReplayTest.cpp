@@ -76,6 +76,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RecordedReplay);
 // A short battle with a drag, used to check the machinery itself.
 constexpr const char* kProbe = R"(seed 3
 dt 1/60
+scene Brakmoor
 frames 180
 checkpoints 60 120 180
 input
@@ -170,6 +171,9 @@ TEST(ReplayMachinery, AGameThatCannotStartOrABadActionIsAFailureNotACrash) {
     r = probe();
     r.actions.push_back({10, "set", "characterId=abc"});
     EXPECT_NE(e2e::play(r).failure.find("frame 10"), std::string::npos);
+    r = probe();
+    r.input += "176 tap HUD/No such button\n";
+    EXPECT_NE(e2e::play(r).failure.find("HUD/No such button"), std::string::npos) << "the runner's own tap";
 }
 
 }  // namespace

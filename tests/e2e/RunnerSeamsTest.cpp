@@ -156,4 +156,28 @@ TEST_F(TapTiming, PauseAndResumeAreTheApplicationsNotice) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+TEST(RunnerTitle, AFreshDataFolderShowsTheGateUntilAgreedAndTheNextRunGoesStraightToTheTitle) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "runner_consent";
+    std::filesystem::remove_all(dir);
+    const std::string agree = e2e::tempFile("agree.txt",
+                                            "10 tap Consent/PPObj/Panel/pdBarObj 0.5 0.95\n"
+                                            "20 tap Consent/PPObj/Panel/agreeBut\n");
+    RunResult first = run({"--headless", "--frames", "30", "--data-dir", dir.string(), "--input", agree, "--print",
+                           "ui,settings"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_TRUE(has(first.out, R"("scene":"Title")")) << "the game opens on the title";
+    EXPECT_TRUE(has(first.out, R"("Consent/PPObj":{"on":false,)")) << first.out.substr(0, 3000);
+    EXPECT_TRUE(has(first.out, R"("settings":{"pp":1})"));
+
+    const std::string go = e2e::tempFile("go.txt", "100 down 540 960\n102 up 540 960\n");
+    RunResult second = run({"--headless", "--frames", "1", "--data-dir", dir.string(), "--print", "ui"});
+    EXPECT_TRUE(has(second.out, R"("Consent/PPObj":{"on":false,)")) << "no gate on the next run";
+    RunResult third =
+        run({"--headless", "--frames", "110", "--data-dir", dir.string(), "--input", go, "--print-state"});
+    ASSERT_EQ(third.code, 0) << third.err;
+    EXPECT_TRUE(has(third.out, R"("scene":"Main")")) << "a press after 1.5 s opens the hangar";
+    RunResult fresh = run({"--headless", "--frames", "110", "--input", go, "--print-state"});
+    EXPECT_TRUE(has(fresh.out, R"("scene":"Title")")) << "without consent a press leads nowhere";
+}
+
 }  // namespace

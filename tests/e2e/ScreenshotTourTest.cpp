@@ -33,9 +33,8 @@ struct Tour {
     explicit Tour(std::vector<std::string> sets = {}, std::string scene = {}, int width = 0, int height = 0) {
         app::Options o;
         o.seed = 21;
-        o.scene = "Brakmoor";
         o.sets = std::move(sets);
-        o.scene = scene;
+        o.scene = scene.empty() ? "Brakmoor" : scene;
         std::string error;
         game = e2e::startHeadless(o, error, width, height);
         EXPECT_TRUE(game) << error;

@@ -130,6 +130,8 @@ TEST_F(PanelSceneTest, TheReturnLeadsThroughEndAdsToTheHangarAndItsButtonBackInt
     frames(1);  // the hangar's start selects the ship its carousel shows
     press("startButton");
     frames(1);
+    EXPECT_EQ(engine().activeScene(), "Loading");
+    frames(2);
     EXPECT_EQ(engine().activeScene(), "Brakmoor");
     EXPECT_EQ(G_V_C::surScore, 0);
 }

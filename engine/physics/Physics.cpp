@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -155,8 +156,10 @@ void Physics::World::sync() {
         p.refresh();
         if (!p.valid) {
             e.x0 = e.x1 = e.y0 = e.y1 = far;
+            e.group = SweepAndPrune::kNoGroup;
             continue;
         }
+        e.group = static_cast<uint8_t>(std::countr_zero(p.tagBit));
         e.x0 = p.aabb.lowerBound.x;
         e.x1 = p.aabb.upperBound.x;
         e.y0 = p.aabb.lowerBound.y;
@@ -167,7 +170,12 @@ void Physics::World::sync() {
 void Physics::World::findTouching() {
     found.clear();
     sweep.sort();
-    sweep.sweep([this](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
+    // Which tags anyone of a tag listens to, so that whole groups that nobody hears are skipped.
+    uint64_t groupHears[SweepAndPrune::kGroups] = {};
+    for (const SweepAndPrune::Entry& e : sweep.entries())
+        if (e.group != SweepAndPrune::kNoGroup) groupHears[e.group] |= proxies[e.slot].hears;
+    auto meet = [&](size_t ga, size_t gb) { return ((groupHears[ga] >> gb) & 1) || ((groupHears[gb] >> ga) & 1); };
+    sweep.sweepGroups(meet, [this](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
         const Proxy& pa = proxies[a.slot];
         const Proxy& pb = proxies[b.slot];
         if (!pa.valid || !pb.valid || pa.object == pb.object) return;

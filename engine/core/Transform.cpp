@@ -38,8 +38,8 @@ Vec2 Transform::lossyScale() const {
     return s;
 }
 
-Vec2 Transform::up() const { return eng::rotate({0.0f, 1.0f}, rotationRaw()); }
-Vec2 Transform::right() const { return eng::rotate({1.0f, 0.0f}, rotationRaw()); }
+Vec2 Transform::up() const { return worldTurn_.rotate({0.0f, 1.0f}, rotationRaw()); }
+Vec2 Transform::right() const { return worldTurn_.rotate({1.0f, 0.0f}, rotationRaw()); }
 
 void Transform::setUp(Vec2 dir) {
     if (dir.sqrLength() == 0.0f) return;
@@ -47,18 +47,18 @@ void Transform::setUp(Vec2 dir) {
 }
 
 void Transform::translate(Vec2 delta, Space space) {
-    Vec2 worldDelta = space == Space::Self ? eng::rotate(delta, rotationRaw()) : delta;
+    Vec2 worldDelta = space == Space::Self ? worldTurn_.rotate(delta, rotationRaw()) : delta;
     setPosition(position() + worldDelta);
 }
 
 Vec2 Transform::transformPoint(Vec2 local) const {
-    Vec2 p = eng::rotate(Vec2::scale(local, localScale_), localRot_) + localPos_;
+    Vec2 p = localTurn_.rotate(Vec2::scale(local, localScale_), localRot_) + localPos_;
     return parent_ ? parent_->transform_.transformPoint(p) : p;
 }
 
 Vec2 Transform::inverseTransformPoint(Vec2 world) const {
     Vec2 p = parent_ ? parent_->transform_.inverseTransformPoint(world) : world;
-    p = eng::rotate(p - localPos_, -localRot_);
+    p = localUnturn_.rotate(p - localPos_, -localRot_);
     return {localScale_.x != 0.0f ? p.x / localScale_.x : 0.0f, localScale_.y != 0.0f ? p.y / localScale_.y : 0.0f};
 }
 

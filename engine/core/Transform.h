@@ -1,6 +1,9 @@
 #pragma once
 // 2D transform with parents. Rotation is about z in degrees, counter-clockwise positive;
 // an unturned object's up is +y. World values are computed through the parent chain.
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +14,29 @@ namespace eng {
 class GameObject;
 
 enum class Space { Self, World };
+
+// Turns vectors by an angle, keeping the sine and cosine while the angle stays the same to the
+// bit: most things turn rarely or never, and the same turn is read many times a frame. The
+// result is eng::rotate's to the bit.
+class TurnCache {
+public:
+    Vec2 rotate(Vec2 v, float deg) const {
+        const uint32_t bits = std::bit_cast<uint32_t>(deg);
+        if (!known_ || bits != bits_) {
+            const float r = deg * kDeg2Rad;
+            c_ = std::cos(r);
+            s_ = std::sin(r);
+            bits_ = bits;
+            known_ = true;
+        }
+        return {v.x * c_ - v.y * s_, v.x * s_ + v.y * c_};
+    }
+
+private:
+    mutable float c_ = 1.0f, s_ = 0.0f;
+    mutable uint32_t bits_ = 0;
+    mutable bool known_ = false;
+};
 
 class Transform {
 public:
@@ -49,8 +75,8 @@ public:
 
     Vec2 transformPoint(Vec2 local) const;
     Vec2 inverseTransformPoint(Vec2 world) const;
-    Vec2 transformDirection(Vec2 local) const { return eng::rotate(local, rotationRaw()); }
-    Vec2 inverseTransformDirection(Vec2 world) const { return eng::rotate(world, -rotationRaw()); }
+    Vec2 transformDirection(Vec2 local) const { return worldTurn_.rotate(local, rotationRaw()); }
+    Vec2 inverseTransformDirection(Vec2 world) const { return worldUnturn_.rotate(world, -rotationRaw()); }
 
     Transform* parent() const;
     GameObject* parentObject() const { return parent_; }
@@ -75,6 +101,8 @@ private:
     float localRot_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
     float z_ = 0.0f;
+    // By the local angle, its negative, the world angle and its negative.
+    TurnCache localTurn_, localUnturn_, worldTurn_, worldUnturn_;
 };
 
 }  // namespace eng

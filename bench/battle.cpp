@@ -2,14 +2,23 @@
 // with a special weapon running on endless MP and every supply-store boost on, for ship 21 and
 // two other ships. Each scene is played headless (the simulation alone: per-frame p50, p99 and
 // max, and simulated seconds per wall second), then again drawn through the software renderer at
-// 540 x 960 (the full frame: simulation, frame description and painting).
+// 540 x 960 and 1080 x 1920 (the full frame: simulation, frame description and painting).
 //
-//   bench_battle [--frames N] [--drawn N] [--seed S]   (build Release for figures that mean anything)
+// Then the load series: the first scene again with the wave director's interval cut step by step,
+// so that the live objects rise from about 300 to about 1,700; the mean cost of a frame at each
+// load, and the growth exponent fitted to them (1 is linear). Last, a whole battle of 100 waves
+// at difficulty 3, played as the soak runs play it, in simulated seconds per wall second.
+//
+//   bench_battle [--frames N] [--drawn N] [--seed S] [--only scenes|load|full]
 // --frames: simulated frames a scene (default 7200, two minutes); --drawn: frames drawn a scene
-// after 25 s of the battle (default 300).
-// Targets on the development machine: simulation p99 under 2 ms, full frame p99 under 8 ms.
+// after 25 s of the battle (default 300); --only: one part alone. Build Release for figures that
+// mean anything.
+// Targets on the development machine: simulation p99 under 2 ms; full frame p99 under 4 ms at
+// 540 x 960 and 8 ms at 1080 x 1920; growth exponent at most 1.1 and at most 0.15 ms a frame at
+// 1,700 objects; the whole battle at least 1,000 simulated seconds per wall second.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +34,7 @@
 #include "engine/sdl/SoftwareCanvas.h"
 #include "game/enemies/UnitStateProperty.h"
 #include "tests/e2e/BattleDriver.h"
+#include "tests/e2e/Soak.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -51,7 +61,8 @@ constexpr uint64_t kDrawnFrom = 1500;
 constexpr double kBossLifetime = 20.0;
 
 struct Figures {
-    double p50 = 0, p99 = 0, max = 0, simPerWall = 0;
+    double p50 = 0, p99 = 0, max = 0, mean = 0, simPerWall = 0;
+    double meanLive = 0;
     size_t mostLive = 0;
     int lastWave = 0;
 };
@@ -64,6 +75,7 @@ Figures summarise(std::vector<double> ms, double simulated, double wall) {
     f.p50 = at(0.5);
     f.p99 = at(0.99);
     f.max = ms.back();
+    f.mean = wall * 1000.0 / static_cast<double>(ms.size());
     f.simPerWall = wall > 0 ? simulated / wall : 0;
     return f;
 }
@@ -83,66 +95,155 @@ void finishLingeringBoss(eng::Engine& e, eng::ObjRef& seen, double& since) {
         if (auto* unit = boss->getComponent<game::UnitStateProperty>()) unit->hp = 0.0f;
 }
 
-// Plays one scene for `frames` frames and measures those after `measureFrom`; with a canvas, each
-// measured frame is also drawn on it.
-Figures play(const Scene& s, uint64_t frames, uint64_t measureFrom, uint64_t seed, eng::SoftwareCanvas* canvas,
-             const std::shared_ptr<eng::FontLibrary>& fonts) {
+struct Run {
+    uint64_t frames = 0;
+    uint64_t measureFrom = 0;
+    uint64_t seed = 0;
+    float spawnInterval = 0.0f;  // the wave director's time between tokens; 0 leaves the game's
+    eng::SoftwareCanvas* canvas = nullptr;  // each measured frame is also drawn on it
+    int width = 0, height = 0;              // the canvas's size
+};
+
+// Plays one scene for `frames` frames and measures those after `measureFrom`.
+Figures play(const Scene& s, const Run& run, const std::shared_ptr<eng::FontLibrary>& fonts) {
     app::Options o;
-    o.seed = seed;
+    o.seed = run.seed;
     o.scene = "Brakmoor";
-    o.frames = frames;
+    o.frames = run.frames;
     o.sets = {"Level=3", "characterId=" + std::to_string(s.ship), "equiment1Lv=5"};
     std::string error;
     e2e::LogCapture log;
-    std::unique_ptr<app::Game> g = canvas ? e2e::startHeadless(o, error, 540, 960) : e2e::startHeadless(o, error);
+    std::unique_ptr<app::Game> g = e2e::startHeadless(o, error, run.width, run.height);
     if (!g) {
         std::fprintf(stderr, "bench_battle: %s\n", error.c_str());
         std::exit(2);
     }
     eng::Engine& e = g->engine();
-    if (canvas) eng::installTextMeasurer(e, fonts);
-    e.module<eng::Input>()->setScript(e2e::sweepingFinger(frames, eng::Screen::size()));
+    if (run.canvas) eng::installTextMeasurer(e, fonts);
+    e.module<eng::Input>()->setScript(e2e::sweepingFinger(run.frames, eng::Screen::size()));
     eng::Renderer* renderer = e.module<eng::Renderer>();
     std::vector<double> ms;
-    double wall = 0;
+    double wall = 0, liveSum = 0;
     eng::ObjRef boss;
     double bossSince = 0;
-    Figures f;
-    for (uint64_t n = 1; n <= frames; ++n) {
+    size_t mostLive = 0;
+    for (uint64_t n = 1; n <= run.frames; ++n) {
         // Fields reset by the battle's start are set after its first frame, the MP every frame.
         if (n == 2) {
             e2e::applySets(boosts(s));
             e2e::jumpToWave(e, kFirstWave);
+            if (run.spawnInterval > 0.0f) e2e::setSpawnInterval(e, run.spawnInterval);
         }
         if (n > 2) e2e::applySets({"skillTime=100000"});
         finishLingeringBoss(e, boss, bossSince);
-        const bool measured = n > measureFrom;
+        const bool measured = n > run.measureFrom;
         Clock::time_point t0 = Clock::now();
         e.step();
-        if (canvas && measured) canvas->paint(renderer->buildFrame(e));
+        if (run.canvas && measured) run.canvas->paint(renderer->buildFrame(e));
         double dt = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const size_t live = e.liveObjectCount();
         if (measured) {
             ms.push_back(dt);
             wall += dt / 1000.0;
+            liveSum += static_cast<double>(live);
         }
-        f.mostLive = std::max(f.mostLive, e.liveObjectCount());
+        mostLive = std::max(mostLive, live);
     }
     Figures out = summarise(ms, static_cast<double>(ms.size()) * o.dt, wall);
-    out.mostLive = f.mostLive;
+    out.mostLive = mostLive;
+    out.meanLive = ms.empty() ? 0.0 : liveSum / static_cast<double>(ms.size());
     out.lastWave = game::G_V_C::waveCount;
     if (!log.errors.empty()) std::fprintf(stderr, "  %zu error lines, the first: %s\n", log.errors.size(), log.errors[0].c_str());
     return out;
 }
 
 void print(const char* what, const Scene& s, const Figures& f) {
-    std::printf("%-22s %-10s p50 %6.3f ms  p99 %6.3f ms  max %7.3f ms  %8.2f sim s / wall s  live <= %zu  wave %d\n", s.name,
-                what, f.p50, f.p99, f.max, f.simPerWall, f.mostLive, f.lastWave);
+    std::printf("%-22s %-18s p50 %6.3f ms  p99 %6.3f ms  max %7.3f ms  %8.2f sim s / wall s  live <= %zu  wave %d\n",
+                s.name, what, f.p50, f.p99, f.max, f.simPerWall, f.mostLive, f.lastWave);
+}
+
+void playScenes(uint64_t frames, uint64_t drawn, uint64_t seed) {
+    std::printf("battle from wave %d at difficulty 3: %llu frames simulated; %llu drawn after %llu, seed %llu\n",
+                kFirstWave, static_cast<unsigned long long>(frames), static_cast<unsigned long long>(drawn),
+                static_cast<unsigned long long>(kDrawnFrom), static_cast<unsigned long long>(seed));
+    for (const Scene& s : kScenes)
+        print("simulation", s, play(s, {.frames = frames, .measureFrom = std::min(kWarmUp, frames / 4), .seed = seed}, nullptr));
+    auto fonts = std::make_shared<eng::FontLibrary>();
+    if (!fonts->available()) std::printf("(no font: texts are not drawn: %s)\n", fonts->problem().c_str());
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        eng::SoftwareCanvas canvas(w, h, fonts);
+        if (!canvas.ok()) {
+            std::fprintf(stderr, "bench_battle: %s\n", canvas.error().c_str());
+            std::exit(1);
+        }
+        const std::string what = "full frame " + std::to_string(w) + "x" + std::to_string(h);
+        for (const Scene& s : kScenes)
+            print(what.c_str(), s,
+                  play(s, {.frames = kDrawnFrom + drawn, .measureFrom = kDrawnFrom, .seed = seed, .canvas = &canvas,
+                           .width = w, .height = h},
+                       fonts));
+    }
+}
+
+// The slope of log(ms) over log(live objects), by least squares.
+double growthExponent(const std::vector<std::pair<double, double>>& liveAndMs) {
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (auto [live, ms] : liveAndMs) {
+        if (!(live > 0 && ms > 0)) continue;
+        double x = std::log(live), y = std::log(ms);
+        n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    double d = n * sxx - sx * sx;
+    return d != 0 ? (n * sxy - sx * sy) / d : 0.0;
+}
+
+// Shorter intervals between the wave script's tokens keep more enemies, and their bullets, alive.
+constexpr float kLoadIntervals[] = {2.0f, 0.5f, 0.2f, 0.1f, 0.05f, 0.03f};
+
+void playLoads(uint64_t frames, uint64_t seed) {
+    std::printf("load series: %s from wave %d, %llu frames each, the first %llu not measured\n", kScenes[0].name,
+                kFirstWave, static_cast<unsigned long long>(frames), static_cast<unsigned long long>(kDrawnFrom));
+    std::vector<std::pair<double, double>> points;
+    for (float interval : kLoadIntervals) {
+        Figures f = play(kScenes[0], {.frames = frames, .measureFrom = kDrawnFrom, .seed = seed, .spawnInterval = interval}, nullptr);
+        std::printf("  token every %5.2f s   live %7.1f (<= %zu)   mean %6.3f ms  p50 %6.3f ms  p99 %6.3f ms\n", interval,
+                    f.meanLive, f.mostLive, f.mean, f.p50, f.p99);
+        points.emplace_back(f.meanLive, f.mean);
+    }
+    std::printf("growth exponent of the frame cost over the live objects: %.2f\n", growthExponent(points));
+}
+
+// The soak runs' way through the whole battle: the sweeping finger, a token every 0.1 s, a boss
+// finished off after 6 s, hit points that no stray bullet exhausts.
+void playFullBattle(uint64_t seed) {
+    e2e::SoakConfig c;
+    c.ship = 0;
+    c.seed = seed;
+    c.frames = 60 * 60 * 12;
+    c.spawnInterval = 0.1f;
+    c.bossLifetime = 6.0f;
+    c.sets = {"Level=3", "equiment1Lv=5"};
+    c.setsAfterStart = {"CharacterHp=1000000", "equiment1Lv=5"};
+    Clock::time_point t0 = Clock::now();
+    e2e::SoakReport r = e2e::soak(c);
+    double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    double simulated = static_cast<double>(r.frames) * c.dt;
+    int lastWave = r.waves.empty() ? 0 : r.waves.back().wave;
+    std::printf("whole battle at difficulty 3: %llu frames (%.0f s) to wave %d in %.2f s: %.0f sim s / wall s, live <= %zu%s\n",
+                static_cast<unsigned long long>(r.frames), simulated, lastWave, wall, wall > 0 ? simulated / wall : 0.0,
+                r.maxLive, r.endScene == "End" ? "" : " (did not reach the results)");
 }
 
 uint64_t argument(int argc, char** argv, const char* name, uint64_t fallback) {
     for (int k = 1; k + 1 < argc; ++k)
         if (std::strcmp(argv[k], name) == 0) return std::strtoull(argv[k + 1], nullptr, 10);
     return fallback;
+}
+
+std::string textArgument(int argc, char** argv, const char* name) {
+    for (int k = 1; k + 1 < argc; ++k)
+        if (std::strcmp(argv[k], name) == 0) return argv[k + 1];
+    return {};
 }
 
 }  // namespace
@@ -152,18 +253,15 @@ int main(int argc, char** argv) {
     const uint64_t frames = argument(argc, argv, "--frames", 60 * 60 * 2);
     const uint64_t drawn = argument(argc, argv, "--drawn", 300);
     const uint64_t seed = argument(argc, argv, "--seed", 9);
-    std::printf("battle from wave %d at difficulty 3: %llu frames simulated; %llu drawn at 540 x 960 after %llu, seed %llu\n",
-                kFirstWave, static_cast<unsigned long long>(frames), static_cast<unsigned long long>(drawn),
-                static_cast<unsigned long long>(kDrawnFrom), static_cast<unsigned long long>(seed));
-    for (const Scene& s : kScenes) print("simulation", s, play(s, frames, std::min(kWarmUp, frames / 4), seed, nullptr, nullptr));
-    auto fonts = std::make_shared<eng::FontLibrary>();
-    if (!fonts->available()) std::printf("(no font: texts are not drawn: %s)\n", fonts->problem().c_str());
-    eng::SoftwareCanvas canvas(540, 960, fonts);
-    if (!canvas.ok()) {
-        std::fprintf(stderr, "bench_battle: %s\n", canvas.error().c_str());
-        return 1;
+    const std::string only = textArgument(argc, argv, "--only");
+    if (!only.empty() && only != "scenes" && only != "load" && only != "full") {
+        std::fprintf(stderr, "bench_battle: --only takes scenes, load or full, not '%s'\n", only.c_str());
+        return 2;
     }
-    for (const Scene& s : kScenes) print("full frame", s, play(s, kDrawnFrom + drawn, kDrawnFrom, seed, &canvas, fonts));
-    std::printf("targets: simulation p99 < 2 ms, full frame p99 < 8 ms\n");
+    if (only.empty() || only == "scenes") playScenes(frames, drawn, seed);
+    if (only.empty() || only == "load") playLoads(std::max<uint64_t>(frames / 2, kDrawnFrom + 600), seed);
+    if (only.empty() || only == "full") playFullBattle(seed);
+    std::printf("targets: simulation p99 < 2 ms; full frame p99 < 4 ms at 540x960, < 8 ms at 1080x1920; growth exponent <= 1.1,"
+                " <= 0.15 ms a frame at 1,700 live; whole battle >= 1,000 sim s / wall s\n");
     return 0;
 }

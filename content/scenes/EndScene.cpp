@@ -54,8 +54,9 @@ void buildRunCard(GameObject* canvas, game::EndController& c) {
     GameObject* card = node(canvas, "Run", {kCentre, {960, 640}, {0, 290}});
     picture(card, art::kPanel);
     auto* show = card->addComponent<game::EndShowCharactor>();
-    show->showC = picture(node(card, "showC", {kTop, {340, 340}, {-250, -200}}), {});
-    show->showW = picture(node(card, "showW", {kTop, {130, 130}, {0, -300}}), {});
+    // Until the start shows the run's, the first ship and no weapon, as for an id without a picture.
+    show->showC = picture(node(card, "showC", {kTop, {340, 340}, {-250, -200}}), art::shipSprite(0));
+    show->showW = picture(node(card, "showW", {kTop, {130, 130}, {0, -300}}), art::weaponIconSprite(0));
     for (int id = 0; id < art::kShipIdCount; ++id)
         show->cShow.push_back(art::shipExists(id) ? spriteOf(art::shipSprite(id)) : nullptr);
     for (int id = 0; id <= art::kSpecialWeaponCount; ++id) show->wShow.push_back(spriteOf(art::weaponIconSprite(id)));

@@ -19,7 +19,7 @@ void show(const EndShowCharactor& who, const eng::Ref<eng::ui::Image>& image, co
         skipOnce(who, "EndShowCharactor", eng::str("the image of the ", what, " is not set"));
         return;
     }
-    if (id < 0 || static_cast<size_t>(id) >= pictures.size()) {
+    if (id < 0 || static_cast<size_t>(id) >= pictures.size() || !pictures[static_cast<size_t>(id)]) {
         eng::log::warn(eng::str("EndShowCharactor: no picture of ", what, " ", id));
         return;
     }

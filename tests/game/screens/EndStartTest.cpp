@@ -185,6 +185,10 @@ TEST_F(EndTest, TheShipTheWeaponAndTheDifficultyOfTheRunAreShown) {
 }
 
 TEST_F(EndTest, IdsWithoutAPictureAreLoggedAndLeaveTheLayoutsPicture) {
+    G_V_C::characterId = 19;  // there is no ship 19
+    visit();
+    EXPECT_EQ(log.count("no picture of ship 19"), 1u);
+    EXPECT_NE(engine().findObjectOfType<game::EndShowCharactor>()->showC->sprite, nullptr);
     G_V_C::characterId = 40;
     G_V_C::equiment2Lv = -2;
     G_V_C::Level = 9;

@@ -114,6 +114,7 @@ static int checkedShip(int id) {
 std::string shipSprite(int id) { return numbered("ship_", checkedShip(id), 2); }
 std::string shipSecondFormSprite() { return "ship_21_form2"; }
 std::string shipLightSprite(int id) { return numbered("ship_light_", checkedShip(id), 2); }
+std::string shipPortraitSprite(int id) { return numbered("ship_portrait_", checkedShip(id), 2); }
 
 std::string shipShotSprite(int id, int powerLevel) {
     const ShipShots& s = kShipShots[size_t(checkedShip(id))];

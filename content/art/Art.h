@@ -36,6 +36,8 @@ std::string shipSprite(int id);
 std::string shipSecondFormSprite();
 // The engine glow behind the ship, in the ship's own colour.
 std::string shipLightSprite(int id);
+// The ship drawn large, for the hangar's carousel.
+std::string shipPortraitSprite(int id);
 // The ship's shot: its main style at power 1 and 2, its heavier style from power 3 on.
 std::string shipShotSprite(int id, int powerLevel);
 // The ship's main colour, for lasers, bolts and sparks that match its shots.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kShipPixels = 128;
 constexpr float kShipPpu = 128.0f;  // one world unit
+// The hangar shows the chosen ship at about 375 pixels: drawn at that size, it stays sharp.
+constexpr int kPortraitPixels = 384;
 
 struct Livery {
     Color hull;
@@ -335,6 +337,12 @@ void addShipArt(SpriteDefs& out) {
         if (!shipExists(id)) continue;
         const ShipEntry& e = ships()[size_t(id)];
         out.push_back({shipSprite(id), kShipPixels, kShipPixels, {0.5f, 0.5f}, kShipPpu,
+                       [e](Canvas& c) { drawShip(c, e.design, e.livery); }});
+    }
+    for (int id = 0; id < kShipIdCount; ++id) {
+        if (!shipExists(id)) continue;
+        const ShipEntry& e = ships()[size_t(id)];
+        out.push_back({shipPortraitSprite(id), kPortraitPixels, kPortraitPixels, {0.5f, 0.5f}, kShipPpu,
                        [e](Canvas& c) { drawShip(c, e.design, e.livery); }});
     }
     const Livery& titan = ships()[kTwoFormShip].livery;

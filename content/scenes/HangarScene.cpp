@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/ads/BannerSizeProbe.h"
 #include "game/screens/AttributeBar.h"
 #include "game/screens/CarouselSlots.h"
 #include "game/screens/HangarMenuTexts.h"
@@ -148,7 +149,7 @@ void buildCarousel(GameObject* canvas, MenuController& menu) {
         const int slot = game::carousel::slotOfShip(id);
         const float x = kViewWidth * 0.5f + kSlotWidth * static_cast<float>(slot < 0 ? 0 : slot);
         GameObject* o = node(ships, ("ship" + std::to_string(id)).c_str(), {kLeft, {kShipSize, kShipSize}, {x, 0}});
-        auto* img = picture(o, art::shipExists(id) ? art::shipSprite(id) : std::string{});
+        auto* img = picture(o, art::shipExists(id) ? art::shipPortraitSprite(id) : std::string{});
         menu.characterImage[static_cast<size_t>(id)] = img;
         // There is no ship 19; its entry exists so that every id has one, and no slot shows it.
         if (slot < 0) o->setActive(false);
@@ -345,6 +346,8 @@ void buildHangar(eng::Engine& e) {
     buildMenuOverlay(canvas, *menu);
     buildFollowPanel(canvas, *menu, lang);
     buildGiftPanel(canvas, *menu);
+
+    e.createObject("BannerSizeProbe")->addComponent<game::BannerSizeProbe>();
 
     onClick(menu->startButton.get(), *menu, &MenuController::GAMESTART);
     eng::Ref<MenuController> ref(menu);

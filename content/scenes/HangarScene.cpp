@@ -259,7 +259,7 @@ void buildLanguageGroups(GameObject* canvas, MenuController& menu) {
 // ---------------------------------------------------------------- the panels
 
 void buildStatisticsPage(GameObject* page, MenuController& menu) {
-    menu.dataziZonggon = label(node(page, "dataziZonggon", {kTopLeft, {460, 900}, {250, -470}}), 40, TextAnchor::UpperLeft);
+    menu.dataziZonggon = label(node(page, "dataziZonggon", {kTopLeft, {440, 900}, {300, -470}}), 40, TextAnchor::UpperLeft);
     // Each best sits on the line under its label: the labels are three lines apart.
     const std::array<eng::Ref<eng::ui::Text>*, 5> bests = {&menu.datagemText, &menu.datawaveText, &menu.datakillsText,
                                                            &menu.datadeathText, &menu.datatimeText};
@@ -268,10 +268,10 @@ void buildStatisticsPage(GameObject* page, MenuController& menu) {
     const float line = 40.0f * 1.2f;
     for (size_t i = 0; i < bests.size(); ++i) {
         const float y = -20.0f - line * (3.0f * static_cast<float>(i) + 1.0f) - line * 0.5f;
-        *bests[i] = label(node(page, names[i], {kTopLeft, {420, line}, {250, y}}), 40, TextAnchor::MiddleLeft,
+        *bests[i] = label(node(page, names[i], {kTopLeft, {420, line}, {300, y}}), 40, TextAnchor::MiddleLeft,
                           Color{1.0f, 0.9f, 0.3f, 1.0f});
     }
-    menu.dataziText = label(node(page, "dataziText", {kTopRight, {430, 900}, {-235, -470}}), 30, TextAnchor::UpperLeft,
+    menu.dataziText = label(node(page, "dataziText", {kTopRight, {400, 900}, {-220, -470}}), 30, TextAnchor::UpperLeft,
                             Color{0.75f, 0.88f, 1.0f, 1.0f});
 }
 
@@ -279,6 +279,8 @@ void buildMenuOverlay(GameObject* canvas, MenuController& menu) {
     GameObject* ground = overlay(canvas, "meunGroundObj", 10);
     menu.meunGroundObj = ground;
     blocker(ground);
+    // An opaque backing under the panel, so the pages read on their own and not over the ships.
+    picture(node(ground, "Backing", {kCentre, {920, 1420}}), {})->color = Color{0.04f, 0.06f, 0.11f, 1.0f};
     GameObject* panel = node(ground, "Panel", {kCentre, {1000, 1500}});
     picture(panel, art::kPanelDark);
     menu.optionsandmeunText = label(node(panel, "optionsandmeunText", {kTop, {700, 120}, {0, -90}}), 64,

@@ -144,11 +144,6 @@ constexpr std::string_view kLogo = "ui_logo";
 constexpr std::string_view kLogoGlow = "ui_glow";
 constexpr std::string_view kGift = "ui_gift";
 constexpr std::string_view kRedEnvelope = "ui_red_envelope";
-constexpr std::string_view kStatisticsIcon = "ui_icon_statistics";
-constexpr std::string_view kOptionsIcon = "ui_icon_options";
-constexpr std::string_view kStoryIcon = "ui_icon_story";
-constexpr std::string_view kNewsIcon = "ui_icon_news";
-constexpr std::string_view kQuitIcon = "ui_icon_quit";
 // The control-mode pictures: 0 drag x1, 1 drag x1.5, 2 drag x2, 3 the stick.
 constexpr int kControlModeCount = 4;
 std::string controlModeIcon(int index);

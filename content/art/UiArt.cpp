@@ -242,64 +242,6 @@ void drawRedEnvelope(Canvas& c) {
     c.fill(regular({w * 0.5f, h * 0.5f - 14 * w / 96.0f}, 4, w * 0.05f, 45), hex(0xb01820));
 }
 
-// The hangar's menu buttons: statistics bars, an options gear, a story book, a news bell and
-// the power sign that quits.
-void drawStatistics(Canvas& c) {
-    iconBadge(c, hex(0x3a5a8a));
-    Vec2 m = c.centre();
-    float s = c.width() * 0.16f;
-    for (int i = 0; i < 3; ++i) {
-        float hgt = s * (0.5f + 0.4f * static_cast<float>(i));
-        float x = m.x + (static_cast<float>(i) - 1.0f) * s * 0.75f;
-        c.fill(roundRect({x, m.y + s - hgt}, {s * 0.25f, hgt}, s * 0.08f), kWhite);
-    }
-}
-
-void drawGear(Canvas& c) {
-    iconBadge(c, hex(0x4a5a6a));
-    Vec2 m = c.centre();
-    float s = c.width() * 0.2f;
-    Shape gear = unite(star(m, 8, s * 1.05f, s * 0.8f, 22.5f), circle(m, s * 0.82f));
-    c.fill(subtract(gear, circle(m, s * 0.35f)), kWhite);
-}
-
-void drawBook(Canvas& c) {
-    iconBadge(c, hex(0x6a4a2a));
-    Vec2 m = c.centre();
-    float s = c.width() * 0.2f;
-    c.fill(polygon({m + Vec2{-s * 0.08f, -s * 0.55f}, m + Vec2{-s * 1.05f, -s * 0.75f}, m + Vec2{-s * 1.05f, s * 0.7f},
-                    m + Vec2{-s * 0.08f, s * 0.9f}}),
-           kWhite);
-    c.fill(polygon({m + Vec2{s * 0.08f, -s * 0.55f}, m + Vec2{s * 1.05f, -s * 0.75f}, m + Vec2{s * 1.05f, s * 0.7f},
-                    m + Vec2{s * 0.08f, s * 0.9f}}),
-           kWhite);
-    for (int i = 0; i < 3; ++i) {
-        float y = m.y - s * 0.3f + static_cast<float>(i) * s * 0.35f;
-        c.fill(capsule({m.x - s * 0.85f, y}, {m.x - s * 0.3f, y + s * 0.08f}, s * 0.05f), hex(0x6a4a2a));
-        c.fill(capsule({m.x + s * 0.3f, y + s * 0.08f}, {m.x + s * 0.85f, y}, s * 0.05f), hex(0x6a4a2a));
-    }
-}
-
-void drawBell(Canvas& c) {
-    iconBadge(c, hex(0xb07a20));
-    Vec2 m = c.centre();
-    float s = c.width() * 0.2f;
-    Shape dome = unite(circle(m + Vec2{0, -s * 0.25f}, s * 0.62f),
-                       polygon({m + Vec2{-s * 0.62f, -s * 0.25f}, m + Vec2{s * 0.62f, -s * 0.25f},
-                                m + Vec2{s * 0.95f, s * 0.6f}, m + Vec2{-s * 0.95f, s * 0.6f}}));
-    c.fill(dome, kWhite);
-    c.fill(circle(m + Vec2{0, s * 0.82f}, s * 0.2f), kWhite);
-    c.fill(circle(m + Vec2{0, -s * 0.95f}, s * 0.14f), kWhite);
-}
-
-void drawPower(Canvas& c) {
-    iconBadge(c, hex(0xc0303a));
-    Vec2 m = c.centre();
-    float s = c.width() * 0.2f;
-    c.fill(arc(m + Vec2{0, s * 0.1f}, s * 0.8f, s * 0.24f, -55.0f, 235.0f), kWhite);
-    c.fill(capsule(m + Vec2{0, -s * 1.0f}, m + Vec2{0, -s * 0.05f}, s * 0.13f), kWhite);
-}
-
 void drawDifficulty(Canvas& c, int level) {
     constexpr Color kLevels[kDifficultyCount] = {hex(0x34b85a), hex(0xe0b020), hex(0xe06a20), hex(0xc81e3a)};
     float w = float(c.width()), h = float(c.height());
@@ -356,11 +298,6 @@ void addUiArt(SpriteDefs& out) {
     add(kLogoGlow, 256, 64, [](Canvas& c) { drawGlowStreak(c); });
     add(kGift, 160, 160, [](Canvas& c) { drawGift(c); });
     add(kRedEnvelope, 96, 128, [](Canvas& c) { drawRedEnvelope(c); });
-    add(kStatisticsIcon, 64, 64, [](Canvas& c) { drawStatistics(c); });
-    add(kOptionsIcon, 64, 64, [](Canvas& c) { drawGear(c); });
-    add(kStoryIcon, 64, 64, [](Canvas& c) { drawBook(c); });
-    add(kNewsIcon, 64, 64, [](Canvas& c) { drawBell(c); });
-    add(kQuitIcon, 64, 64, [](Canvas& c) { drawPower(c); });
     for (int i = 0; i < kControlModeCount; ++i)
         out.push_back({controlModeIcon(i), 64, 64, {0.5f, 0.5f}, 100.0f, [i](Canvas& c) { drawControlMode(c, i); }});
     for (int i = 0; i < kDifficultyCount; ++i)

@@ -21,6 +21,7 @@
 #include "game/screens/HangarMenuTexts.h"
 #include "game/screens/HangarTexts.h"
 #include "game/screens/MenuController.h"
+#include "game/screens/StoreAddresses.h"
 #include "game/state/G_V_C.h"
 
 namespace content {
@@ -69,9 +70,22 @@ Box attributeRow(int i) { return {kCentre, {880, 70}, {0, (1.0f - static_cast<fl
 // The bottom bar's buttons, left to right, by the handler each is bound to (the story button is
 // the story object of the layout).
 constexpr std::array<const char*, 4> kBottomNames = {"ButtonMeun", "ButtonOptions", "storyObj", "GameQuit"};
+constexpr std::array<void (MenuController::*)(), 4> kBottomHandlers = {
+    &MenuController::ButtonMeun, &MenuController::ButtonOptions, &MenuController::ButtonStory, &MenuController::GameQuit};
 constexpr std::array<Caption, 4> kBottomCaptions = {Caption::Data, Caption::Options, Caption::Story, Caption::Quit};
 constexpr std::array<Caption, 3> kAttributeCaptions = {Caption::Attack, Caption::Speed, Caption::Energy};
 constexpr std::array<float, 3> kAttributeFull = {15.0f, 10.0f, 15.0f};
+
+// The red envelopes' handlers with the gems each pays.
+struct Envelope {
+    void (MenuController::*take)(int32_t);
+    int32_t gems;
+};
+constexpr Envelope kEnvelopes[] = {
+    {.take = &MenuController::HongBao1, .gems = 888},
+    {.take = &MenuController::HongBao2, .gems = 1888},
+    {.take = &MenuController::HongBao3, .gems = 2888},
+};
 
 eng::SpritePtr spriteOf(std::string_view name) { return eng::SpriteLibrary::global().find(name); }
 eng::ClipPtr clipOf(std::string_view name) { return eng::AudioLibrary::global().find(name); }
@@ -103,6 +117,7 @@ void buildTopBar(GameObject* canvas, MenuController& menu) {
     GameObject* level = node(bar, "nanDu", kDifficulty);
     picture(level, {}, true)->color = Color{1, 1, 1, 0};
     menu.nanDu = level->addComponent<eng::ui::Button>();
+    onClick(menu.nanDu.get(), menu, &MenuController::ButtonLevel);
     eng::ui::Image* badge = picture(node(level, "nanDuImage", {kCentre, kDifficulty.size}), art::difficultySprite(0));
     menu.nanDu->targetGraphic = badge;
     menu.nanDuImage = badge;
@@ -114,25 +129,26 @@ void buildTopBar(GameObject* canvas, MenuController& menu) {
 
 void buildSecondRow(GameObject* canvas, MenuController& menu) {
     GameObject* row = node(canvas, "SecondRow", kSecondRow);
-    button(node(row, "OpenNewsButton", kNews), art::kButton);
+    onClick(button(node(row, "OpenNewsButton", kNews), art::kButton), menu, &MenuController::OpenNewsButton);
 
     GameObject* ready = node(row, "giftButton", kGift);
-    button(ready, art::kGift);
+    onClick(button(ready, art::kGift), menu, &MenuController::UserOptToWatchAd);
     menu.giftButton = ready;
     GameObject* waiting = node(row, "giftButtonUn", kGift);
     picture(waiting, art::kGift)->color = Color{0.45f, 0.45f, 0.5f, 1.0f};
     menu.giftButtonUn = waiting;
     menu.giftUnText = label(node(waiting, "giftUnText", {kCentre, {220, 60}}), 40, TextAnchor::MiddleCenter);
-    // Until the first gift check the button shows ready, as a fresh install finds it.
-    waiting->setActive(false);
+    // Until the first gift check, 5 s after the start, the button waits with no time shown.
+    ready->setActive(false);
 
     // The red envelopes stay hidden: nothing reads their keys back, so shown envelopes would pay
     // again at every visit.
     const std::array<const char*, 3> envelopes = {"hongbaoObj1", "hongbaoObj2", "hongbaoObj3"};
+    static_assert(std::size(kEnvelopes) == 3);
     std::array<eng::ObjRef*, 3> fields = {&menu.hongbaoObj1, &menu.hongbaoObj2, &menu.hongbaoObj3};
     for (size_t i = 0; i < envelopes.size(); ++i) {
         GameObject* env = node(row, envelopes[i], {kLeft, {96, 128}, {340.0f + 110.0f * static_cast<float>(i), 20}});
-        button(env, art::kRedEnvelope);
+        onClick(button(env, art::kRedEnvelope), menu, kEnvelopes[i].take, kEnvelopes[i].gems);
         env->setActive(false);
         *fields[i] = env;
     }
@@ -219,7 +235,7 @@ void buildBottomBar(GameObject* canvas, MenuController& menu) {
     GameObject* bar = node(canvas, "BottomBar", kBottomBar);
     for (size_t i = 0; i < kBottomNames.size(); ++i) {
         GameObject* b = node(bar, kBottomNames[i], bottomButton(static_cast<int>(i)));
-        button(b, art::kButton);
+        onClick(button(b, art::kButton), menu, kBottomHandlers[i]);
         if (i == 2) menu.storyObj = b;
     }
 }
@@ -285,7 +301,8 @@ void buildMenuOverlay(GameObject* canvas, MenuController& menu) {
     picture(panel, art::kPanelDark);
     menu.optionsandmeunText = label(node(panel, "optionsandmeunText", {kTop, {700, 120}, {0, -90}}), 64,
                                     TextAnchor::MiddleCenter);
-    iconButton(panel, "ButtonBack", {kTopRight, {110, 110}, {-80, -90}}, art::kCloseIcon);
+    onClick(iconButton(panel, "ButtonBack", {kTopRight, {110, 110}, {-80, -90}}, art::kCloseIcon), menu,
+            &MenuController::ButtonBack);
 
     GameObject* left = node(panel, "leftObj", {kLeft, {24, 1100}, {40, -60}});
     picture(left, {})->color = Color{0.35f, 0.65f, 1.0f, 0.6f};
@@ -314,9 +331,12 @@ void buildFollowPanel(GameObject* canvas, MenuController& menu, int lang) {
         std::string(menu_texts::pick(menu_texts::kFollowOffer, lang));
     GameObject* go = node(panel, "goTapButton10", {kBottom, {360, 120}, {0, 110}});
     menu.goTapButton10 = button(go, art::kButtonGreen);
+    onClick(menu.goTapButton10.get(), menu, &MenuController::EnterURLButton);
     label(filling(go, "Label"), 54, TextAnchor::MiddleCenter)->text =
         std::string(menu_texts::pick(menu_texts::kFollowButton, lang));
     menu.xButton10 = iconButton(panel, "xButton10", {kTopRight, {100, 100}, {-70, -70}}, art::kCloseIcon);
+    onClick(menu.xButton10.get(), menu, &MenuController::Close10WButten);
+    menu.tiaozhuanUrl = game::store_addresses::chinaPage();
 }
 
 void buildGiftPanel(GameObject* canvas, MenuController& menu) {

@@ -61,4 +61,13 @@ void onClick(eng::ui::Button* b, T& target, void (T::*fn)()) {
     });
 }
 
+// A click calls fn with the binding's argument on the component while it lives.
+template <class T, class A>
+void onClick(eng::ui::Button* b, T& target, void (T::*fn)(A), A arg) {
+    eng::Ref<T> ref(&target);
+    b->onClick.add([ref, fn, arg] {
+        if (T* t = ref.get()) (t->*fn)(arg);
+    });
+}
+
 }  // namespace content::ui_kit

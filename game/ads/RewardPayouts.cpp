@@ -3,6 +3,7 @@
 #include "game/battle/GameController.h"
 #include "game/battle/PanelUi.h"
 #include "game/screens/EndController.h"
+#include "game/screens/MenuController.h"
 
 namespace game {
 
@@ -22,6 +23,14 @@ bool payBattleRevive(eng::GameObject& own) {
     return true;
 }
 
+// The hangar's ad gift: the gems (in the hangar only) and a new wait.
+bool payHangarGift(eng::GameObject& own) {
+    auto* menu = own.getComponent<MenuController>();
+    if (!menu) return false;
+    menu->GiftAddGem();
+    return true;
+}
+
 // The results screen's ad gift: the run's gems and the base amount, once a visit, for the watch-ad
 // button stays retired for the rest of it.
 bool payResultsGift(eng::GameObject& own) {
@@ -35,7 +44,7 @@ bool payResultsGift(eng::GameObject& own) {
 // Tested in this order, each independently of the others: the hangar's ad gift
 // (MenuController) first, the battle's revive, then the results screen's ad gift
 // (EndController) last.
-constexpr Payout kPayouts[] = {&payBattleRevive, &payResultsGift};
+constexpr Payout kPayouts[] = {&payHangarGift, &payBattleRevive, &payResultsGift};
 
 }  // namespace
 

@@ -255,6 +255,7 @@ void MenuController::seedGiftTime() {
 void MenuController::update() {
     glide();
     followPointer();
+    giftRefreshStep();
 }
 
 void MenuController::glide() {

@@ -8,20 +8,29 @@
 // only write those keys, so every arrival here refreshes the global state from the store.
 //
 // The fields are in the order of the screen's design. Fields under "layout" are set by the scene
-// builder; the screen's own state further down never is. Several fields are laid out for the
-// gift, page and difficulty handlers that share this component.
+// builder; the screen's own state further down never is.
+//
+// It also pays the hangar's gem gifts (the timed ad gift, the red envelopes, the follow reward),
+// each through the one gift panel, and runs the menu overlay, the follow-reward panel, the
+// difficulty button, the story button and quitting.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/state/SettingsKeys.h"
 
 namespace game {
 
@@ -110,6 +119,38 @@ public:
     // The road into the battle: the ship's start gate, ownership, the run's reset, "Loading".
     void GAMESTART();
 
+    // ---- gifts, rewards, panels and difficulty (MenuControllerGifts.cpp)
+    // Sets the gift button's state and its waiting text from the stored gift time; the refresh
+    // timer calls it, as the last step of each frame.
+    void ShuaxinGuanggao();
+    // The ready gift button: asks this object's rewarded-ad bridge for a video.
+    void UserOptToWatchAd();
+    // A rewarded video's reward: pays the ad gift (in the hangar only) and restarts the wait.
+    void GiftAddGem();
+    // Hides the gift panel 3 s after a payout, then shows and stores the bank. Every payout
+    // starts one; none cancels another.
+    eng::Routine CloseGiftAdd();
+    // The red envelopes, each paying the amount its button passes.
+    void HongBao1(int32_t addGem);
+    void HongBao2(int32_t addGem);
+    void HongBao3(int32_t addGem);
+    // The follow reward, paid by the follow button.
+    void GZ10W(int32_t addGem);
+    // The follow button: the reward once per installation, then the store page.
+    void EnterURLButton();
+    // The menu overlay on its statistics page, on its options page, and closed.
+    void ButtonMeun();
+    void ButtonOptions();
+    void ButtonBack();
+    // The follow-reward panel, shown by the news button and hidden by its own close button.
+    void OpenNewsButton();
+    void Close10WButten();
+    // The story screen, and back from there.
+    void ButtonStory();
+    // The difficulty button: 0 → 1 → 2 → 3 → 0, saved as "nandu".
+    void ButtonLevel();
+    void GameQuit();
+
     // The screen's state, for tests and the printed state.
     int32_t selectedShip() const { return cID; }
     int32_t shipsBought() const { return payNum; }
@@ -137,6 +178,15 @@ private:
     void refuseStart();
     void storeCarouselPosition();
 
+    void giftRefreshStep();
+    void payout(int32_t gems, const std::function<void()>& ownStep);
+    void takeEnvelope(int32_t addGem, const IntKey& key, const eng::ObjRef& envelope);
+    void showWait(int32_t minutes);
+    void SoundButton();
+    // The overlay on one page: its title by language, the side it shows, and the statistics
+    // shown with it or hidden.
+    void openMenuPage(const std::array<std::string_view, 5>& title, const eng::ObjRef& side, bool statistics);
+
     // The ship's image, or null (logged once) when the layout has no image for that id.
     eng::ui::Image* shipImage(int shipId) const;
     void play(const eng::ClipPtr& clip) const;
@@ -161,6 +211,7 @@ private:
     int32_t hour3 = 0, minute3 = 0, second3 = 0;  // total playing time
     float times3 = 0.0f;
     int32_t payNum = 0;           // ships bought, counted at start
+    eng::TweenHandle giftImageTween;  // the gift picture's scale-in
 };
 
 }  // namespace game

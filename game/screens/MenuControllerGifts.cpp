@@ -1,0 +1,218 @@
+// The hangar's gem gifts, its small panels and buttons, and the difficulty button.
+#include <array>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/settings/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "game/ads/RewardedAdBridge.h"
+#include "game/battle/PanelUi.h"
+#include "game/screens/HangarGift.h"
+#include "game/screens/HangarMenuTexts.h"
+#include "game/screens/MenuController.h"
+#include "game/screens/StoreAddresses.h"
+#include "game/screens/StoryTextDaying.h"
+#include "game/state/G_V_C.h"
+#include "game/state/SettingsKeys.h"
+
+namespace game {
+
+namespace {
+
+using V = G_V_C;
+using panel_ui::setActive;
+using panel_ui::setText;
+
+constexpr int32_t kFollowReward = 100000;
+constexpr float kGiftPanelTime = 3.0f;
+constexpr float kGiftImageStartScale = 3.0f;
+constexpr float kGiftImageScaleTime = 0.5f;
+
+// The difficulty button's ring 0 → 1 → 2 → 3 → 0, with the picture of the difficulty it leads to.
+struct LevelStep {
+    int32_t next;
+    eng::SpritePtr MenuController::*picture;
+};
+constexpr LevelStep kLevelRing[] = {
+    {.next = 1, .picture = &MenuController::spriteHard},
+    {.next = 2, .picture = &MenuController::spriteJinan},
+    {.next = 3, .picture = &MenuController::spriteEmeng},
+    {.next = 0, .picture = &MenuController::spriteNormal},
+};
+
+void storeBank() {
+    if (!keys::gas.write(V::gasV)) eng::log::error(eng::str("MenuController: the bank of ", V::gasV, " was not stored"));
+}
+
+void commit(eng::Prefs::Batch& batch, std::string_view what) {
+    if (!batch.commit()) eng::log::error(eng::str("MenuController: ", what, " was not stored"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the timed ad gift
+
+void MenuController::giftRefreshStep() {
+    if (hangar_gift::stepRefreshTimer(timergiftUn, rte, eng::Time::deltaTime())) ShuaxinGuanggao();
+}
+
+void MenuController::ShuaxinGuanggao() {
+    V::timeGift = keys::giftTime.read();
+    hangar_gift::GiftWait wait = hangar_gift::giftWait(V::timeGift, eng::platform().now(), timeJg);
+    if (wait.ready) {
+        setActive(giftButton, true);
+        setActive(giftButtonUn, false);
+        return;
+    }
+    setActive(giftButton, false);
+    showWait(wait.minutesLeft);
+}
+
+void MenuController::showWait(int32_t minutes) {
+    setActive(giftButtonUn, true);
+    setText(giftUnText, hangar_gift::waitText(minutes));
+}
+
+void MenuController::UserOptToWatchAd() {
+    if (RewardedAdBridge* bridge = gameObject().getComponent<RewardedAdBridge>()) bridge->ShowtRewardedAd();
+}
+
+void MenuController::GiftAddGem() {
+    // The gems and the new wait go into the store together, so a crash between them can never
+    // leave a paid gift ready to pay again.
+    eng::Prefs::Batch batch;
+    // A reward that arrives after the hangar was left pays nothing; the wait restarts anyway.
+    if (eng::Engine::current().activeScene() == kScene) {
+        int32_t gems = hangar_gift::adGiftAmount(keys::data_singlegem.read(0));
+        eng::log::info(eng::str("MenuController: the ad reward of ", gems, " gems was paid"));
+        payout(gems, [this] { setActive(giftButton, false); });
+    }
+    std::string written = hangar_gift::giftTimeText(eng::platform().now());
+    keys::giftTime.write(written);
+    showWait(timeJg);
+    commit(batch, "the ad gift");
+    eng::log::info(eng::str("MenuController: giftTime written ", written, ", read back ", keys::giftTime.read()));
+}
+
+// ---------------------------------------------------------------- payouts and the gift panel
+
+void MenuController::payout(int32_t gems, const std::function<void()>& ownStep) {
+    setActive(giftEare, true);
+    if (eng::ui::Image* image = giftImage.get()) {
+        // A payout during the last one's scale-in first lets it finish, so the picture always
+        // settles at its laid-out scale rather than at a size caught halfway.
+        eng::tween::kill(giftImageTween, true);
+        eng::GameObject& o = image->gameObject();
+        giftImageTween = eng::tween::scaleTo(&o, o.transform().localScale(), kGiftImageScaleTime).from(kGiftImageStartScale);
+    }
+    setText(giftAddText, "+" + std::to_string(gems));
+    // The display keeps the old bank until the panel closes; the store has the new one at once.
+    V::gasV = hangar_gift::addGems(V::gasV, gems);
+    storeBank();
+    ownStep();
+    if (V::isSound) eng::Audio::playClipAtPoint(soundjinpai, transform().position());
+    startRoutine(CloseGiftAdd());
+}
+
+eng::Routine MenuController::CloseGiftAdd() {
+    co_await eng::Wait{kGiftPanelTime};
+    setActive(giftEare, false);
+    setText(gasText, std::to_string(V::gasV));
+    storeBank();
+}
+
+// Nothing reads an envelope's key back: the layout alone decides whether an envelope shows.
+void MenuController::takeEnvelope(int32_t addGem, const IntKey& key, const eng::ObjRef& envelope) {
+    key.write(1);
+    eng::log::info(eng::str("MenuController: the red envelope ", key.name, " of ", addGem, " gems was taken"));
+    payout(addGem, [&envelope] { setActive(envelope, false); });
+}
+
+void MenuController::HongBao1(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20201, hongbaoObj1); }
+void MenuController::HongBao2(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20202, hongbaoObj2); }
+void MenuController::HongBao3(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20203, hongbaoObj3); }
+
+void MenuController::GZ10W(int32_t addGem) {
+    eng::Prefs::Batch batch;
+    eng::log::info(eng::str("MenuController: the follow reward of ", addGem, " gems was paid"));
+    payout(addGem, [] { keys::guanzhu10W.write(1); });
+    commit(batch, "the follow reward");
+}
+
+void MenuController::EnterURLButton() {
+    // The reward comes with the first press, whether or not the page opens.
+    if (keys::guanzhu10W.read(0) == 0) GZ10W(kFollowReward);
+    std::optional<std::string> address = store_addresses::followAddress(V::pingTai, V::languageNum, tiaozhuanUrl);
+    if (!address) {
+        eng::log::info(eng::str("MenuController: no store page for platform ", V::pingTai));
+        return;
+    }
+    eng::platform().openUrl(*address);
+}
+
+// ---------------------------------------------------------------- the menu overlay and panels
+
+void MenuController::SoundButton() {
+    if (V::isSound) eng::Audio::playClipAtPoint(soundButton, transform().position());
+}
+
+void MenuController::ButtonMeun() { openMenuPage(hangar_menu_texts::kDataTitle, leftObj, true); }
+
+void MenuController::ButtonOptions() { openMenuPage(hangar_menu_texts::kOptionsTitle, rightObj, false); }
+
+void MenuController::openMenuPage(const std::array<std::string_view, 5>& title, const eng::ObjRef& side,
+                                  bool statistics) {
+    setText(optionsandmeunText, std::string(hangar_menu_texts::pick(title, V::languageNum)));
+    SoundButton();
+    setActive(meunGroundObj, true);
+    setActive(side, true);
+    setActive(dataEare, statistics);
+}
+
+void MenuController::ButtonBack() {
+    SoundButton();
+    setActive(leftObj, false);
+    setActive(rightObj, false);
+    setActive(meunGroundObj, false);
+}
+
+void MenuController::OpenNewsButton() {
+    setActive(eare10, true);
+    SoundButton();
+}
+
+void MenuController::Close10WButten() {
+    setActive(eare10, false);
+    SoundButton();
+}
+
+void MenuController::ButtonStory() {
+    SoundButton();
+    eng::Engine::current().loadScene(StoryTextDaying::kScene);
+}
+
+void MenuController::GameQuit() {
+    eng::log::info("MenuController: the game quits");
+    eng::platform().quit();
+}
+
+// ---------------------------------------------------------------- difficulty
+
+void MenuController::ButtonLevel() {
+    SoundButton();
+    if (V::Level >= 0 && V::Level < static_cast<int32_t>(std::size(kLevelRing))) {
+        const LevelStep& step = kLevelRing[V::Level];
+        V::Level = step.next;
+        if (eng::ui::Image* image = nanDuImage.get()) image->sprite = this->*step.picture;
+        if (!keys::nandu.write(V::Level)) eng::log::error(eng::str("MenuController: difficulty ", V::Level, " was not stored"));
+    }
+    eng::log::info(eng::str("MenuController: difficulty ", V::Level));
+}
+
+}  // namespace game

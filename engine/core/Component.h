@@ -36,6 +36,9 @@ struct ComponentType {
     // The contact hooks (ContactHook bits) that the class or a class between it and Component
     // overrides, so that the physics stage calls, and tests shapes for, only those who listen.
     uint8_t contactHooks = 0;
+    // Whether it overrides update(): the frame's update walk passes over the rest (colliders,
+    // renderers, UI rectangles) without a call.
+    bool updates = true;
 };
 
 enum ContactHook : uint8_t { kEnterHook = 1, kStayHook = 2, kExitHook = 4 };
@@ -142,9 +145,14 @@ constexpr uint8_t contactHooksOf() {
 }
 
 template <class T>
-inline constexpr ComponentType kComponentTypeOf{&kComponentTypeOf<typename T::KeyBase>, contactHooksOf<T>()};
+constexpr bool updatesOf() {
+    return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+}
+
+template <class T>
+inline constexpr ComponentType kComponentTypeOf{&kComponentTypeOf<typename T::KeyBase>, contactHooksOf<T>(), updatesOf<T>()};
 template <>
-inline constexpr ComponentType kComponentTypeOf<Component>{nullptr, 0};
+inline constexpr ComponentType kComponentTypeOf<Component>{nullptr, 0, false};
 
 // A class with a type key of its own: true for Component and every class that derives through
 // ComponentBase; false for interfaces and for classes that skipped it.

@@ -95,7 +95,7 @@ void Engine::runUpdates() {
         for (size_t k = 0; k < m && k < o->components_.size(); ++k) {
             if (!o->activeInHierarchy_) break;
             Component* c = o->components_[k].get();
-            if (c->enabled_ && c->started_ && !c->destroyPending_) c->update();
+            if (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates) c->update();
         }
     }
 }

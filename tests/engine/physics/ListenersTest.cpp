@@ -33,6 +33,10 @@ TEST(ContactHooks, AClassListsTheHooksThatItOrAClassBelowItOverrides) {
     EXPECT_EQ(ExitsBelow().type().contactHooks, kStayHook | kExitHook);
     EXPECT_EQ(ContactRecorder().type().contactHooks, kEnterHook | kStayHook | kExitHook);
     EXPECT_EQ(CircleCollider().type().contactHooks, 0);
+    // The update walk passes over classes that never override update().
+    EXPECT_FALSE(CircleCollider().type().updates);
+    EXPECT_FALSE(ExitsBelow().type().updates);
+    EXPECT_TRUE(AtFrame().type().updates);
 }
 
 struct Listeners : PhysicsTest {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -141,9 +143,10 @@ void SdlWindow::waitForNextFrame(int targetFps) {
     for (;;) {
         uint64_t now = SDL_GetPerformanceCounter();
         if (now >= due) return;
-        uint64_t ms = (due - now) * 1000 / freq;
-        // Sleep for all but the last millisecond, which the system's timer may overshoot.
-        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+        // A sleep to the microsecond, not SDL_Delay's whole milliseconds: rounding those down
+        // left the last one to spin through at full load, every frame.
+        const uint64_t us = (due - now) * 1000000 / freq;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::max<uint64_t>(us, 1)));
     }
 }
 

@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string_view>
+#include <thread>
 
 #include "app/Runner.h"
+#include "content/sound/Sound.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
@@ -27,6 +31,11 @@ bool envSet(const char* name) {
 // running there would use the CPU for a window nobody can see. Choosing such a driver on purpose
 // (SDL_VIDEODRIVER) is left alone.
 bool invisibleDriver(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+void prepareMusic() {
+    for (std::string_view name : {content::sound::kWaveMusic, content::sound::kBossMusic})
+        if (eng::ClipPtr clip = eng::AudioLibrary::global().find(name)) clip->samples();
+}
 
 }  // namespace
 
@@ -54,8 +63,13 @@ int runWindow(const Options& options) {
         std::cerr << "brakmoor: " << error << "\n";
         return 2;
     }
+    // The music loops take a while to synthesise; made on a thread of their own while the
+    // first frames run, the battle's first frame does not wait for them (a clip asked for
+    // before it is done waits for the rest of it).
+    std::thread music(prepareMusic);
     window.attach(game->engine());
     window.run(game->engine());
+    music.join();
     return 0;
 }
 

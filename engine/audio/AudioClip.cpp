@@ -30,7 +30,13 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, size_t fram
     if (!generator_) samples_.assign(frames_ * static_cast<size_t>(channels_), 0);
 }
 
+bool AudioClip::samplesReady() const {
+    std::lock_guard lock(making_);
+    return !generator_;
+}
+
 const std::vector<int16_t>& AudioClip::samples() const {
+    std::lock_guard lock(making_);
     if (!generator_) return samples_;
     samples_ = generator_();
     generator_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,17 @@ public:
     size_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames_) / sampleRate_; }
 
-    // Main thread only.
+    // The samples, made by the generator on the first call. Any thread may make them (a window
+    // prepares the long music off the first frame); a call that finds them being made waits.
     const std::vector<int16_t>& samples() const;
-    bool samplesReady() const { return !generator_; }
+    bool samplesReady() const;
 
 private:
     std::string name_;
     int channels_;
     int sampleRate_;
     size_t frames_;
+    mutable std::mutex making_;
     mutable Generator generator_;
     mutable std::vector<int16_t> samples_;
 };

@@ -137,9 +137,12 @@ void FramePainter::paint(const FrameDesc& frame) {
     blitsOnCpu_ = softwareRenderer_ && scaleX == 1.0f && scaleY == 1.0f;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // A full-screen background picture overwrites every pixel: clearing under it first would
+    // cost a pass over the whole screen for nothing.
+    const bool covered = coveredByBottomSprite(frame);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    paintWorld(frame);
+    if (!covered) SDL_RenderClear(renderer_);
+    paintWorld(frame, covered);
     for (const UiDrawItem& item : frame.ui) {
         if (!setClip(item.clip)) continue;
         if (item.kind == UiDrawItem::Kind::Image) drawImage(item);
@@ -150,7 +153,50 @@ void FramePainter::paint(const FrameDesc& frame) {
     sprites_.endFrame();
 }
 
-void FramePainter::paintWorld(const FrameDesc& frame) {
+struct FramePainter::Placed {
+    SDL_FRect dst;
+    SDL_FPoint centre;  // the pivot in the drawn box
+    bool mirrorX = false, mirrorY = false;
+};
+
+std::optional<FramePainter::Placed> FramePainter::place(const DrawItem& item, const WorldView& view) const {
+    Vec2 size = item.size() * view.pixelsPerUnit;
+    if (!(size.x > 0.0f && size.y > 0.0f) || channel(item.color.a) == 0) return std::nullopt;
+    Vec2 at = view.toScreen(item.position);
+    // Whatever the turn, no pixel of the sprite lies further from its pivot than its diagonal.
+    float reach = size.x + size.y;
+    if (at.x + reach < 0.0f || at.y + reach < 0.0f || at.x - reach > view.screen.x || at.y - reach > view.screen.y)
+        return std::nullopt;
+    Placed p;
+    p.mirrorX = item.flipX != (item.scale.x < 0.0f);
+    p.mirrorY = item.flipY != (item.scale.y < 0.0f);
+    Vec2 pivot = item.pivot();
+    // The pivot in the drawn box, from its top-left corner; a mirror moves it to the other side.
+    p.centre = {(p.mirrorX ? 1.0f - pivot.x : pivot.x) * size.x, (p.mirrorY ? pivot.y : 1.0f - pivot.y) * size.y};
+    p.dst = {at.x - p.centre.x, at.y - p.centre.y, size.x, size.y};
+    return p;
+}
+
+bool FramePainter::coveredByBottomSprite(const FrameDesc& frame) {
+    if (!blitsOnCpu_ || !frame.camera || frame.world.empty()) return false;
+    const DrawItem& item = frame.world.front();
+    if (!item.sprite || item.flat || item.rotation != 0.0f || channel(item.color.a) != 255) return false;
+    WorldView view(*frame.camera, frame.screenSize);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Rect clip = view.clip();
+    if (!view.valid() || clip.x > 0 || clip.y > 0 || clip.x + clip.w < outW || clip.y + clip.h < outH) return false;
+    std::optional<Placed> p = place(item, view);
+    if (!p) return false;
+    // Whole pixels as blitStretched places them.
+    SDL_Rect at{static_cast<int>(p->dst.x), static_cast<int>(p->dst.y), static_cast<int>(p->dst.w),
+                static_cast<int>(p->dst.h)};
+    if (at.x > 0 || at.y > 0 || at.x + at.w < outW || at.y + at.h < outH) return false;
+    bool opaque = false;
+    return sprites_.stretched(item.sprite, false, at.w, at.h, p->mirrorX, p->mirrorY, &opaque) && opaque;
+}
+
+void FramePainter::paintWorld(const FrameDesc& frame, bool covered) {
     if (!frame.camera) return;
     WorldView view(*frame.camera, frame.screenSize);
     SDL_Rect clip = view.clip();
@@ -160,7 +206,7 @@ void FramePainter::paintWorld(const FrameDesc& frame) {
     // An opaque background blends to itself: filling it plainly skips the per-pixel blend.
     bool opaque = channel(frame.camera->background.a) == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (!covered) SDL_RenderFillRect(renderer_, &clip);
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (view.valid())
         for (const DrawItem& item : frame.world) drawWorldItem(item, view);
@@ -168,19 +214,9 @@ void FramePainter::paintWorld(const FrameDesc& frame) {
 }
 
 void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
-    Vec2 size = item.size() * view.pixelsPerUnit;
-    if (!(size.x > 0.0f && size.y > 0.0f) || channel(item.color.a) == 0) return;
-    Vec2 at = view.toScreen(item.position);
-    // Whatever the turn, no pixel of the sprite lies further from its pivot than its diagonal.
-    float reach = size.x + size.y;
-    if (at.x + reach < 0.0f || at.y + reach < 0.0f || at.x - reach > view.screen.x || at.y - reach > view.screen.y)
-        return;
-    bool mirrorX = item.flipX != (item.scale.x < 0.0f);
-    bool mirrorY = item.flipY != (item.scale.y < 0.0f);
-    Vec2 pivot = item.pivot();
-    // The pivot in the drawn box, from its top-left corner; a mirror moves it to the other side.
-    SDL_FPoint centre{(mirrorX ? 1.0f - pivot.x : pivot.x) * size.x, (mirrorY ? pivot.y : 1.0f - pivot.y) * size.y};
-    SDL_FRect dst{at.x - centre.x, at.y - centre.y, size.x, size.y};
+    std::optional<Placed> placed = place(item, view);
+    if (!placed) return;
+    const auto& [dst, centre, mirrorX, mirrorY] = *placed;
     if (item.rotation == 0.0f && blitStretched(item.sprite, item.flat, dst, mirrorX, mirrorY, item.color)) return;
     SDL_Texture* tex = sprites_.get(item.sprite, item.flat);
     if (!tex) return;

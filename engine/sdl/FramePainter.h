@@ -42,7 +42,13 @@ public:
 private:
     struct TextBlock;
     struct WorldView;
-    void paintWorld(const FrameDesc& frame);
+    struct Placed;
+    void paintWorld(const FrameDesc& frame, bool covered);
+    // Where a world item lands on screen; nothing when it is not drawn at all.
+    std::optional<Placed> place(const DrawItem& item, const WorldView& view) const;
+    // Whether the frame's bottom world item is an opaque, unturned sprite over the whole screen,
+    // so that nothing drawn before it (the clear, the camera's background) can show.
+    bool coveredByBottomSprite(const FrameDesc& frame);
     void drawWorldItem(const DrawItem& item, const WorldView& view);
     void drawImage(const UiDrawItem& item);
     void drawText(const UiDrawItem& item);

@@ -204,7 +204,8 @@ private:
 
     std::vector<Ref<Component>> startQueue_;
     std::vector<ObjRef> pendingDestroys_;
-    std::vector<Component*> pendingComponentDestroys_;
+    // Weak: an object destroyed in the same pass takes its marked components with it.
+    std::vector<Ref<Component>> pendingComponentDestroys_;
 
     RoutineScheduler routines_;
 

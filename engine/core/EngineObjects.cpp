@@ -157,7 +157,7 @@ void Engine::destroy(Component* c) {
         return;
     }
     c->destroyPending_ = true;
-    pendingComponentDestroys_.push_back(c);
+    pendingComponentDestroys_.push_back(Ref<Component>(c));
 }
 
 void Engine::dontDestroyOnLoad(GameObject* obj) {
@@ -205,9 +205,10 @@ bool Engine::runComponentDestroys() {
     bool any = false;
     auto comps = std::move(pendingComponentDestroys_);
     pendingComponentDestroys_.clear();
-    for (Component* c : comps) {
-        // Skip components whose object went first.
-        if (!objects_.holds(*c)) continue;
+    for (const Ref<Component>& r : comps) {
+        // Skip components whose object went first, also in an earlier pass of this frame.
+        Component* c = r.get();
+        if (!c || !objects_.holds(*c)) continue;
         destroyComponentNow(c);
         any = true;
     }

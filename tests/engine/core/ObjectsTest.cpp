@@ -206,6 +206,27 @@ TEST_F(ObjectsTest, DestroyingAComponentAloneLeavesTheObject) {
     EXPECT_TRUE(ObjRef(o).alive());
 }
 
+// A component whose own destruction asks for another object's component to go.
+struct DestroysAnotherOnDestroy : ComponentOf<DestroysAnotherOnDestroy> {
+    Ref<Counter> victim;
+    void onDestroy() override {
+        if (Counter* c = victim.get()) Engine::current().destroy(c);
+    }
+};
+
+TEST_F(ObjectsTest, AComponentAskedToGoWhoseObjectGoesInTheSamePassIsSkippedSafely) {
+    GameObject* x = engine.createObject("x");
+    GameObject* y = engine.createObject("y");
+    Counter* c = y->addComponent<Counter>();
+    x->addComponent<DestroysAnotherOnDestroy>()->victim = c;
+    ObjRef yRef(y);
+    engine.destroy(x);
+    engine.destroy(y);
+    engine.step();  // x's hook marks y's component while y is due in the same pass
+    EXPECT_FALSE(yRef.alive());
+    engine.step();
+}
+
 TEST_F(ObjectsTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
     GameObject* p = engine.createObject("p");
     GameObject* c = engine.createObject("c", p);

@@ -50,8 +50,8 @@ bool CommandPlayer::run(eng::Engine& engine, const eng::ScriptedCommand& c, std:
     switch (c.verb) {
         case Verb::Tap: return tap(engine, c.text, c.fraction, error);
         case Verb::Set:
-            if (game::applyStateAssignment(c.text)) return true;
-            error = "cannot apply set " + c.text + " (unknown field or malformed value)";
+            if (game::applyStateAssignment(c.text, &error)) return true;
+            error = "cannot apply set " + c.text + ": " + error;
             return false;
         case Verb::Pause:
         case Verb::Resume: eng::platform().notifyPause(c.verb == Verb::Pause); return true;

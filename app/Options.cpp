@@ -114,21 +114,21 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--screen") {
             if (!value(v) || !parseWindow(v, o.screenWidth, o.screenHeight)) {
-                result.error = "--screen needs WIDTHxHEIGHT, e.g. 1080x1920";
+                result.error = "--screen needs WIDTHxHEIGHT, each from 100 to 8192, e.g. 1080x1920";
                 return result;
             }
         } else if (a == "--input") {
-            if (!value(o.inputFile)) {
+            if (!value(o.inputFile) || o.inputFile.empty()) {
                 result.error = "--input needs a file";
                 return result;
             }
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) {
+            if (!value(o.screenshot) || o.screenshot.empty()) {
                 result.error = "--screenshot needs a file";
                 return result;
             }
         } else if (a == "--lang") {
-            if (!value(o.lang)) {
+            if (!value(o.lang) || o.lang.empty()) {
                 result.error = "--lang needs a language name";
                 return result;
             }
@@ -138,13 +138,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) {
+            if (!value(o.dataDir) || o.dataDir.empty()) {
                 result.error = "--data-dir needs a folder";
                 return result;
             }
         } else if (a == "--window") {
             if (!value(v) || !parseWindow(v, o.windowWidth, o.windowHeight)) {
-                result.error = "--window needs WIDTHxHEIGHT, e.g. 540x960";
+                result.error = "--window needs WIDTHxHEIGHT, each from 100 to 8192, e.g. 540x960";
                 return result;
             }
         } else {

@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -26,6 +27,73 @@
 
 namespace app {
 
+namespace {
+
+// An input script is a few lines a frame; anything larger is a wrong file, not a script.
+constexpr std::uintmax_t kInputCap = 4u << 20;
+
+bool readInputScript(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the input script '" + path + "' is a folder";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        error = "cannot read the input script '" + path + "'";
+        return false;
+    }
+    if (size > kInputCap) {
+        error = "the input script '" + path + "' is over " + std::to_string(kInputCap >> 20) + " MB";
+        return false;
+    }
+    std::stringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return true;
+}
+
+// A data folder that names a file would fail at the first save, long after the run began.
+bool checkDataDir(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        error = "--data-dir '" + dir + "' is a file, not a folder";
+        return false;
+    }
+    return true;
+}
+
+// Tried before the run, so a long run does not end in an unwritable path. A file made for the
+// test is removed again.
+bool checkWritable(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "screenshot '" + path + "' is a folder";
+        return false;
+    }
+    {
+        std::ofstream probe(path, std::ios::binary | std::ios::app);
+        if (!probe) {
+            error = "cannot write the screenshot '" + path + "'";
+            return false;
+        }
+    }
+    if (!existed) std::filesystem::remove(path, ec);
+    return true;
+}
+
+std::string sceneList(const eng::Engine& e) {
+    std::string out;
+    for (const std::string& name : e.sceneNames()) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+}  // namespace
+
 Game::~Game() {
     engine_.reset();
     if (eng::Prefs::store() == settings_.get()) eng::Prefs::install(nullptr);
@@ -49,6 +117,7 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     cfg.frameTime = options.dt;
     cfg.seed = options.seed;
     cfg.headless = options.headless;
+    if (!checkDataDir(options.dataDir, error)) return nullptr;
     // Headless runs keep their settings in memory unless a data folder is named.
     if (!options.dataDir.empty())
         g->settings_ = std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(options.dataDir));
@@ -75,14 +144,9 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
         return nullptr;
     }
     if (!options.inputFile.empty()) {
-        std::ifstream in(options.inputFile);
-        if (!in) {
-            error = "cannot read the input script '" + options.inputFile + "'";
-            return nullptr;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        eng::InputScriptResult script = eng::parseInputScript(text.str(), eng::Screen::size());
+        std::string text;
+        if (!readInputScript(options.inputFile, text, error)) return nullptr;
+        eng::InputScriptResult script = eng::parseInputScript(text, eng::Screen::size());
         if (!script.ok()) {
             error = options.inputFile + ":" + std::to_string(script.error->line) + ": " + script.error->message;
             return nullptr;
@@ -96,14 +160,15 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     game::loadStoredOptions();
     // Fields are set before the first scene is built, so its create and start hooks see them.
     for (const std::string& s : options.sets) {
-        if (!game::applyStateAssignment(s)) {
-            error = "cannot apply --set " + s + " (unknown field or malformed value)";
+        std::string why;
+        if (!game::applyStateAssignment(s, &why)) {
+            error = "cannot apply --set " + s + ": " + why;
             return nullptr;
         }
     }
     std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
     if (!e.hasScene(scene)) {
-        error = "unknown scene '" + scene + "'";
+        error = "unknown scene '" + scene + "' (the scenes: " + sceneList(e) + ")";
         return nullptr;
     }
     e.loadSceneNow(scene);
@@ -133,6 +198,10 @@ std::string Game::stateJson() const {
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     std::string error;
+    if (!options.screenshot.empty() && !checkWritable(options.screenshot, error)) {
+        err << "brakmoor: " << error << "\n";
+        return 2;
+    }
     auto game = Game::create(options, error);
     if (!game) {
         err << "brakmoor: " << error << "\n";

@@ -59,6 +59,14 @@ bool allAlpha(std::string_view s) {
 }
 }  // namespace
 
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 std::string_view languageFromLocale(std::string_view locale) {
     auto parts = localeParts(locale);
     for (const LocaleRow& row : kLocaleRows)
@@ -72,15 +80,16 @@ std::string localeFromEnvironment() {
     return {};
 }
 
-bool isLanguageName(std::string_view name) {
+std::string_view languageName(std::string_view name) {
     for (std::string_view n : kNames)
-        if (n == name) return true;
-    return false;
+        if (equalsNoCase(n, name)) return n;
+    return {};
 }
 
 bool looksLikeLocale(std::string_view text) {
     size_t end = text.find_first_of(".@");
     std::string_view main = text.substr(0, end);
+    if (equalsNoCase(main, "C") || equalsNoCase(main, "POSIX")) return true;
     size_t sep = main.find_first_of("_-");
     std::string_view lang = main.substr(0, sep);
     if (lang.size() < 2 || lang.size() > 3 || !allAlpha(lang)) return false;

@@ -23,9 +23,12 @@ std::string_view languageFromLocale(std::string_view locale);
 // The locale that decides the language, or "" when none of the variables is set.
 std::string localeFromEnvironment();
 
-// One of the names above.
-bool isLanguageName(std::string_view name);
-// Two or three letters, then optional "_Region", ".codeset" and "@modifier" parts.
+// The name above that `name` spells in any case ("japanese" -> Japanese), or "" for none.
+std::string_view languageName(std::string_view name);
+// ASCII letters compared without case.
+bool equalsNoCase(std::string_view a, std::string_view b);
+// Two or three letters, then optional "_Region", ".codeset" and "@modifier" parts; or the
+// portable locales "C" and "POSIX" (any case, with an optional codeset), which read as English.
 bool looksLikeLocale(std::string_view text);
 
 }  // namespace eng

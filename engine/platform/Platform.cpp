@@ -20,14 +20,6 @@ namespace eng {
 namespace {
 constexpr std::string_view kSchemes[] = {"http", "https"};
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // Why the address may not be opened, or null when it may.
 const char* urlFault(std::string_view url) {
     for (char c : url)
@@ -63,8 +55,8 @@ bool Platform::setLanguageOverride(std::string_view value) {
         languageOverride_.clear();
         return true;
     }
-    if (isLanguageName(value)) {
-        languageOverride_ = std::string(value);
+    if (std::string_view name = languageName(value); !name.empty()) {
+        languageOverride_ = std::string(name);
         return true;
     }
     if (looksLikeLocale(value)) {

@@ -34,14 +34,24 @@ bool parseWhole(std::string_view text, Number& out) {
     return true;
 }
 
-bool fromText(std::string_view text, int32_t& out) { return parseWhole(text, out); }
-bool fromText(std::string_view text, float& out) {
+// Without a range of their own, ints and floats stay where no sum or product of two of them
+// leaves their type.
+constexpr double kIntReach = 1e9;
+constexpr double kFloatReach = 1e6;
+
+bool fromText(std::string_view text, int32_t& out, double lowest, double highest) {
+    int64_t v = 0;
+    if (!parseWhole(text, v) || v < lowest || v > highest) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+bool fromText(std::string_view text, float& out, double lowest, double highest) {
     float v = 0.0f;
-    if (!parseWhole(text, v) || !std::isfinite(v)) return false;
+    if (!parseWhole(text, v) || !std::isfinite(v) || v < lowest || v > highest) return false;
     out = v;
     return true;
 }
-bool fromText(std::string_view text, bool& out) {
+bool fromText(std::string_view text, bool& out, double, double) {
     if (text == "true" || text == "1") {
         out = true;
     } else if (text == "false" || text == "0") {
@@ -51,7 +61,7 @@ bool fromText(std::string_view text, bool& out) {
     }
     return true;
 }
-bool fromText(std::string_view text, std::string& out) {
+bool fromText(std::string_view text, std::string& out, double, double) {
     out.assign(text);
     return true;
 }
@@ -71,20 +81,28 @@ std::string getField() {
     return toText(*Field);
 }
 
-template <auto* Field>
-bool setField(std::string_view text) {
-    return fromText(text, *Field);
+template <class T>
+constexpr double defaultReach() {
+    if constexpr (std::is_same_v<T, int32_t>) return kIntReach;
+    else if constexpr (std::is_same_v<T, float>) return kFloatReach;
+    else return 0.0;
 }
 
-template <auto* Field>
+template <auto* Field, auto Lowest, auto Highest>
+bool setField(std::string_view text) {
+    return fromText(text, *Field, double(Lowest), double(Highest));
+}
+
+template <auto* Field, auto Lowest = -defaultReach<std::remove_pointer_t<decltype(Field)>>(),
+          auto Highest = defaultReach<std::remove_pointer_t<decltype(Field)>>()>
 constexpr FieldInfo field(const char* name) {
     using T = std::remove_pointer_t<decltype(Field)>;
-    return {name, typeOf<T>(), &getField<Field>, &setField<Field>};
+    return {name, typeOf<T>(), &getField<Field>, &setField<Field, Lowest, Highest>, double(Lowest), double(Highest)};
 }
 
 // The name is the field's own, so a field can never be listed under another's name.
 constexpr std::array kFields = {
-#define GVC_SCALAR(type, name, init, ...) field<&G_V_C::name>(#name),
+#define GVC_SCALAR(type, name, init, ...) field<&G_V_C::name __VA_OPT__(, ) __VA_ARGS__>(#name),
 #define GVC_HELD(type, name, init)
 #include "game/state/G_V_CFields.def"
 };
@@ -99,23 +117,39 @@ const FieldInfo* findStateField(std::string_view name) {
     return nullptr;
 }
 
-bool applyStateAssignment(std::string_view assignment) {
-    const size_t eq = assignment.find('=');
-    if (eq == std::string_view::npos) {
-        eng::log::warn(eng::str("state: \"", assignment, "\" is not FIELD=VALUE"));
-        return false;
+namespace {
+
+std::string kindOfValue(const FieldInfo& f) {
+    switch (f.type) {
+        case FieldType::Int:
+            return eng::str("a whole number from ", static_cast<int64_t>(f.lowest), " to ",
+                            static_cast<int64_t>(f.highest));
+        case FieldType::Float: return eng::str("a number from ", f.lowest, " to ", f.highest);
+        case FieldType::Bool: return "true, false, 1 or 0";
+        case FieldType::String: return "text";
     }
+    return {};
+}
+
+bool refuse(std::string message, std::string* why) {
+    eng::log::warn("state: " + message);
+    if (why) *why = std::move(message);
+    return false;
+}
+
+}  // namespace
+
+bool applyStateAssignment(std::string_view assignment, std::string* why) {
+    const size_t eq = assignment.find('=');
+    if (eq == std::string_view::npos) return refuse(eng::str("\"", assignment, "\" is not FIELD=VALUE"), why);
     const std::string_view name = assignment.substr(0, eq);
     const std::string_view value = assignment.substr(eq + 1);
     const FieldInfo* f = findStateField(name);
-    if (!f) {
-        eng::log::warn(eng::str("state: no field named \"", name, "\""));
-        return false;
-    }
-    if (!f->set(value)) {
-        eng::log::warn(eng::str("state: \"", value, "\" is not a value for ", name, "; it stays ", f->get()));
-        return false;
-    }
+    if (!f) return refuse(eng::str("no field named \"", name, "\""), why);
+    if (!f->set(value))
+        return refuse(eng::str("\"", value, "\" is not a value for ", name, " (", kindOfValue(*f), "); it stays ",
+                               f->get()),
+                      why);
     return true;
 }
 

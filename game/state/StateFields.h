@@ -17,17 +17,21 @@ struct FieldInfo {
     const char* name;
     FieldType type;
     std::string (*get)();
-    // False, with the field unchanged, when the text is not a value of the field's type:
-    // ints are decimal and must fit 32 bits, floats must be finite, bools are true/false or 1/0.
+    // False, with the field unchanged, when the text is not a value of the field's type or lies
+    // outside the field's range: ints are decimal, floats finite, bools true/false or 1/0.
     bool (*set)(std::string_view text);
+    // The values set() takes for an int or float field (G_V_CFields.def states them), inclusive.
+    double lowest = 0.0;
+    double highest = 0.0;
 };
 
 // Every scalar field, in the order the global state declares them.
 std::span<const FieldInfo> stateFields();
 // nullptr for a name that is not a field (names are compared exactly).
 const FieldInfo* findStateField(std::string_view name);
-// "FIELD=VALUE": logs and returns false for an unknown field or a malformed value.
-bool applyStateAssignment(std::string_view assignment);
+// "FIELD=VALUE": logs and returns false for an unknown field, a malformed value or one out of
+// range; `why`, when given, receives the reason, naming the field's range.
+bool applyStateAssignment(std::string_view assignment, std::string* why = nullptr);
 // All fields as one JSON object, numbers and bools bare, strings quoted.
 std::string stateJson();
 

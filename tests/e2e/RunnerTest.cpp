@@ -109,3 +109,87 @@ TEST(CommandLine, TheWindowSizeIsReadAndBadSizesAreRefused) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "game/state/StateFields.h"
+#include "tests/engine/support/TempFolder.h"
+
+namespace {
+
+TEST(HeadlessRunner, EveryBadInputExitsWithTwoAndSaysWhy) {
+    testsupport::TempFolder tmp;
+    const std::string aFile = tmp.write("plain.txt", "x");
+    const std::string huge = tmp.write("huge.txt", std::string(5u << 20, '\n'));
+    const std::string noFolder = tmp.file("missing/shot.png");
+    struct Row {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Row rows[] = {
+        {{"--set", "DropG=2147483647"}, "DropG"},
+        {{"--set", "characterId=2147483647"}, "-100 to 100"},
+        {{"--set", "equiment1Lv=-2147483648"}, "equiment1Lv"},
+        {{"--set", "scoreLv=2147483647"}, "scoreLv"},
+        {{"--set", "surScore=2147483647"}, "surScore"},
+        {{"--set", "skillRate=1e30"}, "skillRate"},
+        {{"--input", tmp.path()}, "folder"},
+        {{"--input", huge}, "MB"},
+        {{"--input", ""}, "--input"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--screenshot", noFolder}, noFolder},
+        {{"--screenshot", tmp.path()}, "folder"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--data-dir", aFile}, "is a file"},
+        {{"--scene", "Nowhere"}, "Brakmoor"},
+        {{"--screen", "50x50"}, "100 to 8192"},
+        {{"--lang", ""}, "--lang"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> args = {"--headless", "--frames", "3"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        RunResult r = run(args);
+        EXPECT_EQ(r.code, 2) << row.says;
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(noFolder));
+    app::ParsedOptions window = app::parseOptions({"--window", "20x20"});
+    EXPECT_NE(window.error.find("100 to 8192"), std::string::npos) << window.error;
+}
+
+TEST(HeadlessRunner, OutOfTableValuesTheGameMustSurviveAreStillTaken) {
+    for (const char* set : {"Level=4", "Level=7", "Level=-1", "Level=-7", "characterId=19", "characterId=22"}) {
+        RunResult r = run({"--headless", "--frames", "2", "--set", set});
+        EXPECT_EQ(r.code, 0) << set << ": " << r.err;
+    }
+    for (const char* lang : {"C", "C.UTF-8", "POSIX", "posix", "japanese", "KOREAN", "JA_jp.utf-8"}) {
+        RunResult r = run({"--headless", "--frames", "1", "--lang", lang});
+        EXPECT_EQ(r.code, 0) << lang << ": " << r.err;
+    }
+}
+
+TEST(HeadlessRunner, AnInputScriptMayStartWithAByteOrderMark) {
+    testsupport::TempFolder tmp;
+    const std::string path = tmp.write("bom.txt", "\xEF\xBB\xBF" "1 down 540 960\n3 up 540 960\n");
+    RunResult r = run({"--headless", "--frames", "4", "--scene", "Brakmoor", "--input", path});
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Every number field at the ends of its range, all at once, through a stretch of battle: the
+// sanitizers catch a sum, product or conversion that leaves its type.
+TEST(HeadlessRunner, ABattleRunsWithEveryFieldAtTheEndsOfItsRange) {
+    for (bool highest : {false, true}) {
+        std::vector<std::string> args = {"--headless", "--frames", "240", "--scene", "Brakmoor"};
+        for (const game::FieldInfo& f : game::stateFields()) {
+            if (f.type != game::FieldType::Int && f.type != game::FieldType::Float) continue;
+            const double v = highest ? f.highest : f.lowest;
+            const std::string text = f.type == game::FieldType::Int ? std::to_string(static_cast<int64_t>(v))
+                                                                   : std::to_string(v);
+            args.insert(args.end(), {"--set", std::string(f.name) + "=" + text});
+        }
+        RunResult r = run(args);
+        EXPECT_EQ(r.code, 0) << (highest ? "highest: " : "lowest: ") << r.err;
+    }
+}
+
+}  // namespace

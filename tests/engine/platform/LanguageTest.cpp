@@ -101,9 +101,15 @@ TEST(Language, TheOverrideTakesANameOrALocaleAndRefusesAnythingElse) {
     EXPECT_TRUE(p.setLanguageOverride("zh_CN.UTF-8"));
     EXPECT_EQ(p.systemLanguage(), "ChineseSimplified");
     EXPECT_FALSE(p.setLanguageOverride("Klingon"));
-    EXPECT_FALSE(p.setLanguageOverride("japanese"));
+    EXPECT_FALSE(p.setLanguageOverride("C++"));
     EXPECT_EQ(p.systemLanguage(), "ChineseSimplified") << "a refused value keeps the last one";
     EXPECT_EQ(log.count("neither a language name nor a locale"), 2u);
+    EXPECT_TRUE(p.setLanguageOverride("japanese"));
+    EXPECT_EQ(p.systemLanguage(), "Japanese") << "a name in any case";
+    for (const char* portable : {"C", "c.utf8", "POSIX"}) {
+        EXPECT_TRUE(p.setLanguageOverride(portable));
+        EXPECT_EQ(p.systemLanguage(), "English") << portable;
+    }
     EXPECT_TRUE(p.setLanguageOverride(""));
     EXPECT_EQ(p.systemLanguage(), "Korean");
 }

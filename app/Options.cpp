@@ -40,12 +40,12 @@ bool parsePrint(const std::string& list, PrintSections& out) {
 }  // namespace
 
 const char* usage() {
-    return "usage: brakmoor [--window WxH] [--lang NAME] [--data-dir DIR] [--setting KEY=VALUE ...]\n"
+    return "usage: brakmoor [--verbose] [--window WxH] [--lang NAME] [--data-dir DIR] [--setting KEY=VALUE ...]\n"
            "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--ads SPEC]\n"
            "       brakmoor --headless --frames N [--seed S] [--dt SECONDS] [--scene NAME] [--screen WxH]\n"
            "                [--set FIELD=VALUE ...] [--setting KEY=VALUE ...] [--input FILE] [--ads SPEC]\n"
            "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--print-state] [--print settings,ui,ads,platform]\n"
-           "                [--screenshot FILE]\n";
+           "                [--screenshot FILE] [--verbose]\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -66,6 +66,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return result;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--print-state") {
             o.printState = true;
         } else if (a == "--frames") {

@@ -19,6 +19,7 @@ struct PrintSections {
 
 struct Options {
     bool headless = false;
+    bool verbose = false;  // the developer's info lines on stderr too, not only in the log file
     uint64_t frames = 0;
     uint64_t seed = 1;
     double dt = 1.0 / 60.0;

@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -86,6 +87,17 @@ bool checkWritable(const std::string& path, std::string& error) {
     return true;
 }
 
+// The developer log of the last run sits beside the settings; a run without a data folder (headless
+// and in memory) keeps none.
+bool openLogFile(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path path = folder / "brakmoor.log";
+    if (eng::log::openFile(path.string())) return true;
+    eng::log::warn("cannot write the log file " + path.string() + "; the developer lines go nowhere");
+    return false;
+}
+
 std::string sceneList(const eng::Engine& e) {
     std::string out;
     for (const std::string& name : e.sceneNames()) out += (out.empty() ? "" : ", ") + name;
@@ -97,6 +109,7 @@ std::string sceneList(const eng::Engine& e) {
 Game::~Game() {
     engine_.reset();
     if (eng::Prefs::store() == settings_.get()) eng::Prefs::install(nullptr);
+    if (logFileOpen_) eng::log::openFile("");
 }
 
 // The frame's services, in the order their stages run within the frame.
@@ -118,6 +131,9 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     cfg.seed = options.seed;
     cfg.headless = options.headless;
     if (!checkDataDir(options.dataDir, error)) return nullptr;
+    eng::log::setVerbose(options.verbose);
+    if (!options.dataDir.empty()) g->logFileOpen_ = openLogFile(options.dataDir);
+    else if (!options.headless) g->logFileOpen_ = openLogFile(eng::SettingsStore::defaultFolder());
     // Headless runs keep their settings in memory unless a data folder is named.
     if (!options.dataDir.empty())
         g->settings_ = std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(options.dataDir));

@@ -28,6 +28,7 @@ public:
 private:
     Game() = default;
     void installModules(const Options& options);
+    bool logFileOpen_ = false;
     // Declared before the engine: the engine's components may write settings while it goes.
     std::unique_ptr<eng::SettingsStore> settings_;
     std::unique_ptr<eng::Engine> engine_;

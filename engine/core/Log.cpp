@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -9,14 +10,17 @@ namespace {
 std::mutex gMutex;
 Sink gSink;
 bool gQuiet = false;
+bool gVerbose = false;
+std::ofstream gFile;
 std::set<std::string, std::less<>> gOnce;
 }  // namespace
 
 void write(LogLevel level, std::string_view message) {
     std::lock_guard lock(gMutex);
     if (gSink) gSink(level, message);
-    if (gQuiet) return;
     const char* prefix = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
+    if (gFile.is_open()) gFile << prefix << message << '\n' << std::flush;
+    if (gQuiet || (level == LogLevel::Info && !gVerbose)) return;
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
@@ -42,6 +46,20 @@ void setSink(Sink sink) {
 void setQuiet(bool quiet) {
     std::lock_guard lock(gMutex);
     gQuiet = quiet;
+}
+
+void setVerbose(bool verbose) {
+    std::lock_guard lock(gMutex);
+    gVerbose = verbose;
+}
+
+bool openFile(const std::string& path) {
+    std::lock_guard lock(gMutex);
+    if (gFile.is_open()) gFile.close();
+    if (path.empty()) return true;
+    gFile.clear();
+    gFile.open(path, std::ios::trunc);
+    return gFile.is_open();
 }
 
 }  // namespace eng::log

@@ -1,5 +1,7 @@
 #pragma once
-// The developer log: console only, never shown to the player.
+// The developer log, never shown to the player. Warnings and errors go to stderr; info lines go to
+// the log file when one is open, and to stderr too only when verbose, so a healthy run keeps the
+// console quiet. The file takes every level, so it holds the whole story of a run.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -26,6 +28,11 @@ using Sink = std::function<void(LogLevel, std::string_view)>;
 void setSink(Sink sink);
 // Silences the console (the sink, if any, still receives every line).
 void setQuiet(bool quiet);
+// Info lines to stderr as well.
+void setVerbose(bool verbose);
+// Starts the log file at `path`, replacing what an earlier run left there; an empty path closes
+// it. False, with no file open, when it cannot be written.
+bool openFile(const std::string& path);
 
 }  // namespace log
 

@@ -118,7 +118,7 @@ TEST(CommandLine, TheWindowSizeIsReadAndBadSizesAreRefused) {
 namespace {
 
 TEST(HeadlessRunner, EveryBadInputExitsWithTwoAndSaysWhy) {
-    testsupport::TempFolder tmp;
+    testing_support::TempFolder tmp;
     const std::string aFile = tmp.write("plain.txt", "x");
     const std::string huge = tmp.write("huge.txt", std::string(5u << 20, '\n'));
     const std::string noFolder = tmp.file("missing/shot.png");
@@ -169,7 +169,7 @@ TEST(HeadlessRunner, OutOfTableValuesTheGameMustSurviveAreStillTaken) {
 }
 
 TEST(HeadlessRunner, AnInputScriptMayStartWithAByteOrderMark) {
-    testsupport::TempFolder tmp;
+    testing_support::TempFolder tmp;
     const std::string path = tmp.write("bom.txt", "\xEF\xBB\xBF" "1 down 540 960\n3 up 540 960\n");
     RunResult r = run({"--headless", "--frames", "4", "--scene", "Brakmoor", "--input", path});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -190,6 +190,40 @@ TEST(HeadlessRunner, ABattleRunsWithEveryFieldAtTheEndsOfItsRange) {
         RunResult r = run(args);
         EXPECT_EQ(r.code, 0) << (highest ? "highest: " : "lowest: ") << r.err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST(HeadlessRunner, DeveloperLinesGoToTheDataFoldersLogFileAndToStderrOnlyWhenVerbose) {
+    testing_support::TempFolder tmp;
+    const std::string logFile = tmp.write("brakmoor.log", "left by an earlier run\n");
+    const std::vector<std::string> battle = {"--headless", "--frames", "5", "--scene", "Brakmoor", "--data-dir",
+                                             tmp.path()};
+    ::testing::internal::CaptureStderr();
+    RunResult quiet = run(battle);
+    const std::string quietErr = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    const std::string lines = readAll(logFile);
+    EXPECT_EQ(lines.find("earlier run"), std::string::npos) << "each start replaces the file";
+    ASSERT_FALSE(lines.empty());
+    const std::string firstLine = lines.substr(0, lines.find('\n'));
+    EXPECT_EQ(quietErr.find(firstLine), std::string::npos) << quietErr;
+
+    std::vector<std::string> verbose = battle;
+    verbose.push_back("--verbose");
+    ::testing::internal::CaptureStderr();
+    RunResult loud = run(verbose);
+    const std::string loudErr = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(loud.code, 0) << loud.err;
+    EXPECT_NE(loudErr.find(firstLine), std::string::npos) << loudErr;
+    eng::log::setVerbose(false);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-namespace testsupport {
+namespace testing_support {
 
 class TempFolder {
 public:
@@ -39,4 +39,4 @@ private:
     std::string path_;
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

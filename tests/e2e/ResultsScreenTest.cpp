@@ -129,6 +129,35 @@ TEST(ResultsScreen, TheReturnReachesTheHangarThroughThePassThroughScene) {
     EXPECT_NE(r.out.find("\"scene\":\"Main\""), std::string::npos) << r.out.substr(0, 80);
 }
 
+// The hangar loads the bank from the store as it starts, so the gift must be there already.
+TEST(ResultsScreen, TheHangarAfterAReturnRightAfterTheGiftFindsTheGiftsGems) {
+    Printed r = runner({"--scene", "End", "--frames", "320", "--set", "gemOneceV=1234", "--set", "gasV=10",
+                        "--print-state"},
+                       "60 tap Results/buttonAds\n160 tap Results/ReturnMain\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"scene\":\"Main\""), std::string::npos) << r.out.substr(0, 80);
+    EXPECT_NE(r.out.find("\"gasV\":1744"), std::string::npos);
+}
+
+// The press lands two frames after the tap line; half a second later comes "Loading", which asks
+// for the battle as it starts.
+TEST(ResultsScreen, PlayAgainStartsTheSameShipThroughTheLoadingScene) {
+    struct Row {
+        const char* frames;
+        const char* scene;
+    };
+    for (const Row& row : {Row{"36", "End"}, Row{"39", "Loading"}, Row{"120", "Brakmoor"}}) {
+        Printed r = runner({"--scene", "End", "--frames", row.frames, "--set", "characterId=7", "--set", "waveCount=30",
+                            "--print-state"},
+                           "5 tap Results/againButton\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("\"scene\":\"") + row.scene + "\""), std::string::npos)
+            << row.frames << ": " << r.out.substr(0, 80);
+        EXPECT_NE(r.out.find("\"characterId\":7"), std::string::npos);
+        EXPECT_NE(r.out.find("\"waveCount\":1"), std::string::npos) << "the run starts anew";
+    }
+}
+
 TEST(ResultsScreen, ALostBattleEndsOnTheResultsWithItsCountUpMedalAndStatistics) {
     e2e::LogCapture log;
     std::string error;

@@ -37,9 +37,6 @@ protected:
         auto backend = std::make_unique<eng::RecordingAudioBackend>();
         sounds = backend.get();
         engine().module<eng::Audio>()->setBackend(std::move(backend));
-        // The loading scene's own work is not this screen's; a stand-in notes the arrival.
-        if (!engine().hasScene("Loading"))
-            engine().registerScene("Loading", [](eng::Engine& e) { e.createObject("Loading stand-in"); });
     }
     ~EndTest() override {
         game_.reset();

@@ -222,7 +222,11 @@ TEST(HeadlessRunner, DeveloperLinesGoToTheDataFoldersLogFileAndToStderrOnlyWhenV
     RunResult loud = run(verbose);
     const std::string loudErr = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(loud.code, 0) << loud.err;
-    EXPECT_NE(loudErr.find(firstLine), std::string::npos) << loudErr;
+    // This run's own file: its first line counts the settings that the first run left behind.
+    const std::string loudLines = readAll(logFile);
+    const std::string loudFirstLine = loudLines.substr(0, loudLines.find('\n'));
+    ASSERT_FALSE(loudFirstLine.empty());
+    EXPECT_NE(loudErr.find(loudFirstLine), std::string::npos) << loudErr;
     eng::log::setVerbose(false);
 }
 

@@ -357,8 +357,9 @@ void MenuController::GAMESTART() {
     if (V::lockCharacter[static_cast<size_t>(cID)] != 1) return;
     spendStartUse();
     V::characterId = cID;
-    // A build without the loading scene goes straight into the battle.
-    engine().loadScene(engine().hasScene(kLoadingScene) ? kLoadingScene : kBattleScene);
+    // A plain load: the scene changes once this handler has returned, so the reset below still
+    // runs in the hangar.
+    engine().loadScene(kLoadingScene);
     eng::log::info("全局变量重置");
     resetRunValues();
     storeCarouselPosition();

@@ -38,7 +38,6 @@ class MenuController : public eng::ComponentOf<MenuController> {
 public:
     static constexpr const char* kScene = "Main";
     static constexpr const char* kLoadingScene = "Loading";
-    static constexpr const char* kBattleScene = "Brakmoor";
 
     // ---- layout
     std::string tiaozhuanUrl;  // the follow reward's store page for simplified Chinese on Android

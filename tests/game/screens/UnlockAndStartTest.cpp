@@ -66,7 +66,7 @@ TEST_F(UnlockAndStartTest, AnOwnedShipStartsTheRunThroughLoading) {
     G_V_C::isShoot = true;
     G_V_C::skillTime = 3.0f;
     tap("Hangar/startBtnObj/startButton");
-    EXPECT_NE(engine().activeScene(), "Main");
+    EXPECT_EQ(engine().activeScene(), "Loading");
     EXPECT_EQ(G_V_C::characterId, 7);
     EXPECT_EQ(G_V_C::surScore, 0);
     EXPECT_EQ(G_V_C::waveCount, 1);
@@ -99,7 +99,7 @@ TEST_F(UnlockAndStartTest, TheBonusShipsGates) {
         G_V_C::characterId = 3;
         menu().GAMESTART();
         const std::string which = "ship " + std::to_string(c.ship) + ", bought " + std::to_string(c.bought);
-        EXPECT_EQ(engine().pendingScene().empty(), !c.starts) << which;
+        EXPECT_EQ(engine().pendingScene(), c.starts ? "Loading" : "") << which;
         EXPECT_EQ(G_V_C::characterId, c.starts ? c.ship : 3) << which;
         EXPECT_EQ(Prefs::getInt(key, -1), c.usesAfter) << which;
         EXPECT_TRUE(Prefs::getFloat("weizhi", 0.0f) > 0.0f) << which;

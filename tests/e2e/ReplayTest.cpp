@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ads/RewardedVideoService.h"
+#include "engine/settings/Prefs.h"
+#include "game/state/G_V_C.h"
 #include "tests/e2e/Replay.h"
 
 namespace {
@@ -174,6 +177,40 @@ TEST(ReplayMachinery, AGameThatCannotStartOrABadActionIsAFailureNotACrash) {
     r = probe();
     r.input += "176 tap HUD/No such button\n";
     EXPECT_NE(e2e::play(r).failure.find("HUD/No such button"), std::string::npos) << "the runner's own tap";
+}
+
+// The whole game from the title back to the hangar: the bank at the end holds the 600 it started
+// with, less the unlock's 500, plus the battle's gems and the results screen's gift (those gems
+// and 500 more), each once, and the store and the state agree on it.
+TEST(WholeGame, EndsInTheHangarWithShipOneOwnedOneGamePlayedAndEveryGemCountedOnce) {
+    using game::G_V_C;
+    e2e::Replay replay = load("whole_game");
+    ASSERT_GT(replay.frames, 0u);
+    std::vector<std::string> scenes;
+    int32_t battleGems = -1;
+    std::string endScene;
+    int32_t locker1 = 0, games = 0, gas = -1, gasV = -2, rewards = 0;
+    e2e::Playback p = e2e::play(replay, [&](eng::Engine& e) {
+        if (scenes.empty() || scenes.back() != e.activeScene()) scenes.push_back(e.activeScene());
+        if (e.activeScene() == "End" && battleGems < 0) battleGems = G_V_C::gemOneceV;
+        if (e.frameCount() != replay.frames) return;
+        endScene = e.activeScene();
+        locker1 = eng::Prefs::getInt("locker1");
+        games = eng::Prefs::getInt("data_games");
+        gas = eng::Prefs::getInt("gas");
+        gasV = G_V_C::gasV;
+        if (auto* ads = e.module<eng::ads::RewardedVideoService>()) rewards = ads->counts().rewards;
+    });
+    ASSERT_EQ(p.failure, "");
+    const std::vector<std::string> flow = {"Title", "Main", "Loading", "Brakmoor", "End", "EndAds", "Main"};
+    EXPECT_EQ(scenes, flow);
+    EXPECT_EQ(endScene, "Main");
+    EXPECT_EQ(locker1, 1);
+    EXPECT_EQ(games, 1);
+    ASSERT_GE(battleGems, 0) << "the results screen was reached";
+    EXPECT_EQ(gas, 600 - 500 + battleGems + (battleGems + 500));
+    EXPECT_EQ(gas, gasV);
+    EXPECT_EQ(rewards, 2) << "the revive and the gift";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class Engine;
 class RefRemap;
 
 // A component class's type key. Looking a component up by class walks these few links instead of
-// asking the RTTI, which cost a third of a busy battle frame. Each class that derives through
+// asking the RTTI, which cost a third of a busy frame. Each class that derives through
 // ComponentOf or ComponentBase has one; `base` is the nearest keyed class it derives from.
 struct ComponentType {
     const ComponentType* base = nullptr;

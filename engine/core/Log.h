@@ -36,7 +36,7 @@ bool openFile(const std::string& path);
 
 }  // namespace log
 
-// Concatenates anything streamable: str("wave ", 3, " of ", 100).
+// Concatenates anything streamable: str("frame ", 3, " of ", 100).
 template <class... Args>
 std::string str(const Args&... args) {
     std::ostringstream out;

@@ -60,7 +60,7 @@ void Proxy::refresh() {
                   str("collider on '", object->name(), "' is at a non-finite position, turn or scale; it touches nothing"));
         return;
     }
-    // sin and cos only when the turn changed: most bullets never turn.
+    // sin and cos only when the turn changed: most colliders never turn.
     if (deg != angle) {
         angle = deg;
         xf.q.Set(deg * kDeg2Rad);

@@ -20,7 +20,7 @@ void SweepAndPrune::sort() {
     auto begin = entries_.begin();
     auto mid = begin + static_cast<std::ptrdiff_t>(keptSorted);
     // Insertion sort of the old entries; a teleport costs one long shift. When too much moved at
-    // once (a new wave placed all over the screen), a full sort is cheaper.
+    // once (a crowd of new objects placed all over the screen), a full sort is cheaper.
     size_t budget = 8 * keptSorted + 64;
     bool sorted = true;
     for (size_t i = 1; i < keptSorted && sorted; ++i) {

@@ -5,7 +5,7 @@
 // Entries come in groups (the physics module's are tags), and only groups that meet are swept
 // against each other: the bullets of a crowded screen mostly meet nothing but the ship.
 //
-// Box2D's own broad phase was measured here first, on two thousand bullets all over the screen:
+// Box2D's own broad phase was measured here first, on two thousand small colliders all over the screen:
 // its dynamic tree (one query per collider, or Box2D's moved-proxy pairing) costs two to three
 // times this sweep, and its world with the contact manager about eight times. The shapes and the
 // exact tests stay Box2D's.

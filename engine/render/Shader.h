@@ -26,7 +26,7 @@ struct Shaders {
     static constexpr Shader flatColour() { return {ShaderKind::FlatColour}; }
 };
 
-// Each renderer holds its own material, so switching the shader of one enemy flashes that enemy
+// Each renderer holds its own material, so switching the shader of one object flashes that object
 // only; a template copy gets a copy of the template's material.
 struct Material {
     Shader shader = Shaders::normal();

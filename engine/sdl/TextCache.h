@@ -1,7 +1,7 @@
 #pragma once
 // Rendered lines of text on one SDL renderer, kept by text and pixel size, least recently used
 // first out. Lines are rendered in white and tinted when drawn, so a label that fades or changes
-// colour costs nothing; only a new string (a score that counts up) renders again.
+// colour costs nothing; only a new string (a counter that counts up) renders again.
 #include <cstddef>
 #include <list>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
-// The game's way to the settings store: static calls on the store the app installs.
+// Static calls on the settings store that the app installs.
 //
-//     eng::Prefs::setInt("gas", gems);
-//     float mode = eng::Prefs::getFloat("caozuolingmingdu", 0.0f);
+//     eng::Prefs::setInt("coins", coins);
+//     float volume = eng::Prefs::getFloat("volume", 1.0f);
 //
 // With no store installed, reads give the default and writes fail (logged once).
 #include <cstdint>
@@ -32,12 +32,12 @@ public:
     static bool setFloat(std::string_view key, float value);
     static bool setString(std::string_view key, std::string_view value);
 
-    // A SettingsStore::Batch on the current store, so that a sale never takes the gems without
-    // granting the ship:
+    // A SettingsStore::Batch on the current store, so that two keys that belong together are
+    // stored together or not at all:
     //
     //     eng::Prefs::Batch sale;
-    //     eng::Prefs::setInt("gas", gems - price);
-    //     eng::Prefs::setInt("locker7", 1);
+    //     eng::Prefs::setInt("coins", coins - price);
+    //     eng::Prefs::setInt("unlocked.7", 1);
     //     if (!sale.commit()) ...
     //
     // The store must not be replaced while the batch lives.

@@ -69,7 +69,7 @@ public:
     bool isDragging() const { return press_.dragging; }
 
     // Canvases report themselves here when switched on, so that finding the UI never means
-    // looking through every object of the battle.
+    // looking through every object of the scene.
     void track(Canvas& c);
 
     void attached(Engine& engine) override;

@@ -111,21 +111,21 @@ constexpr Color kComboOrange{1.0f, 0.72f, 0.25f, 1.0f};
 // Gems top left with the "+n" pop-up under them, the wave in the middle, the clock top right.
 void buildTopBar(GameObject* hud, game::GameController& d) {
     picture(node(hud, "Gem icon", {kTopLeft, {76, 76}, {76, -76}}), art::kGemIcon);
-    d.textGem = label(node(hud, "Gems", {kTopLeft, {320, 90}, {128, -76}, {0.0f, 0.5f}}), 60, TextAnchor::MiddleLeft,
-                      kGemGreen);
-    d.gemSingleText = label(node(hud, "Gem pop-up", {kTopLeft, {240, 70}, {128, -150}, {0.0f, 0.5f}}), 46,
-                            TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.5f, 0.0f});
-    d.waveNumText = label(node(hud, "Wave", {kTop, {380, 90}, {0, -76}}), 50, TextAnchor::MiddleCenter);
-    d.timeText = label(node(hud, "Clock", {kTopRight, {320, 90}, {-44, -76}, {1.0f, 0.5f}}), 56,
-                       TextAnchor::MiddleRight);
+    d.hud.textGem = label(node(hud, "Gems", {kTopLeft, {320, 90}, {128, -76}, {0.0f, 0.5f}}), 60,
+                          TextAnchor::MiddleLeft, kGemGreen);
+    d.hud.gemSingleText = label(node(hud, "Gem pop-up", {kTopLeft, {240, 70}, {128, -150}, {0.0f, 0.5f}}), 46,
+                                TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.5f, 0.0f});
+    d.hud.waveNumText = label(node(hud, "Wave", {kTop, {380, 90}, {0, -76}}), 50, TextAnchor::MiddleCenter);
+    d.hud.timeText =
+        label(node(hud, "Clock", {kTopRight, {320, 90}, {-44, -76}, {1.0f, 0.5f}}), 56, TextAnchor::MiddleRight);
 }
 
 // The special weapon's icon, then the MP bar with its glow, the MP under it as "12.5/40".
 void buildMpBar(GameObject* hud, game::GameController& d) {
     GameObject* row = node(hud, "MP", {kTopLeft, {640, 130}, {40, -230}, {0.0f, 0.5f}});
-    d.skillImage = picture(node(row, "Weapon icon", {kLeft, {112, 112}, {0, 0}, {0.0f, 0.5f}}), {});
+    d.hud.skillImage = picture(node(row, "Weapon icon", {kLeft, {112, 112}, {0, 0}, {0.0f, 0.5f}}), {});
     for (int id = 0; id <= art::kSpecialWeaponCount; ++id)
-        d.skillUI.push_back(eng::SpriteLibrary::global().find(art::weaponIconSprite(id)));
+        d.hud.skillUI.push_back(eng::SpriteLibrary::global().find(art::weaponIconSprite(id)));
     GameObject* bar = node(row, "MP bar", {kLeft, {500, 48}, {130, 14}, {0.0f, 0.5f}});
     picture(bar, art::kMpBarFrame);
     GameObject* fill = node(filling(bar, "Fill area", 6.0f), "Fill", {kLeft, {0, 0}});
@@ -134,14 +134,14 @@ void buildMpBar(GameObject* hud, game::GameController& d) {
     slider->fillRect = &eng::ui::RectTransform::of(*fill);
     slider->interactable = false;  // a display: the player never drags it
     slider->disabledColor = kWhite;
-    d.sliderBar = slider;
+    d.hud.sliderBar = slider;
     GameObject* glow = filling(bar, "Glow", -10.0f);
     picture(glow, art::kMpBarGlow);
-    d.skillGuangdian = glow;
-    d.surMp = label(node(row, "MP now", {kLeft, {170, 50}, {380, -36}, {1.0f, 0.5f}}), 38, TextAnchor::MiddleRight,
-                    kMpBlue);
-    d.totalMp = label(node(row, "MP most", {kLeft, {170, 50}, {380, -36}, {0.0f, 0.5f}}), 38, TextAnchor::MiddleLeft,
-                      kMpBlue);
+    d.hud.skillGuangdian = glow;
+    d.hud.surMp =
+        label(node(row, "MP now", {kLeft, {170, 50}, {380, -36}, {1.0f, 0.5f}}), 38, TextAnchor::MiddleRight, kMpBlue);
+    d.hud.totalMp =
+        label(node(row, "MP most", {kLeft, {170, 50}, {380, -36}, {0.0f, 0.5f}}), 38, TextAnchor::MiddleLeft, kMpBlue);
 }
 
 // The bomb button low on the left, above the banner's row, with the bombs left beside it.
@@ -160,27 +160,27 @@ void buildPauseButton(GameObject* hud, game::GameController& d) {
 void buildBombButton(GameObject* hud, game::GameController& d) {
     eng::ui::Button* bomb = iconButton(hud, "Bomb button", {kBottomLeft, {180, 180}, {140, 360}}, art::kBombIcon);
     onClick(bomb, d, &game::GameController::TakeABoom);
-    d.textBoom = label(node(hud, "Bombs", {kBottomLeft, {140, 80}, {246, 310}, {0.0f, 0.5f}}), 58,
-                       TextAnchor::MiddleLeft);
+    d.hud.textBoom =
+        label(node(hud, "Bombs", {kBottomLeft, {140, 80}, {246, 310}, {0.0f, 0.5f}}), 58, TextAnchor::MiddleLeft);
 }
 
 // The combo counters sit on the right; they slide to local x 1000, off the screen, to hide.
 void buildCombo(GameObject* hud, game::GameController& d) {
     GameObject* area = node(hud, "Combo", {kRight, {460, 170}, {-260, 430}});
-    d.comboText = label(node(area, "Combo count", {kCentre, {460, 80}, {1000, 40}}), 60, TextAnchor::MiddleRight,
-                        kComboOrange);
-    d.comboGemText = label(node(area, "Combo reward", {kCentre, {460, 64}, {1000, -40}}), 46,
-                           TextAnchor::MiddleRight, kGemGreen);
+    d.hud.comboText =
+        label(node(area, "Combo count", {kCentre, {460, 80}, {1000, 40}}), 60, TextAnchor::MiddleRight, kComboOrange);
+    d.hud.comboGemText =
+        label(node(area, "Combo reward", {kCentre, {460, 64}, {1000, -40}}), 46, TextAnchor::MiddleRight, kGemGreen);
 }
 
 // The banner stands on the row at world y 0, the bottom edge of the screen: its text goes back
 // to that row after each wave, folded away with the backdrop until the next one.
 void buildWaveBanner(GameObject* hud, game::GameController& d) {
     GameObject* banner = node(hud, "Wave banner", {kBottom, {1080, 210}, {0, 0}, {0.5f, 0.0f}});
-    d.wavesImage = picture(banner, art::kWaveBanner);
+    d.hud.wavesImage = picture(banner, art::kWaveBanner);
     banner->transform().setLocalScale(Vec2{1.0f, 0.0f});
-    d.waveText = label(node(banner, "Wave banner text", {kBottom, {1000, 210}, {0, 0}, {0.5f, 0.0f}}), 100,
-                       TextAnchor::MiddleCenter);
+    d.hud.waveText = label(node(banner, "Wave banner text", {kBottom, {1000, 210}, {0, 0}, {0.5f, 0.0f}}), 100,
+                           TextAnchor::MiddleCenter);
 }
 
 // The beginner's guide over the middle of the field. It takes no presses, so the ship's drag and
@@ -200,7 +200,7 @@ void buildGuide(GameObject* hud) {
 void buildPauseStore(GameObject* panel, game::GameController& d) {
     GameObject* store = node(panel, "Store", {kCentre, {980, 200}, {0, 260}});
     auto* group = store->addComponent<eng::ui::ToggleGroup>();
-    d.itemsObj = group;
+    d.pausePanel.itemsObj = group;
     // Magnet, fire rate, special-weapon speed, MP recovery, double drop, combo reward.
     constexpr std::string_view icons[game::GameController::kStoreBoosts] = {
         art::kMagnetRing, art::kRateUpAura, art::kEnergyField, art::kRecoveryAura, art::kGift, art::kGemIcon};
@@ -215,47 +215,48 @@ void buildPauseStore(GameObject* panel, game::GameController& d) {
         toggle->onValueChanged.add([director](bool on) {
             if (game::GameController* gc = director.get()) gc->OnToggleChick(on);
         });
-        d.toggles[static_cast<size_t>(i)] = toggle;
-        d.itemImage[static_cast<size_t>(i)] = picture(filling(t, "Picture", 18.0f), icons[i]);
+        d.pausePanel.toggles[static_cast<size_t>(i)] = toggle;
+        d.pausePanel.itemImage[static_cast<size_t>(i)] = picture(filling(t, "Picture", 18.0f), icons[i]);
     }
     GameObject* about = node(panel, "Description", {kCentre, {980, 260}, {0, -20}});
-    d.itemTextGround = picture(about, art::kPanel);
-    d.ItemsText = label(filling(about, "Text", 24.0f), 40, TextAnchor::MiddleCenter);
+    d.pausePanel.itemTextGround = picture(about, art::kPanel);
+    d.pausePanel.ItemsText = label(filling(about, "Text", 24.0f), 40, TextAnchor::MiddleCenter);
     GameObject* buyArea = node(panel, "Buy area", {kCentre, {560, 160}, {0, -260}});
-    d.itemBuy = button(buyArea, {});
+    d.pausePanel.itemBuy = button(buyArea, {});
     buyArea->getComponent<eng::ui::Image>()->color = Color::clear();
     GameObject* buy = filling(buyArea, "Buy");
-    d.buyButton = button(buy, art::kButtonGreen);
-    onClick(d.buyButton.get(), d, &game::GameController::ButtonItemsBuy);
-    d.buyText = label(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter);
+    d.pausePanel.buyButton = button(buy, art::kButtonGreen);
+    onClick(d.pausePanel.buyButton.get(), d, &game::GameController::ButtonItemsBuy);
+    d.pausePanel.buyText = label(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter);
     picture(node(buy, "Gem", {kCentre, {56, 56}, {110, 0}}), art::kGemIcon);
-    d.buyGemText = label(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft);
+    d.pausePanel.buyGemText = label(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft);
     GameObject* collect = node(panel, "Collected", {kCentre, {640, 90}, {0, 480}});
-    d.collectUIObj = collect;
-    d.collectGemText = label(collect, 44, TextAnchor::MiddleCenter, kGemGreen);
+    d.pausePanel.collectUIObj = collect;
+    d.pausePanel.collectGemText = label(collect, 44, TextAnchor::MiddleCenter, kGemGreen);
 }
 
 void buildPausePanel(GameObject* hud, game::GameController& d) {
     GameObject* panel = filling(hud, "Pause panel");
     picture(panel, {}, true)->color = kShade;
-    d.pauseGUI = panel;
+    d.pausePanel.pauseGUI = panel;
     GameObject* title = node(panel, "Title", {kTop, {820, 230}, {0, -300}});
-    d.PAUSE_Image = picture(title, art::kPanel);
-    d.paueseText = label(filling(title, "Text", 20.0f), 64, TextAnchor::MiddleCenter);
+    d.pausePanel.PAUSE_Image = picture(title, art::kPanel);
+    d.pausePanel.paueseText = label(filling(title, "Text", 20.0f), 64, TextAnchor::MiddleCenter);
     buildPauseStore(panel, d);
-    d.pauseGoon = iconButton(panel, "Continue", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon);
-    onClick(d.pauseGoon.get(), d, &game::GameController::PauseGoon);
-    d.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-360, 300}}, art::kCloseIcon);
-    onClick(d.pauseHome.get(), d, &game::GameController::ReturnMain);
+    d.pausePanel.pauseGoon = iconButton(panel, "Continue", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon);
+    onClick(d.pausePanel.pauseGoon.get(), d, &game::GameController::PauseGoon);
+    d.pausePanel.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-360, 300}}, art::kCloseIcon);
+    onClick(d.pausePanel.pauseHome.get(), d, &game::GameController::ReturnMain);
     onClick(iconButton(panel, "Restart", {kBottom, {130, 130}, {-190, 300}}, art::kArrowLeft), d,
             &game::GameController::Restart);
     // The sound button opens the options, where the sound is switched.
-    d.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, 300}}, art::kSoundOnIcon);
-    onClick(d.pauseSound.get(), d, &game::GameController::ButtonOptions);
+    d.pausePanel.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, 300}}, art::kSoundOnIcon);
+    onClick(d.pausePanel.pauseSound.get(), d, &game::GameController::ButtonOptions);
     GameObject* options = filling(panel, "Options");
     picture(options, art::kPanelDark, true);
-    d.meunGroundObj = options;
-    d.optionsandmenu = label(node(options, "Title", {kTop, {800, 120}, {0, -200}}), 64, TextAnchor::MiddleCenter);
+    d.pausePanel.meunGroundObj = options;
+    d.pausePanel.optionsandmenu =
+        label(node(options, "Title", {kTop, {800, 120}, {0, -200}}), 64, TextAnchor::MiddleCenter);
     buildOptionsPanel(options);
     onClick(iconButton(options, "Back", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon), d,
             &game::GameController::ButtonBack);
@@ -265,23 +266,24 @@ void buildPausePanel(GameObject* hud, game::GameController& d) {
 void buildDeathPanel(GameObject* hud, game::GameController& d) {
     GameObject* panel = filling(hud, "Death panel");
     picture(panel, {}, true)->color = kShade;
-    d.endGUI = panel;
+    d.deathPanel.endGUI = panel;
     GameObject* ground = node(panel, "Ground", {kCentre, {900, 1000}});
     picture(ground, art::kPanel);
-    d.contiuneGround = ground;
-    d.continueText = label(node(ground, "Title", {kTop, {800, 140}, {0, -110}}), 72, TextAnchor::MiddleCenter);
+    d.deathPanel.contiuneGround = ground;
+    d.deathPanel.continueText =
+        label(node(ground, "Title", {kTop, {800, 140}, {0, -110}}), 72, TextAnchor::MiddleCenter);
     GameObject* gas = node(ground, "Revive for gems", {kCentre, {520, 150}, {0, 120}});
-    d.reviveButtomGas = button(gas, art::kButtonGreen);
-    onClick(d.reviveButtomGas.get(), d, &game::GameController::GemRevive);
+    d.deathPanel.reviveButtomGas = button(gas, art::kButtonGreen);
+    onClick(d.deathPanel.reviveButtomGas.get(), d, &game::GameController::GemRevive);
     picture(node(gas, "Gem", {kCentre, {64, 64}, {-90, 0}}), art::kGemIcon);
-    d.reviveTextGas = label(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft);
-    d.reviveButtomAds = iconButton(ground, "Revive by ad", {kCentre, {150, 150}, {0, -90}}, art::kPlayIcon);
-    onClick(d.reviveButtomAds.get(), d, &game::GameController::FuhuoButton);
+    d.deathPanel.reviveTextGas = label(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft);
+    d.deathPanel.reviveButtomAds = iconButton(ground, "Revive by ad", {kCentre, {150, 150}, {0, -90}}, art::kPlayIcon);
+    onClick(d.deathPanel.reviveButtomAds.get(), d, &game::GameController::FuhuoButton);
     // Leaves for the results screen, the only way on once no revive is left.
-    d.reviveButtomHome = iconButton(ground, "Home", {kCentre, {120, 120}, {0, -300}}, art::kCloseIcon);
-    onClick(d.reviveButtomHome.get(), d, &game::GameController::EndMenu);
-    d.reviveTextTotalGem = label(node(ground, "Bank", {kBottom, {800, 80}, {0, 70}}), 44, TextAnchor::MiddleCenter,
-                                 kGemGreen);
+    d.deathPanel.reviveButtomHome = iconButton(ground, "Home", {kCentre, {120, 120}, {0, -300}}, art::kCloseIcon);
+    onClick(d.deathPanel.reviveButtomHome.get(), d, &game::GameController::EndMenu);
+    d.deathPanel.reviveTextTotalGem =
+        label(node(ground, "Bank", {kBottom, {800, 80}, {0, 70}}), 44, TextAnchor::MiddleCenter, kGemGreen);
     panel->setActive(false);
 }
 

@@ -19,7 +19,7 @@ bool payBattleRevive(eng::GameObject& own) {
     auto* director = own.getComponent<GameController>();
     if (!director) return false;
     director->Revive();
-    panel_ui::setUsable(director->reviveButtomAds, false);
+    panel_ui::setUsable(director->deathPanel.reviveButtomAds, false);
     return true;
 }
 

@@ -87,17 +87,17 @@ void GameController::start() {
     }
     V::equiment2Lv = 0;
     V::boomV = 2;
-    setActive(endGUI, false);
-    setActive(pauseGUI, false);
+    setActive(deathPanel.endGUI, false);
+    setActive(pausePanel.pauseGUI, false);
     resetBattleValues();
-    slideLocalX(comboText, kComboHidden);
-    slideLocalX(comboGemText, kComboHidden);
-    setActive(meunGroundObj, false);
-    panel_ui::setUsable(reviveButtomAds, true);
-    panel_ui::setUsable(reviveButtomGas, true);
+    slideLocalX(hud.comboText, kComboHidden);
+    slideLocalX(hud.comboGemText, kComboHidden);
+    setActive(pausePanel.meunGroundObj, false);
+    panel_ui::setUsable(deathPanel.reviveButtomAds, true);
+    panel_ui::setUsable(deathPanel.reviveButtomGas, true);
     countBattle();
-    setText(paueseText, std::string(battle_texts::pick(battle_texts::kPauseTitle, V::languageNum)));
-    setText(continueText, std::string(battle_texts::pick(battle_texts::kDeathTitle, V::languageNum)));
+    setText(pausePanel.paueseText, std::string(battle_texts::pick(battle_texts::kPauseTitle, V::languageNum)));
+    setText(deathPanel.continueText, std::string(battle_texts::pick(battle_texts::kDeathTitle, V::languageNum)));
 }
 
 void GameController::createShip() {
@@ -144,30 +144,30 @@ void GameController::update() {
 }
 
 void GameController::refreshDisplays() {
-    setText(textGem, std::to_string(V::gemOneceV));
-    setText(textBoom, std::to_string(V::boomV));
+    setText(hud.textGem, std::to_string(V::gemOneceV));
+    setText(hud.textBoom, std::to_string(V::boomV));
     refreshMp();
     refreshSkillIcon();
-    if (eng::GameObject* glow = skillGuangdian.get())
+    if (eng::GameObject* glow = hud.skillGuangdian.get())
         glow->setActive(V::skillTime != 0.0f && V::skillTime != V::mpTotal);
 }
 
 void GameController::refreshMp() {
     // A maximum of 0 (before any battle has set one) shows an empty bar, not 0/0.
-    if (eng::ui::Slider* bar = sliderBar.get()) bar->setValue(V::mpTotal > 0.0f ? V::skillTime / V::mpTotal : 0.0f);
-    setText(surMp, generalNumber(V::skillTime));
-    setText(totalMp, "/" + generalNumber(V::mpTotal));
+    if (eng::ui::Slider* bar = hud.sliderBar.get()) bar->setValue(V::mpTotal > 0.0f ? V::skillTime / V::mpTotal : 0.0f);
+    setText(hud.surMp, generalNumber(V::skillTime));
+    setText(hud.totalMp, "/" + generalNumber(V::mpTotal));
 }
 
 void GameController::refreshSkillIcon() {
-    eng::ui::Image* icon = skillImage.get();
+    eng::ui::Image* icon = hud.skillImage.get();
     if (!icon) return;
     int id = V::equiment2Lv;
-    bool known = id >= 0 && static_cast<size_t>(id) < skillUI.size();
+    bool known = id >= 0 && static_cast<size_t>(id) < hud.skillUI.size();
     if (!known)
         eng::log::once("GameController.skillUI", eng::LogLevel::Warning,
                        eng::str("GameController: no special-weapon icon for id ", id, "; the icon is hidden"));
-    icon->sprite = known ? skillUI[static_cast<size_t>(id)] : nullptr;
+    icon->sprite = known ? hud.skillUI[static_cast<size_t>(id)] : nullptr;
     // An image without a sprite would draw a flat box: hide it instead.
     icon->setEnabled(icon->sprite != nullptr);
 }
@@ -179,7 +179,7 @@ void GameController::stepCombo() {
     V::combo = 0;
     eng::log::info(eng::str("comboTime = ", comboTime));
     comboReset = true;
-    slideLocalX(comboText, kComboHidden);
+    slideLocalX(hud.comboText, kComboHidden);
 }
 
 void GameController::stepClock() {
@@ -189,7 +189,7 @@ void GameController::stepClock() {
     second = s % 60;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d", minute, second);
-    setText(timeText, buf);
+    setText(hud.timeText, buf);
 }
 
 // ---------------------------------------------------------------- combo
@@ -197,12 +197,12 @@ void GameController::stepClock() {
 void GameController::ComboAdd() {
     comboTime += 4.0f;
     if (comboTime > 0.0f) V::combo += 1;
-    setText(comboText, std::string(battle_texts::pick(battle_texts::kComboPrefix, V::languageNum)) +
-                           std::to_string(V::combo));
+    setText(hud.comboText,
+            std::string(battle_texts::pick(battle_texts::kComboPrefix, V::languageNum)) + std::to_string(V::combo));
     // The counter shows from the second kill on.
     if (V::combo == 2) {
         comboReset = false;
-        slideLocalX(comboText, kComboShown);
+        slideLocalX(hud.comboText, kComboShown);
     }
     for (const ComboRow& row : kComboRewards)
         if (row.combo == V::combo) startRoutine(ComboReward(row.gems));
@@ -210,7 +210,7 @@ void GameController::ComboAdd() {
 
 eng::Routine GameController::ComboReward(int gemCount) {
     gemNum = gemCount;
-    slideLocalX(comboGemText, kComboShown);
+    slideLocalX(hud.comboGemText, kComboShown);
     if (!liveShip()) {
         co_await eng::Wait{2.0f};
     } else {
@@ -224,12 +224,12 @@ eng::Routine GameController::ComboReward(int gemCount) {
                     eng::log::once("GameController.ComboGemObj", eng::LogLevel::Error,
                                    "GameController: no combo gem template is set; rewards create no gems");
             }
-            setText(comboGemText, "+" + std::to_string(i) + suffix);
+            setText(hud.comboGemText, "+" + std::to_string(i) + suffix);
             co_await eng::Wait{0.05f};
         }
         co_await eng::Wait{2.0f};
     }
-    slideLocalX(comboGemText, kComboHidden);
+    slideLocalX(hud.comboGemText, kComboHidden);
 }
 
 // ---------------------------------------------------------------- bomb button
@@ -237,7 +237,7 @@ eng::Routine GameController::ComboReward(int gemCount) {
 ShipControl* GameController::liveShipControl() {
     eng::GameObject* ship = V::gameObjCharacter.get();
     ShipControl* control = ship ? ship->getComponent<ShipControl>() : nullptr;
-    playerController = dynamic_cast<eng::Component*>(control);
+    hud.playerController = dynamic_cast<eng::Component*>(control);
     return control;
 }
 
@@ -261,9 +261,9 @@ void GameController::TakeABoom() {
 // ---------------------------------------------------------------- counters and pop-ups
 
 void GameController::BoomUIText() { startRoutine(BoomText()); }
-eng::Routine GameController::BoomText() { return pulse(textBoom, 0.2f); }
+eng::Routine GameController::BoomText() { return pulse(hud.textBoom, 0.2f); }
 void GameController::GemUIText() { startRoutine(GetGemText()); }
-eng::Routine GameController::GetGemText() { return pulse(textGem, 0.1f); }
+eng::Routine GameController::GetGemText() { return pulse(hud.textGem, 0.1f); }
 
 // Grows the text by step five times, then shrinks it five times, 0.02 s apart. Relative steps,
 // so pulses that overlap add up and still end where they began.
@@ -279,7 +279,7 @@ eng::Routine GameController::pulse(eng::Ref<eng::ui::Text> text, float step) {
 }
 
 void GameController::GemSingleText(int n) {
-    setText(gemSingleText, "+" + std::to_string(n));
+    setText(hud.gemSingleText, "+" + std::to_string(n));
     startRoutine(ScoreSingleAm());
 }
 
@@ -288,7 +288,7 @@ eng::Routine GameController::ScoreSingleAm() {
     float a = 1.0f;
     while (a > 0.0f) {
         a -= 0.02f;
-        if (eng::ui::Text* t = gemSingleText.get()) t->color = eng::Color{1.0f, 1.0f, 0.5f, a};
+        if (eng::ui::Text* t = hud.gemSingleText.get()) t->color = eng::Color{1.0f, 1.0f, 0.5f, a};
         co_await eng::NextFrame{};
     }
 }
@@ -297,8 +297,8 @@ eng::Routine GameController::ScoreSingleAm() {
 
 void GameController::WaveUIText(int wave) {
     std::string banner = battle_texts::waveBanner(V::languageNum, wave);
-    setText(waveText, banner);
-    setText(waveNumText, banner);
+    setText(hud.waveText, banner);
+    setText(hud.waveNumText, banner);
     startRoutine(WaveUI());
 }
 
@@ -308,18 +308,19 @@ void GameController::WaveUIText(int wave) {
 eng::Routine GameController::WaveUI() {
     co_await eng::Wait{2.0f};
     if (V::isSound) eng::Audio::playClipAtPoint(soundWave, transform().position());
-    if (eng::ui::Image* back = wavesImage.get()) eng::tween::scaleY(&back->gameObject(), 1.0f, 0.5f);
-    if (eng::ui::Text* t = waveText.get()) {
+    if (eng::ui::Image* back = hud.wavesImage.get()) eng::tween::scaleY(&back->gameObject(), 1.0f, 0.5f);
+    if (eng::ui::Text* t = hud.waveText.get()) {
         eng::Vec2 p = t->transform().position();
         t->transform().setPosition({p.x - kBannerTravel, p.y});
         eng::tween::moveX(&t->gameObject(), p.x, 0.8f);
     }
     co_await eng::Wait{2.0f};
-    if (eng::ui::Text* t = waveText.get())
+    if (eng::ui::Text* t = hud.waveText.get())
         eng::tween::moveX(&t->gameObject(), t->transform().position().x + kBannerTravel, 0.8f);
-    if (eng::ui::Image* back = wavesImage.get()) eng::tween::scaleY(&back->gameObject(), 0.0f, 0.5f);
+    if (eng::ui::Image* back = hud.wavesImage.get()) eng::tween::scaleY(&back->gameObject(), 0.0f, 0.5f);
     co_await eng::Wait{1.0f};
-    if (eng::ui::Text* t = waveText.get()) t->transform().setPosition({t->transform().position().x - kBannerTravel, 0.0f});
+    if (eng::ui::Text* t = hud.waveText.get())
+        t->transform().setPosition({t->transform().position().x - kBannerTravel, 0.0f});
 }
 
 }  // namespace game

@@ -15,8 +15,9 @@
 // the battle (to the results, a restart, back to the hangar) are operations of the director too;
 // every way out sets the time scale to 1 first, so that the next scene does not start frozen.
 //
-// The fields are the scene's wiring (set by the scene builder); the pause panel's and the death
-// panel's belong to those panels.
+// The scene builder sets the wiring, grouped by panel: the HUD, the pause panel with its supply
+// store, the death panel. The store's rule itself (prices, purse and bank, once a battle) is
+// SupplyStore's; the director shows it.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/battle/SupplyStore.h"
 #include "game/player/ShipDirector.h"
 
 namespace game {
@@ -40,7 +42,7 @@ class ShipControl;
 
 class GameController : public eng::ComponentOf<GameController>, public ShipDirector {
 public:
-    static constexpr int kStoreBoosts = 6;
+    static constexpr int kStoreBoosts = SupplyStore::kBoosts;
 
     // ---- templates and sounds
     eng::ObjRef character;  // the player's ship, created at battle start and on each revive
@@ -50,54 +52,60 @@ public:
     eng::ClipPtr soundNoBoom;
     eng::ObjRef reviveAddBomb;
 
-    // ---- battle displays
-    eng::Ref<eng::ui::Text> textGem;
-    eng::Ref<eng::ui::Text> textBoom;
-    eng::Ref<eng::ui::Image> wavesImage;  // the banner's backdrop; only its vertical scale changes
-    eng::Ref<eng::ui::Text> waveText;
-    eng::Ref<eng::ui::Text> waveNumText;
-    eng::Ref<eng::ui::Text> gemSingleText;
-    eng::Ref<eng::Component> playerController;  // the live ship's control, taken by the bomb button
-    eng::Ref<eng::ui::Slider> sliderBar;
-    eng::Ref<eng::ui::Image> skillImage;
-    std::vector<eng::SpritePtr> skillUI;  // icons by special weapon id 0..13; 0 while none is held
-    eng::ObjRef skillGuangdian;           // the MP bar's glow
-    eng::Ref<eng::ui::Text> surMp;
-    eng::Ref<eng::ui::Text> totalMp;
-    eng::Ref<eng::ui::Text> comboText;     // shown at local x 0, hidden at local x 1000
-    eng::Ref<eng::ui::Text> comboGemText;  // likewise
-    eng::Ref<eng::ui::Text> timeText;
-
-    // ---- death panel
-    eng::ObjRef endGUI;
-    eng::ObjRef contiuneGround;
-    eng::Ref<eng::ui::Text> reviveTextGas;
-    eng::Ref<eng::ui::Button> reviveButtomGas;
-    eng::Ref<eng::ui::Button> reviveButtomAds;
-    eng::Ref<eng::ui::Button> reviveButtomHome;
-    eng::Ref<eng::ui::Text> reviveTextTotalGem;
-    eng::Ref<eng::ui::Text> continueText;
-
-    // ---- pause panel and supply store
-    eng::ObjRef pauseGUI;
-    eng::Ref<eng::ui::Image> PAUSE_Image;
-    eng::Ref<eng::ui::Button> pauseGoon;
-    eng::Ref<eng::ui::Button> pauseHome;
-    eng::Ref<eng::ui::Button> pauseSound;
-    eng::Ref<eng::ui::ToggleGroup> itemsObj;
-    eng::Ref<eng::ui::Image> itemTextGround;
-    eng::Ref<eng::ui::Button> itemBuy;
-    std::array<eng::Ref<eng::ui::Toggle>, kStoreBoosts> toggles;
-    eng::Ref<eng::ui::Text> ItemsText;
-    eng::Ref<eng::ui::Button> buyButton;
-    eng::Ref<eng::ui::Text> buyText;
-    eng::Ref<eng::ui::Text> buyGemText;
-    eng::Ref<eng::ui::Text> collectGemText;
-    eng::ObjRef collectUIObj;
-    std::array<eng::Ref<eng::ui::Image>, kStoreBoosts> itemImage;
-    eng::ObjRef meunGroundObj;
-    eng::Ref<eng::ui::Text> optionsandmenu;
-    eng::Ref<eng::ui::Text> paueseText;
+    // ---- the scene's wiring, by panel (the fields keep the names the scene builder and the
+    // tests look for)
+    struct Hud {
+        eng::Ref<eng::ui::Text> textGem;
+        eng::Ref<eng::ui::Text> textBoom;
+        eng::Ref<eng::ui::Image> wavesImage;  // the banner's backdrop; only its vertical scale changes
+        eng::Ref<eng::ui::Text> waveText;
+        eng::Ref<eng::ui::Text> waveNumText;
+        eng::Ref<eng::ui::Text> gemSingleText;
+        eng::Ref<eng::Component> playerController;  // the live ship's control, taken by the bomb button
+        eng::Ref<eng::ui::Slider> sliderBar;
+        eng::Ref<eng::ui::Image> skillImage;
+        std::vector<eng::SpritePtr> skillUI;  // icons by special weapon id 0..13; 0 while none is held
+        eng::ObjRef skillGuangdian;           // the MP bar's glow
+        eng::Ref<eng::ui::Text> surMp;
+        eng::Ref<eng::ui::Text> totalMp;
+        eng::Ref<eng::ui::Text> comboText;     // shown at local x 0, hidden at local x 1000
+        eng::Ref<eng::ui::Text> comboGemText;  // likewise
+        eng::Ref<eng::ui::Text> timeText;
+    };
+    struct DeathPanel {
+        eng::ObjRef endGUI;
+        eng::ObjRef contiuneGround;
+        eng::Ref<eng::ui::Text> reviveTextGas;
+        eng::Ref<eng::ui::Button> reviveButtomGas;
+        eng::Ref<eng::ui::Button> reviveButtomAds;
+        eng::Ref<eng::ui::Button> reviveButtomHome;
+        eng::Ref<eng::ui::Text> reviveTextTotalGem;
+        eng::Ref<eng::ui::Text> continueText;
+    };
+    struct PausePanel {  // the pause panel with its supply store
+        eng::ObjRef pauseGUI;
+        eng::Ref<eng::ui::Image> PAUSE_Image;
+        eng::Ref<eng::ui::Button> pauseGoon;
+        eng::Ref<eng::ui::Button> pauseHome;
+        eng::Ref<eng::ui::Button> pauseSound;
+        eng::Ref<eng::ui::ToggleGroup> itemsObj;
+        eng::Ref<eng::ui::Image> itemTextGround;
+        eng::Ref<eng::ui::Button> itemBuy;
+        std::array<eng::Ref<eng::ui::Toggle>, kStoreBoosts> toggles;
+        eng::Ref<eng::ui::Text> ItemsText;
+        eng::Ref<eng::ui::Button> buyButton;
+        eng::Ref<eng::ui::Text> buyText;
+        eng::Ref<eng::ui::Text> buyGemText;
+        eng::Ref<eng::ui::Text> collectGemText;
+        eng::ObjRef collectUIObj;
+        std::array<eng::Ref<eng::ui::Image>, kStoreBoosts> itemImage;
+        eng::ObjRef meunGroundObj;
+        eng::Ref<eng::ui::Text> optionsandmenu;
+        eng::Ref<eng::ui::Text> paueseText;
+    };
+    Hud hud;
+    DeathPanel deathPanel;
+    PausePanel pausePanel;
 
     // ---- values
     int reviveTimce = 5;
@@ -195,8 +203,8 @@ private:
 
     // The pause panel opens only when closed and closes only when open: time stops only while it
     // is open, and a second press while its parts slide in or out cannot leave them astray.
-    enum class PausePanel { closed, open, closing };
-    PausePanel pausePanel_ = PausePanel::closed;
+    enum class PauseState { closed, open, closing };
+    PauseState pauseState_ = PauseState::closed;
     bool restartPending_ = false;
 };
 

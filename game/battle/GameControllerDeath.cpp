@@ -45,17 +45,19 @@ void GameController::EndGUIDelay() {
         V::reviveNum -= 1;
         offerRevive();
     } else {
-        panel_ui::setUsable(reviveButtomGas, false);
-        panel_ui::setUsable(reviveButtomAds, false);
+        panel_ui::setUsable(deathPanel.reviveButtomGas, false);
+        panel_ui::setUsable(deathPanel.reviveButtomAds, false);
     }
-    panel_ui::setText(reviveTextTotalGem, std::string(battle_texts::pick(battle_texts::kBankTotal, V::languageNum)) +
-                                              std::to_string(V::gasV));
+    panel_ui::setText(
+        deathPanel.reviveTextTotalGem,
+        std::string(battle_texts::pick(battle_texts::kBankTotal, V::languageNum)) + std::to_string(V::gasV));
 }
 
 // The colour tells once, from the bank at the death, whether the gems cover the price.
 void GameController::offerRevive() {
     int price = revivePrice();
-    panel_ui::setText(reviveTextGas, std::to_string(price), V::gasV < price ? kPriceTooHigh : kPriceAffordable);
+    panel_ui::setText(deathPanel.reviveTextGas, std::to_string(price),
+                      V::gasV < price ? kPriceTooHigh : kPriceAffordable);
 }
 
 void GameController::DeadPauseDelay() { startRoutine(PauseDelay()); }
@@ -63,7 +65,7 @@ void GameController::DeadPauseDelay() { startRoutine(PauseDelay()); }
 // Until the panel shows, enemies, bullets and the clock go on.
 eng::Routine GameController::EndGUI() {
     co_await eng::Wait{kDeathPanelDelay};
-    panel_ui::setActive(endGUI, true);
+    panel_ui::setActive(deathPanel.endGUI, true);
 }
 
 eng::Routine GameController::PauseDelay() {
@@ -101,7 +103,7 @@ void GameController::Revive() {
         eng::log::warn("GameController: revive while the ship is alive; no second ship is made");
         return;
     }
-    panel_ui::setActive(endGUI, false);
+    panel_ui::setActive(deathPanel.endGUI, false);
     createShip();
     V::CharacterHp = 1.0f;
     V::isShoot = false;

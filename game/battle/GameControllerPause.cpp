@@ -12,6 +12,7 @@
 #include "game/battle/PanelTexts.h"
 #include "game/battle/PanelUi.h"
 #include "game/battle/ShipControl.h"
+#include "game/battle/SupplyStore.h"
 #include "game/screens/OptionsTexts.h"
 #include "game/state/G_V_C.h"
 
@@ -32,20 +33,6 @@ constexpr eng::Color kDescription{0.7f, 0.7f, 0.75f, 1.0f};
 constexpr eng::Color kFailRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr eng::Color kBoughtPicture{1.0f, 1.0f, 1.0f, 0.75f};
 
-// The six boosts in store order: the flag a purchase sets for the rest of the battle, the price.
-struct Boost {
-    bool* flag;
-    int price;
-    const char* bought;  // developer log line
-};
-constexpr Boost kBoosts[GameController::kStoreBoosts] = {
-    {.flag = &G_V_C::isCitie, .price = 80, .bought = "购买磁铁成功"},
-    {.flag = &G_V_C::isRateUp, .price = 100, .bought = "购买提攻速成功"},
-    {.flag = &G_V_C::isMoveUp, .price = 120, .bought = "购买技能提速成功"},
-    {.flag = &G_V_C::isRecoveryEngine, .price = 130, .bought = "购买恢复成功"},
-    {.flag = &G_V_C::isDoubleDrop, .price = 150, .bought = "购买双掉落成功"},
-    {.flag = &G_V_C::isComboReward, .price = 200, .bought = "购买combo成功"},
-};
 constexpr int kSkillSpeedBoost = 2;  // also speeds up the live ship's special weapon at once
 
 // How each of the eight sliding parts leaves: along y or x, by an offset from its own place or
@@ -88,22 +75,22 @@ eng::Vec2 laidOut(eng::GameObject* o) {
 
 bool GameController::pauseBlocked() const {
     // Continuing would unfreeze the death panel; pausing would hold a restart's wait.
-    eng::GameObject* death = endGUI.get();
+    eng::GameObject* death = deathPanel.endGUI.get();
     return (death && death->activeSelf()) || restartPending_;
 }
 
 void GameController::PauseGUI() {
-    if (pauseBlocked() || pausePanel_ != PausePanel::closed) return;
-    pausePanel_ = PausePanel::open;
-    setActive(pauseGUI, true);
+    if (pauseBlocked() || pauseState_ != PauseState::closed) return;
+    pauseState_ = PauseState::open;
+    setActive(pausePanel.pauseGUI, true);
     slidePauseParts(true);
     saveBestScore();
     saveGemBank();
     V::isBoom = false;
-    setText(ItemsText, "\n\n\n");
+    setText(pausePanel.ItemsText, "\n\n\n");
     // Only the magnet's toggle shows its boost at once; another chosen one waits for a change.
-    if (eng::ui::Toggle* first = toggles[0].get(); first && first->isOn()) showBoost(0);
-    setText(collectGemText, std::string(say(battle_texts::kCollectOnOpen)) + std::to_string(V::gemOneceV));
+    if (eng::ui::Toggle* first = pausePanel.toggles[0].get(); first && first->isOn()) showBoost(0);
+    setText(pausePanel.collectGemText, std::string(say(battle_texts::kCollectOnOpen)) + std::to_string(V::gemOneceV));
 }
 
 void GameController::PauseDelaysoon() {
@@ -114,12 +101,13 @@ void GameController::PauseDelaysoon() {
 // Stops time when the slide-in has ended, unless the panel was closed or a restart began meanwhile.
 eng::Routine GameController::PauseDelay1() {
     co_await eng::Wait{kFreezeDelay};
-    if (pausePanel_ == PausePanel::open && !restartPending_) eng::Time::setTimeScale(0.0f);
+    if (pauseState_ == PauseState::open && !restartPending_) eng::Time::setTimeScale(0.0f);
 }
 
 std::array<eng::GameObject*, 8> GameController::pauseParts() const {
-    return {objectOf(PAUSE_Image), objectOf(pauseGoon),      objectOf(pauseHome), objectOf(pauseSound),
-            objectOf(itemsObj),    objectOf(itemTextGround), objectOf(itemBuy),   collectUIObj.get()};
+    return {objectOf(pausePanel.PAUSE_Image), objectOf(pausePanel.pauseGoon), objectOf(pausePanel.pauseHome),
+            objectOf(pausePanel.pauseSound),  objectOf(pausePanel.itemsObj),  objectOf(pausePanel.itemTextGround),
+            objectOf(pausePanel.itemBuy),     pausePanel.collectUIObj.get()};
 }
 
 // In: each part jumps 2000 away and slides back to its place. Out: each slides 2000 away. The
@@ -152,70 +140,75 @@ void GameController::OnToggleChick(bool chick) {
     eng::log::info(std::string(chick ? "True" : "False") + "这个按钮按下");
     if (!chick) return;
     for (int i = 0; i < kStoreBoosts; ++i)
-        if (eng::ui::Toggle* t = toggles[static_cast<size_t>(i)].get(); t && t->isOn()) showBoost(i);
+        if (eng::ui::Toggle* t = pausePanel.toggles[static_cast<size_t>(i)].get(); t && t->isOn()) showBoost(i);
 }
 
 void GameController::showBoost(int index) {
-    setText(ItemsText, std::string(say(battle_texts::kBoostDescriptions[index])));
-    BuyButton(!*kBoosts[index].flag, kBoosts[index].price);
+    setText(pausePanel.ItemsText, std::string(say(battle_texts::kBoostDescriptions[index])));
+    BuyButton(!SupplyStore().isSold(index), SupplyStore::price(index));
 }
 
 void GameController::BuyButton(bool iscanBuy, int payGemNum) {
-    panel_ui::setUsable(buyButton, iscanBuy);
+    panel_ui::setUsable(pausePanel.buyButton, iscanBuy);
     if (iscanBuy) {
-        panel_ui::setText(buyText, say(battle_texts::kBuy), kBuyable);
-        panel_ui::setText(buyGemText, std::to_string(payGemNum), kBuyable);
+        panel_ui::setText(pausePanel.buyText, say(battle_texts::kBuy), kBuyable);
+        panel_ui::setText(pausePanel.buyGemText, std::to_string(payGemNum), kBuyable);
     } else {
-        panel_ui::setText(buyText, say(battle_texts::kBought), kBought);
-        panel_ui::setText(buyGemText, "0", kBought);
+        panel_ui::setText(pausePanel.buyText, say(battle_texts::kBought), kBought);
+        panel_ui::setText(pausePanel.buyGemText, "0", kBought);
     }
-    panel_ui::setColour(ItemsText, kDescription);
+    panel_ui::setColour(pausePanel.ItemsText, kDescription);
 }
 
 void GameController::ButtonItemsBuy() {
     SoundButton();
     // The toggles are one group with one of them on, so a press buys one boost at most.
     for (int i = 0; i < kStoreBoosts; ++i) {
-        eng::ui::Toggle* t = toggles[static_cast<size_t>(i)].get();
+        eng::ui::Toggle* t = pausePanel.toggles[static_cast<size_t>(i)].get();
         if (t && t->isOn() && t->interactable) buyBoost(i);
     }
 }
 
-// The purse of this battle decides, and the price comes out of the bank as well: a gem revive
-// pays from the bank alone, so the bank can hold less than the purse, and it must never go below 0.
+// The store decides the sale; the director adds its side effects and shows the outcome.
 bool GameController::buyBoost(int index) {
-    const Boost& boost = kBoosts[index];
-    if (*boost.flag) return false;  // a boost is sold once a battle
-    if (V::gemOneceV < boost.price || V::gasV < boost.price) {
-        BuyFailUI();
-        return false;
+    switch (SupplyStore().sell(index)) {
+        case SupplyStore::Sale::sold:
+            break;
+        case SupplyStore::Sale::notEnoughGems:
+            BuyFailUI();
+            return false;
+        case SupplyStore::Sale::alreadySold:
+        case SupplyStore::Sale::noSuchBoost:
+            return false;
     }
-    *boost.flag = true;
     if (index == kSkillSpeedBoost && V::gameObjCharacter.alive())
         if (ShipControl* control = liveShipControl()) control->SetSkillSpeedAdd();
-    eng::log::info(boost.bought);
-    BuySuccessUI(boost.price);
-    BuyButton(false, boost.price);
-    if (eng::ui::Image* picture = itemImage[static_cast<size_t>(index)].get()) picture->color = kBoughtPicture;
+    eng::log::info(SupplyStore::soldLine(index));
+    int price = SupplyStore::price(index);
+    BuySuccessUI(price);
+    BuyButton(false, price);
+    if (eng::ui::Image* picture = pausePanel.itemImage[static_cast<size_t>(index)].get())
+        picture->color = kBoughtPicture;
     return true;
 }
 
 // The bank is saved by the next save of "gas" (the panel's next opening, a death, a gem revive,
 // the way back to the hangar).
 void GameController::BuySuccessUI(int gemNum) {
-    V::gasV -= gemNum;
-    V::gemOneceV -= gemNum;
-    setText(collectGemText, std::string(say(battle_texts::kCollectAfterBuy)) + std::to_string(V::gemOneceV));
+    SupplyStore().pay(gemNum);
+    setText(pausePanel.collectGemText, std::string(say(battle_texts::kCollectAfterBuy)) + std::to_string(V::gemOneceV));
 }
 
 // Stays red until a toggle is turned on again.
-void GameController::BuyFailUI() { panel_ui::setText(ItemsText, say(battle_texts::kNotEnoughGems), kFailRed); }
+void GameController::BuyFailUI() {
+    panel_ui::setText(pausePanel.ItemsText, say(battle_texts::kNotEnoughGems), kFailRed);
+}
 
 // ---------------------------------------------------------------- continuing and options
 
 void GameController::PauseGoon() {
-    if (pausePanel_ != PausePanel::open) return;
-    pausePanel_ = PausePanel::closing;
+    if (pauseState_ != PauseState::open) return;
+    pauseState_ = PauseState::closing;
     SoundButton();
     V::isBoom = true;
     startRoutine(PauseGUIOff());
@@ -235,21 +228,21 @@ eng::Routine GameController::PauseGUIOff() {
     }
     slidePauseParts(false);
     co_await eng::Wait{kSlideTime};
-    setActive(pauseGUI, false);
+    setActive(pausePanel.pauseGUI, false);
     for (size_t i = 0; i < moved.size(); ++i)
         if (eng::GameObject* o = moved[i].get()) o->transform().setPosition(places[i]);
-    pausePanel_ = PausePanel::closed;
+    pauseState_ = PauseState::closed;
 }
 
 void GameController::ButtonOptions() {
-    setText(optionsandmenu, std::string(options_texts::title(V::languageNum)));
+    setText(pausePanel.optionsandmenu, std::string(options_texts::title(V::languageNum)));
     SoundButton();
-    setActive(meunGroundObj, true);
+    setActive(pausePanel.meunGroundObj, true);
 }
 
 void GameController::ButtonBack() {
     SoundButton();
-    setActive(meunGroundObj, false);
+    setActive(pausePanel.meunGroundObj, false);
 }
 
 void GameController::SoundButton() {

@@ -140,7 +140,7 @@ eng::Routine Shuaguai::GameEnd() {
     saveBattle();
     eng::Engine::current().loadScene("End");
     if (GameController* gc = gamecontroller.get())
-        if (eng::ui::Text* t = gc->waveText.get()) t->text = "THE END";
+        if (eng::ui::Text* t = gc->hud.waveText.get()) t->text = "THE END";
     // The scene change ends this routine before the wait is over.
     co_await eng::Wait{kEndWait};
 }

@@ -277,7 +277,7 @@ protected:
         gc->setTag(game::tag::GameController);
         auto* battle = gc->addComponent<game::GameController>();
         battle->character = engine.getTemplate("StandInShip");
-        battle->waveText = gc->addComponent<eng::ui::Text>();
+        battle->hud.waveText = gc->addComponent<eng::ui::Text>();
         eng::GameObject* music = engine.createObject("Music");
         music->setTag(game::tag::Music);
         music->addComponent<eng::AudioSource>();

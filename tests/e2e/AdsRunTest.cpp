@@ -34,9 +34,9 @@ protected:
         G_V_C::CharacterHp = 0.0f;
         for (int i = 0; i < 64 * 5 && engine().timeScale() != 0.0f; ++i) engine().step();
         ASSERT_EQ(engine().timeScale(), 0.0f);
-        ASSERT_TRUE(director().endGUI->activeSelf());
+        ASSERT_TRUE(director().deathPanel.endGUI->activeSelf());
     }
-    void pressAdButton() { director().reviveButtomAds->onClick.invoke(); }
+    void pressAdButton() { director().deathPanel.reviveButtomAds->onClick.invoke(); }
 
     e2e::LogCapture log;
     std::unique_ptr<app::Game> game;
@@ -69,8 +69,8 @@ TEST_F(AdsRun, TheDeathPanelsAdButtonRevivesTheShipOnceTheVideoHasPlayedWithTime
     for (int i = 0; i < 8; ++i) engine().step();
     EXPECT_EQ(engine().timeScale(), 1.0f);
     EXPECT_NE(G_V_C::gameObjCharacter.get(), nullptr);
-    EXPECT_FALSE(director().endGUI->activeSelf());
-    EXPECT_FALSE(director().reviveButtomAds->interactable);
+    EXPECT_FALSE(director().deathPanel.endGUI->activeSelf());
+    EXPECT_FALSE(director().deathPanel.reviveButtomAds->interactable);
     EXPECT_EQ(counts().rewards, 1);
 }
 
@@ -81,7 +81,7 @@ TEST_F(AdsRun, WithNoVideoTheAdButtonDoesNothingAndTimeStaysFrozen) {
     for (int i = 0; i < 64 * 3; ++i) engine().step();
     EXPECT_EQ(engine().timeScale(), 0.0f);
     EXPECT_EQ(G_V_C::gameObjCharacter.get(), nullptr);
-    EXPECT_TRUE(director().reviveButtomAds->interactable);
+    EXPECT_TRUE(director().deathPanel.reviveButtomAds->interactable);
     EXPECT_EQ(counts().shows, 0);
 }
 

@@ -168,8 +168,9 @@ TEST(ResultsScreen, ALostBattleEndsOnTheResultsWithItsCountUpMedalAndStatistics)
     ASSERT_TRUE(e2e::applySets({"gemOneceV=640", "reviveNum=0", "CharacterHp=0"}));
     e.run(150);
     auto* gc = e.findObjectOfType<game::GameController>();
-    ASSERT_TRUE(gc && gc->endGUI.alive() && gc->endGUI->activeInHierarchy()) << "the death panel shows";
-    gc->reviveButtomHome->onClick.invoke();
+    ASSERT_TRUE(gc && gc->deathPanel.endGUI.alive() && gc->deathPanel.endGUI->activeInHierarchy())
+        << "the death panel shows";
+    gc->deathPanel.reviveButtomHome->onClick.invoke();
     e.run(1);
     ASSERT_EQ(e.activeScene(), "End");
     e.run(30);

@@ -134,7 +134,7 @@ TEST(ScreenshotTour, ThePausePanel) {
     t.run(30);
     auto* gc = t.engine().findObjectOfType<game::GameController>();
     ASSERT_TRUE(gc);
-    if (!activeObject(gc->pauseGUI)) GTEST_SKIP() << "the pause button does not open the pause panel yet";
+    if (!activeObject(gc->pausePanel.pauseGUI)) GTEST_SKIP() << "the pause button does not open the pause panel yet";
     EXPECT_EQ(t.engine().timeScale(), 0.0f);
     t.shoot("pause");
 }
@@ -148,7 +148,7 @@ TEST(ScreenshotTour, TheDeathPanel) {
     t.run(150);
     auto* gc = t.engine().findObjectOfType<game::GameController>();
     ASSERT_TRUE(gc);
-    if (!activeObject(gc->endGUI)) GTEST_SKIP() << "a lost ship does not bring up the death panel yet";
+    if (!activeObject(gc->deathPanel.endGUI)) GTEST_SKIP() << "a lost ship does not bring up the death panel yet";
     t.shoot("death");
 }
 

@@ -23,7 +23,7 @@ protected:
         frames(1);
     }
     game::RewardedAdBridge& bridge() { return *director->getComponent<game::RewardedAdBridge>(); }
-    bool adButtonUsable() const { return director->reviveButtomAds->interactable; }
+    bool adButtonUsable() const { return director->deathPanel.reviveButtomAds->interactable; }
 
     eng::ads::RewardedVideoService* video = nullptr;
 };
@@ -55,7 +55,7 @@ TEST_P(AdReviveCases, AWatchedVideoRevivesTheShipWithTimeFrozenUntilTheReward) {
     EXPECT_EQ(live("Player"), 1);
     EXPECT_EQ(live("ReviveBomb"), 1);
     EXPECT_EQ(timeScale(), 1.0f);
-    EXPECT_FALSE(shown(director->endGUI));
+    EXPECT_FALSE(shown(director->deathPanel.endGUI));
     EXPECT_FALSE(adButtonUsable());
     EXPECT_EQ(G_V_C::reviveNum, revivesLeft);
 }
@@ -75,7 +75,7 @@ TEST_F(AdRevive, WithNoVideoTheAdButtonDoesNothingAndTimeStaysFrozen) {
     seconds(5.0);
     EXPECT_EQ(ship(), nullptr);
     EXPECT_EQ(timeScale(), 0.0f);
-    EXPECT_TRUE(shown(director->endGUI));
+    EXPECT_TRUE(shown(director->deathPanel.endGUI));
     EXPECT_TRUE(adButtonUsable());
 }
 

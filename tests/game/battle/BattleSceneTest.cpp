@@ -37,44 +37,71 @@ TEST_F(BattleSceneTest, TheSceneHoldsTheCameraTheMusicTheGlobalStateAndTheDirect
 
 TEST_F(BattleSceneTest, EveryReferenceOfTheDirectorIsWired) {
     game::GameController& d = director();
-    const bool objects[] = {d.character.alive(),      d.ComboGemObj.alive(),    d.reviveAddBomb.alive(),
-                            d.skillGuangdian.alive(), d.endGUI.alive(),         d.contiuneGround.alive(),
-                            d.pauseGUI.alive(),       d.collectUIObj.alive(),   d.meunGroundObj.alive()};
+    const bool objects[] = {d.character.alive(),
+                            d.ComboGemObj.alive(),
+                            d.reviveAddBomb.alive(),
+                            d.hud.skillGuangdian.alive(),
+                            d.deathPanel.endGUI.alive(),
+                            d.deathPanel.contiuneGround.alive(),
+                            d.pausePanel.pauseGUI.alive(),
+                            d.pausePanel.collectUIObj.alive(),
+                            d.pausePanel.meunGroundObj.alive()};
     for (size_t i = 0; i < std::size(objects); ++i) EXPECT_TRUE(objects[i]) << "object " << i;
-    const bool texts[] = {d.textGem.alive(),     d.textBoom.alive(),      d.waveText.alive(),
-                          d.waveNumText.alive(), d.gemSingleText.alive(), d.surMp.alive(),
-                          d.totalMp.alive(),     d.comboText.alive(),     d.comboGemText.alive(),
-                          d.timeText.alive(),    d.reviveTextGas.alive(), d.reviveTextTotalGem.alive(),
-                          d.continueText.alive(), d.ItemsText.alive(),    d.buyText.alive(),
-                          d.buyGemText.alive(),  d.collectGemText.alive(), d.optionsandmenu.alive(),
-                          d.paueseText.alive()};
+    const bool texts[] = {d.hud.textGem.alive(),
+                          d.hud.textBoom.alive(),
+                          d.hud.waveText.alive(),
+                          d.hud.waveNumText.alive(),
+                          d.hud.gemSingleText.alive(),
+                          d.hud.surMp.alive(),
+                          d.hud.totalMp.alive(),
+                          d.hud.comboText.alive(),
+                          d.hud.comboGemText.alive(),
+                          d.hud.timeText.alive(),
+                          d.deathPanel.reviveTextGas.alive(),
+                          d.deathPanel.reviveTextTotalGem.alive(),
+                          d.deathPanel.continueText.alive(),
+                          d.pausePanel.ItemsText.alive(),
+                          d.pausePanel.buyText.alive(),
+                          d.pausePanel.buyGemText.alive(),
+                          d.pausePanel.collectGemText.alive(),
+                          d.pausePanel.optionsandmenu.alive(),
+                          d.pausePanel.paueseText.alive()};
     for (size_t i = 0; i < std::size(texts); ++i) EXPECT_TRUE(texts[i]) << "text " << i;
-    const bool controls[] = {d.wavesImage.alive(),      d.sliderBar.alive(),       d.skillImage.alive(),
-                             d.reviveButtomGas.alive(), d.reviveButtomAds.alive(), d.reviveButtomHome.alive(),
-                             d.PAUSE_Image.alive(),     d.pauseGoon.alive(),       d.pauseHome.alive(),
-                             d.pauseSound.alive(),      d.itemsObj.alive(),        d.itemTextGround.alive(),
-                             d.itemBuy.alive(),         d.buyButton.alive()};
+    const bool controls[] = {d.hud.wavesImage.alive(),
+                             d.hud.sliderBar.alive(),
+                             d.hud.skillImage.alive(),
+                             d.deathPanel.reviveButtomGas.alive(),
+                             d.deathPanel.reviveButtomAds.alive(),
+                             d.deathPanel.reviveButtomHome.alive(),
+                             d.pausePanel.PAUSE_Image.alive(),
+                             d.pausePanel.pauseGoon.alive(),
+                             d.pausePanel.pauseHome.alive(),
+                             d.pausePanel.pauseSound.alive(),
+                             d.pausePanel.itemsObj.alive(),
+                             d.pausePanel.itemTextGround.alive(),
+                             d.pausePanel.itemBuy.alive(),
+                             d.pausePanel.buyButton.alive()};
     for (size_t i = 0; i < std::size(controls); ++i) EXPECT_TRUE(controls[i]) << "control " << i;
-    for (size_t i = 0; i < d.toggles.size(); ++i) {
-        EXPECT_TRUE(d.toggles[i].alive()) << i;
-        EXPECT_TRUE(d.itemImage[i].alive()) << i;
+    for (size_t i = 0; i < d.pausePanel.toggles.size(); ++i) {
+        EXPECT_TRUE(d.pausePanel.toggles[i].alive()) << i;
+        EXPECT_TRUE(d.pausePanel.itemImage[i].alive()) << i;
     }
-    EXPECT_EQ(d.skillUI.size(), 14u) << "an icon for no weapon and one for each of the 13";
+    EXPECT_EQ(d.hud.skillUI.size(), 14u) << "an icon for no weapon and one for each of the 13";
 }
 
 TEST_F(BattleSceneTest, AfterTenSecondsTheDisplaysShowTheBattlesStart) {
     frames(600);
     game::GameController& d = director();
-    EXPECT_EQ(d.textGem->text, "0");
-    EXPECT_EQ(d.textBoom->text, "2");
-    EXPECT_EQ(d.surMp->text, "0");
-    EXPECT_EQ(d.totalMp->text, "/20");
-    EXPECT_EQ(d.timeText->text, "00:10");
-    EXPECT_EQ(d.skillImage->sprite, d.skillUI[0]);
-    EXPECT_FALSE(d.endGUI->activeSelf());
-    EXPECT_FALSE(d.pauseGUI->activeSelf());
-    EXPECT_EQ(d.paueseText->text, "PAUSED\nSupply store ");
-    EXPECT_EQ(d.comboText->transform().localPosition().x, 1000.0f);
+    EXPECT_EQ(d.hud.textGem->text, "0");
+    EXPECT_EQ(d.hud.textBoom->text, "2");
+    EXPECT_EQ(d.hud.surMp->text, "0");
+    EXPECT_EQ(d.hud.totalMp->text, "/20");
+    EXPECT_EQ(d.hud.timeText->text, "00:10");
+    EXPECT_EQ(d.hud.skillImage->sprite, d.hud.skillUI[0]);
+    EXPECT_FALSE(d.deathPanel.endGUI->activeSelf());
+    EXPECT_FALSE(d.pausePanel.pauseGUI->activeSelf());
+    EXPECT_EQ(d.pausePanel.paueseText->text, "PAUSED\nSupply store ");
+    EXPECT_EQ(d.hud.comboText->transform().localPosition().x, 1000.0f);
     ASSERT_NE(ship(), nullptr);
     EXPECT_EQ(ship()->tag(), game::tag::Player);
 }
@@ -91,12 +118,12 @@ TEST_F(BattleSceneTest, TheRunnersStateShowsTheBattlesStartValues) {
 TEST_F(BattleSceneTest, TheWaveBannerWaitsFoldedOnTheRowAtWorldYZero) {
     frames(1);
     game::GameController& d = director();
-    EXPECT_EQ(d.waveText->transform().position().y, 0.0f);
-    EXPECT_EQ(d.wavesImage->transform().localScale().y, 0.0f);
+    EXPECT_EQ(d.hud.waveText->transform().position().y, 0.0f);
+    EXPECT_EQ(d.hud.wavesImage->transform().localScale().y, 0.0f);
     d.WaveUIText(1);
     frames(60 * 6);
-    EXPECT_EQ(d.waveText->transform().position().y, 0.0f);
-    EXPECT_EQ(d.wavesImage->transform().localScale().y, 0.0f);
+    EXPECT_EQ(d.hud.waveText->transform().position().y, 0.0f);
+    EXPECT_EQ(d.hud.wavesImage->transform().localScale().y, 0.0f);
 }
 
 TEST_F(BattleSceneTest, TheBombButtonDropsTheShipsBomb) {
@@ -129,7 +156,7 @@ TEST_F(BattleSceneTest, TheShipCollectsAPickupItTouches) {
     frames(3);
     EXPECT_EQ(G_V_C::gasV, 5);
     EXPECT_EQ(G_V_C::gemOneceV, 5);
-    EXPECT_EQ(director().gemSingleText->text, "+5");
+    EXPECT_EQ(director().hud.gemSingleText->text, "+5");
     EXPECT_EQ(engine().findAllWithTag(game::tag::Items).size(), 0u);
 }
 

@@ -37,18 +37,18 @@ TEST_F(BattleTest, BattleStartCreatesTheShipAtTheDirectorAndResetsTheBattle) {
     EXPECT_FALSE(G_V_C::isCitie || G_V_C::isRateUp || G_V_C::isMoveUp || G_V_C::isRecoveryEngine ||
                  G_V_C::isDoubleDrop || G_V_C::isComboReward);
     EXPECT_EQ(director->adsTimce, 1);
-    EXPECT_FALSE(director->endGUI->activeSelf());
-    EXPECT_FALSE(director->pauseGUI->activeSelf());
-    EXPECT_FALSE(director->meunGroundObj->activeSelf());
-    EXPECT_TRUE(director->reviveButtomGas->interactable);
-    EXPECT_TRUE(director->reviveButtomAds->interactable);
+    EXPECT_FALSE(director->deathPanel.endGUI->activeSelf());
+    EXPECT_FALSE(director->pausePanel.pauseGUI->activeSelf());
+    EXPECT_FALSE(director->pausePanel.meunGroundObj->activeSelf());
+    EXPECT_TRUE(director->deathPanel.reviveButtomGas->interactable);
+    EXPECT_TRUE(director->deathPanel.reviveButtomAds->interactable);
 }
 
 TEST_F(BattleTest, TheComboCountersStartHiddenOffToTheSide) {
     makeDirector();
     seconds(0.25);
-    EXPECT_EQ(director->comboText->transform().localPosition().x, 1000.0f);
-    EXPECT_EQ(director->comboGemText->transform().localPosition().x, 1000.0f);
+    EXPECT_EQ(director->hud.comboText->transform().localPosition().x, 1000.0f);
+    EXPECT_EQ(director->hud.comboGemText->transform().localPosition().x, 1000.0f);
 }
 
 TEST_F(BattleTest, EachBattleStartCountsOneMoreBattleInTheStatistics) {
@@ -140,8 +140,8 @@ TEST_F(BattleTest, ThePanelTitlesAreSetInThePlayersLanguage) {
         G_V_C::languageNum = c.language;
         game::GameController* d = makeDirector();
         frames(1);
-        EXPECT_EQ(d->paueseText->text, c.pause) << c.language;
-        EXPECT_EQ(d->continueText->text, c.death) << c.language;
+        EXPECT_EQ(d->pausePanel.paueseText->text, c.pause) << c.language;
+        EXPECT_EQ(d->deathPanel.continueText->text, c.death) << c.language;
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(BattleTest, AskingTheBridgeWithoutAReadyAdChangesNothing) {
     frames(2);
     EXPECT_EQ(G_V_C::gasV, gems);
     EXPECT_EQ(G_V_C::reviveNum, 3);
-    EXPECT_TRUE(director->reviveButtomAds->interactable);
+    EXPECT_TRUE(director->deathPanel.reviveButtomAds->interactable);
 }
 
 TEST_F(BattleTest, WithoutAShipTemplateTheBattleStartsWithoutAShipAndSaysSo) {

@@ -15,14 +15,14 @@ protected:
         frames(1);
     }
     RecordingControl* control() const { return ship()->getComponent<RecordingControl>(); }
-    float boomScale() const { return director->textBoom->transform().localScale().x; }
+    float boomScale() const { return director->hud.textBoom->transform().localScale().x; }
 };
 
 TEST_F(DirectorTest, TheBombButtonFiresTheShipsBombAndStaysQuietWhileBombsAreLeft) {
     director->TakeABoom();
     EXPECT_EQ(control()->booms, 1);
     EXPECT_EQ(G_V_C::boomV, 1);
-    EXPECT_EQ(director->playerController.get(), control());
+    EXPECT_EQ(director->hud.playerController.get(), control());
     frames(2);
     EXPECT_EQ(played("noBoom"), 0);
     EXPECT_EQ(boomScale(), 1.0f);
@@ -73,7 +73,7 @@ TEST_F(DirectorTest, APulseGrowsTheCounterFiveStepsAndShrinksItBack) {
     EXPECT_FLOAT_EQ(boomScale(), 2.0f);
     frames(10);
     EXPECT_FLOAT_EQ(boomScale(), 1.0f);
-    EXPECT_FLOAT_EQ(director->textBoom->transform().localScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(director->hud.textBoom->transform().localScale().y, 1.0f);
 }
 
 TEST_F(DirectorTest, OverlappingPulsesAddUpAndStillEndWhereTheyBegan) {
@@ -89,27 +89,27 @@ TEST_F(DirectorTest, OverlappingPulsesAddUpAndStillEndWhereTheyBegan) {
 TEST_F(DirectorTest, TheGemCounterPulsesInSmallerSteps) {
     director->GemUIText();
     frames(8);
-    EXPECT_FLOAT_EQ(director->textGem->transform().localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(director->hud.textGem->transform().localScale().x, 1.5f);
     frames(10);
-    EXPECT_FLOAT_EQ(director->textGem->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(director->hud.textGem->transform().localScale().x, 1.0f);
 }
 
 TEST_F(DirectorTest, TheGemPopupFadesOverFiftyOneRenderedFramesAlsoWhilePaused) {
     engine.setTimeScale(0.0f);
     director->GemSingleText(20);
-    EXPECT_EQ(director->gemSingleText->text, "+20");
-    eng::Color c = director->gemSingleText->color;
+    EXPECT_EQ(director->hud.gemSingleText->text, "+20");
+    eng::Color c = director->hud.gemSingleText->color;
     EXPECT_EQ(c.r, 1.0f);
     EXPECT_EQ(c.g, 1.0f);
     EXPECT_EQ(c.b, 0.5f);
     EXPECT_FLOAT_EQ(c.a, 0.98f);
     frames(49);
-    EXPECT_GT(director->gemSingleText->color.a, 0.0f);
+    EXPECT_GT(director->hud.gemSingleText->color.a, 0.0f);
     frames(1);  // the 51st step
-    EXPECT_LT(director->gemSingleText->color.a, 0.0f);
-    float last = director->gemSingleText->color.a;
+    EXPECT_LT(director->hud.gemSingleText->color.a, 0.0f);
+    float last = director->hud.gemSingleText->color.a;
     frames(5);
-    EXPECT_EQ(director->gemSingleText->color.a, last);
+    EXPECT_EQ(director->hud.gemSingleText->color.a, last);
 }
 
 TEST_F(DirectorTest, TheWaveBannerSaysTheWaveInThePlayersLanguage) {
@@ -117,14 +117,14 @@ TEST_F(DirectorTest, TheWaveBannerSaysTheWaveInThePlayersLanguage) {
     for (auto [language, shown] : cases) {
         G_V_C::languageNum = language;
         director->WaveUIText(7);
-        EXPECT_EQ(director->waveText->text, shown);
-        EXPECT_EQ(director->waveNumText->text, shown);
+        EXPECT_EQ(director->hud.waveText->text, shown);
+        EXPECT_EQ(director->hud.waveNumText->text, shown);
     }
 }
 
 TEST_F(DirectorTest, TheWaveBannerSlidesInAfterTwoSecondsAndOutAgain) {
-    eng::Transform& text = director->waveText->transform();
-    eng::Transform& back = director->wavesImage->transform();
+    eng::Transform& text = director->hud.waveText->transform();
+    eng::Transform& back = director->hud.wavesImage->transform();
     text.setPosition({540.0f, 0.0f});
     director->WaveUIText(3);
     seconds(1.9);

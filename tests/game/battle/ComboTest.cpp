@@ -14,19 +14,19 @@ protected:
         frames(1);
         G_V_C::isComboReward = true;  // bought in the store
     }
-    float comboX() const { return director->comboText->transform().localPosition().x; }
-    float rewardX() const { return director->comboGemText->transform().localPosition().x; }
+    float comboX() const { return director->hud.comboText->transform().localPosition().x; }
+    float rewardX() const { return director->hud.comboGemText->transform().localPosition().x; }
 };
 
 TEST_F(ComboTest, TheCounterShowsFromTheSecondKillOn) {
     director->ComboAdd();
     seconds(0.5);
     EXPECT_EQ(G_V_C::combo, 1);
-    EXPECT_EQ(director->comboText->text, "COMBO 1");
+    EXPECT_EQ(director->hud.comboText->text, "COMBO 1");
     EXPECT_EQ(comboX(), 1000.0f);
     director->ComboAdd();
     seconds(0.5);
-    EXPECT_EQ(director->comboText->text, "COMBO 2");
+    EXPECT_EQ(director->hud.comboText->text, "COMBO 2");
     EXPECT_EQ(comboX(), 0.0f);
     EXPECT_FALSE(director->comboReset);
 }
@@ -34,7 +34,7 @@ TEST_F(ComboTest, TheCounterShowsFromTheSecondKillOn) {
 TEST_F(ComboTest, TheCounterSpeaksThePlayersLanguage) {
     G_V_C::languageNum = 2;
     director->ComboAdd();
-    EXPECT_EQ(director->comboText->text, "連續擊落 1");
+    EXPECT_EQ(director->hud.comboText->text, "連續擊落 1");
 }
 
 TEST_F(ComboTest, TheWindowHoldsAtMostThreeSecondsAndThenClearsTheCombo) {
@@ -96,7 +96,7 @@ TEST_P(ComboRewardTest, ReachingACountPaysItsGemsAsPickupsAtTheShip) {
     EXPECT_EQ(G_V_C::gemOneceV, 0) << "the gems are pick-ups, not a payment";
     if (c.gems > 0) {
         EXPECT_EQ(director->gemNum, c.gems);
-        EXPECT_EQ(director->comboGemText->text, "+" + std::to_string(c.gems) + " GEM");
+        EXPECT_EQ(director->hud.comboGemText->text, "+" + std::to_string(c.gems) + " GEM");
         for (eng::GameObject* gem : engine.findAllWithTag(game::tag::Items))
             EXPECT_EQ(gem->transform().position(), ship()->transform().position());
     }
@@ -112,10 +112,10 @@ TEST_F(ComboTest, TheRewardCounterCountsUpThenSlidesAwayTwoSecondsAfterTheLastGe
     G_V_C::languageNum = 1;
     G_V_C::combo = 29;
     director->ComboAdd();  // 30: three gems
-    EXPECT_EQ(director->comboGemText->text, "+1 水晶");
+    EXPECT_EQ(director->hud.comboGemText->text, "+1 水晶");
     seconds(0.25);
     EXPECT_EQ(rewardX(), 0.0f);
-    EXPECT_EQ(director->comboGemText->text, "+3 水晶");
+    EXPECT_EQ(director->hud.comboGemText->text, "+3 水晶");
     seconds(1.8);
     EXPECT_EQ(rewardX(), 0.0f);
     seconds(0.5);
@@ -128,18 +128,18 @@ TEST_F(ComboTest, ARewardWhileTheShipIsLostCreatesNoGemsButStillCountsUp) {
     eng::destroy(ship());
     seconds(1.0);
     EXPECT_EQ(live("Items"), 1);
-    EXPECT_EQ(director->comboGemText->text, "+2 GEM");
+    EXPECT_EQ(director->hud.comboGemText->text, "+2 GEM");
 }
 
 TEST_F(ComboTest, ARewardWithNoShipAtAllSlidesInWithItsOldTextAndOutTwoSecondsLater) {
     eng::destroy(ship());
     frames(1);
-    director->comboGemText->text = "+7 GEM";
+    director->hud.comboGemText->text = "+7 GEM";
     G_V_C::combo = 9;
     director->ComboAdd();
     seconds(1.0);
     EXPECT_EQ(rewardX(), 0.0f);
-    EXPECT_EQ(director->comboGemText->text, "+7 GEM");
+    EXPECT_EQ(director->hud.comboGemText->text, "+7 GEM");
     seconds(1.3);
     EXPECT_EQ(rewardX(), 1000.0f);
     EXPECT_EQ(live("Items"), 0);

@@ -24,17 +24,17 @@ protected:
     // What the rewarded-ad bridge does once a video has been watched.
     void adReward() {
         director->Revive();
-        director->reviveButtomAds->interactable = false;
+        director->deathPanel.reviveButtomAds->interactable = false;
     }
 };
 
 TEST_F(DeathTest, ThePanelShowsAndTimeStopsInTheSameFrameOneAndAHalfSecondsAfterTheDeath) {
     killShip();
     frames(95);  // 1.5 s is 96 frames of 1/64 s
-    EXPECT_FALSE(shown(director->endGUI));
+    EXPECT_FALSE(shown(director->deathPanel.endGUI));
     EXPECT_EQ(timeScale(), 1.0f);
     frames(1);
-    EXPECT_TRUE(shown(director->endGUI));
+    EXPECT_TRUE(shown(director->deathPanel.endGUI));
     EXPECT_EQ(timeScale(), 0.0f);
     float clock = director->timerSpend;
     frames(20);
@@ -45,17 +45,17 @@ TEST_F(DeathTest, RevivePricesRiseWithEachDeathAndTheFourthDeathLeavesOnlyTheWay
     G_V_C::gasV = 10000;
     for (int price : {100, 350, 600}) {
         dieAndWaitForPanel();
-        EXPECT_EQ(director->reviveTextGas->text, std::to_string(price));
-        EXPECT_TRUE(director->reviveButtomGas->interactable);
+        EXPECT_EQ(director->deathPanel.reviveTextGas->text, std::to_string(price));
+        EXPECT_TRUE(director->deathPanel.reviveButtomGas->interactable);
         director->GemRevive();
         frames(1);
     }
     EXPECT_EQ(G_V_C::gasV, 10000 - 100 - 350 - 600);
     dieAndWaitForPanel();
     EXPECT_EQ(G_V_C::reviveNum, 0);
-    EXPECT_FALSE(director->reviveButtomGas->interactable);
-    EXPECT_FALSE(director->reviveButtomAds->interactable);
-    EXPECT_EQ(director->reviveTextGas->text, "600");  // kept from the third death
+    EXPECT_FALSE(director->deathPanel.reviveButtomGas->interactable);
+    EXPECT_FALSE(director->deathPanel.reviveButtomAds->interactable);
+    EXPECT_EQ(director->deathPanel.reviveTextGas->text, "600");  // kept from the third death
 }
 
 TEST_F(DeathTest, AnAdReviveLeavesTheNextPriceAt350) {
@@ -64,18 +64,18 @@ TEST_F(DeathTest, AnAdReviveLeavesTheNextPriceAt350) {
     frames(1);
     ASSERT_NE(ship(), nullptr);
     dieAndWaitForPanel();
-    EXPECT_EQ(director->reviveTextGas->text, "350");
-    EXPECT_FALSE(director->reviveButtomAds->interactable);
+    EXPECT_EQ(director->deathPanel.reviveTextGas->text, "350");
+    EXPECT_FALSE(director->deathPanel.reviveButtomAds->interactable);
 }
 
 TEST_F(DeathTest, ThePriceIsRedWhenTheBankAtTheDeathCannotPay) {
     G_V_C::gasV = 99;
     dieAndWaitForPanel();
-    EXPECT_EQ(director->reviveTextGas->color, kRed);
-    EXPECT_EQ(director->reviveTextTotalGem->text, " Total: 99");
+    EXPECT_EQ(director->deathPanel.reviveTextGas->color, kRed);
+    EXPECT_EQ(director->deathPanel.reviveTextTotalGem->text, " Total: 99");
     director->GemRevive();
     EXPECT_EQ(G_V_C::gasV, 99);
-    EXPECT_TRUE(shown(director->endGUI));
+    EXPECT_TRUE(shown(director->deathPanel.endGUI));
     EXPECT_EQ(log.count("没有足够的水晶复活"), 1u);
 }
 
@@ -84,12 +84,12 @@ TEST_F(DeathTest, AGemRevivePaysFromTheBankSavesItAndBringsANewShipAndItsBomb) {
     G_V_C::gemOneceV = 30;
     G_V_C::isShoot = true;
     dieAndWaitForPanel();
-    EXPECT_EQ(director->reviveTextGas->color, kAffordable);
+    EXPECT_EQ(director->deathPanel.reviveTextGas->color, kAffordable);
     director->GemRevive();
     EXPECT_EQ(G_V_C::gasV, 0);
     EXPECT_EQ(G_V_C::gemOneceV, 30);
     EXPECT_EQ(eng::Prefs::getInt("gas", -1), 0);
-    EXPECT_FALSE(shown(director->endGUI));
+    EXPECT_FALSE(shown(director->deathPanel.endGUI));
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_FALSE(G_V_C::isShoot);
     ASSERT_NE(ship(), nullptr);
@@ -115,7 +115,7 @@ TEST_F(DeathTest, TheAdButtonWithNoVideoReadyDoesNothing) {
     ASSERT_NE(director->getComponent<game::RewardedAdBridge>(), nullptr);
     director->FuhuoButton();
     frames(2);
-    EXPECT_TRUE(shown(director->endGUI));
+    EXPECT_TRUE(shown(director->deathPanel.endGUI));
     EXPECT_EQ(ship(), nullptr);
     EXPECT_EQ(timeScale(), 0.0f);
 }
@@ -134,7 +134,7 @@ TEST_F(DeathTest, TheBankLineSpeaksThePlayersLanguage) {
     G_V_C::gasV = 12;
     G_V_C::languageNum = 2;
     killShip();
-    EXPECT_EQ(director->reviveTextTotalGem->text, " 總 存: 12");
+    EXPECT_EQ(director->deathPanel.reviveTextTotalGem->text, " 總 存: 12");
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ TEST_F(BattleTest, TheDisplaysShowTheBattlesValuesAfterAFewFrames) {
     G_V_C::skillTime = 12.5f;
     G_V_C::equiment2Lv = 4;
     frames(3);
-    EXPECT_EQ(director->textGem->text, "125");
-    EXPECT_EQ(director->textBoom->text, "3");
-    EXPECT_EQ(director->surMp->text, "12.5");
-    EXPECT_EQ(director->totalMp->text, "/40");
-    EXPECT_FLOAT_EQ(director->sliderBar->value(), 12.5f / 40.0f);
-    EXPECT_EQ(director->skillImage->sprite, director->skillUI[4]);
-    EXPECT_TRUE(director->skillImage->enabled());
-    EXPECT_TRUE(director->skillGuangdian->activeSelf());
+    EXPECT_EQ(director->hud.textGem->text, "125");
+    EXPECT_EQ(director->hud.textBoom->text, "3");
+    EXPECT_EQ(director->hud.surMp->text, "12.5");
+    EXPECT_EQ(director->hud.totalMp->text, "/40");
+    EXPECT_FLOAT_EQ(director->hud.sliderBar->value(), 12.5f / 40.0f);
+    EXPECT_EQ(director->hud.skillImage->sprite, director->hud.skillUI[4]);
+    EXPECT_TRUE(director->hud.skillImage->enabled());
+    EXPECT_TRUE(director->hud.skillGuangdian->activeSelf());
 }
 
 TEST_F(BattleTest, MpIsShownInItsGeneralDecimalForm) {
@@ -34,7 +34,7 @@ TEST_F(BattleTest, MpIsShownInItsGeneralDecimalForm) {
     for (auto [mp, shown] : cases) {
         G_V_C::skillTime = mp;
         frames(1);
-        EXPECT_EQ(director->surMp->text, shown);
+        EXPECT_EQ(director->hud.surMp->text, shown);
     }
 }
 
@@ -45,7 +45,7 @@ TEST_F(BattleTest, TheGlowShowsOnlyBetweenEmptyAndFull) {
     for (auto [mp, shown] : cases) {
         G_V_C::skillTime = mp;
         frames(1);
-        EXPECT_EQ(director->skillGuangdian->activeSelf(), shown) << mp;
+        EXPECT_EQ(director->hud.skillGuangdian->activeSelf(), shown) << mp;
     }
 }
 
@@ -55,11 +55,11 @@ TEST_F(BattleTest, AnMpMaximumOfZeroShowsAnEmptyBar) {
     G_V_C::mpTotal = 0.0f;
     G_V_C::skillTime = 0.0f;
     frames(1);
-    EXPECT_EQ(director->sliderBar->value(), 0.0f);
+    EXPECT_EQ(director->hud.sliderBar->value(), 0.0f);
     G_V_C::skillTime = 5.0f;
     frames(1);
-    EXPECT_EQ(director->sliderBar->value(), 0.0f);
-    EXPECT_EQ(director->totalMp->text, "/0");
+    EXPECT_EQ(director->hud.sliderBar->value(), 0.0f);
+    EXPECT_EQ(director->hud.totalMp->text, "/0");
 }
 
 TEST_F(BattleTest, ASpecialWeaponIdOutsideTheIconTableShowsNoIcon) {
@@ -68,14 +68,14 @@ TEST_F(BattleTest, ASpecialWeaponIdOutsideTheIconTableShowsNoIcon) {
     for (int id : {14, -1, 1000}) {
         G_V_C::equiment2Lv = id;
         frames(1);
-        EXPECT_EQ(director->skillImage->sprite, nullptr) << id;
-        EXPECT_FALSE(director->skillImage->enabled()) << id;
+        EXPECT_EQ(director->hud.skillImage->sprite, nullptr) << id;
+        EXPECT_FALSE(director->hud.skillImage->enabled()) << id;
     }
     EXPECT_EQ(log.count("no special-weapon icon"), 1u);
     G_V_C::equiment2Lv = 0;
     frames(1);
-    EXPECT_EQ(director->skillImage->sprite, director->skillUI[0]);
-    EXPECT_TRUE(director->skillImage->enabled());
+    EXPECT_EQ(director->hud.skillImage->sprite, director->hud.skillUI[0]);
+    EXPECT_TRUE(director->hud.skillImage->enabled());
 }
 
 TEST_F(BattleTest, TheClockShowsMinutesAndSeconds) {
@@ -91,7 +91,7 @@ TEST_F(BattleTest, TheClockShowsMinutesAndSeconds) {
     for (const Case& c : cases) {
         director->timerSpend = c.before;
         frames(1);
-        EXPECT_EQ(director->timeText->text, c.shown) << c.before;
+        EXPECT_EQ(director->hud.timeText->text, c.shown) << c.before;
     }
     EXPECT_EQ(director->minute, 101);
     EXPECT_EQ(director->second, 1);

@@ -43,43 +43,43 @@ protected:
     }
 
     void wirePausePanel(game::GameController& d) {
-        eng::GameObject* panel = d.pauseGUI.get();
-        d.PAUSE_Image = part("Title", panel, {540, 1500})->addComponent<eng::ui::Image>();
-        d.pauseGoon = placed(button("Continue", panel), {540, 300});
-        d.pauseHome = placed(button("Home", panel), {180, 300});
-        d.pauseSound = placed(button("Sound", panel), {870, 300});
+        eng::GameObject* panel = d.pausePanel.pauseGUI.get();
+        d.pausePanel.PAUSE_Image = part("Title", panel, {540, 1500})->addComponent<eng::ui::Image>();
+        d.pausePanel.pauseGoon = placed(button("Continue", panel), {540, 300});
+        d.pausePanel.pauseHome = placed(button("Home", panel), {180, 300});
+        d.pausePanel.pauseSound = placed(button("Sound", panel), {870, 300});
         eng::GameObject* store = part("Store", panel, {540, 1220});
-        d.itemsObj = store->addComponent<eng::ui::ToggleGroup>();
-        for (size_t i = 0; i < d.toggles.size(); ++i) {
+        d.pausePanel.itemsObj = store->addComponent<eng::ui::ToggleGroup>();
+        for (size_t i = 0; i < d.pausePanel.toggles.size(); ++i) {
             eng::GameObject* t = ui("Boost" + std::to_string(i), store);
             auto* toggle = t->addComponent<eng::ui::Toggle>();
-            toggle->setGroup(d.itemsObj.get());
+            toggle->setGroup(d.pausePanel.itemsObj.get());
             toggle->setIsOnWithoutNotify(i == 0);
             eng::Ref<game::GameController> director(&d);
             toggle->onValueChanged.add([director](bool on) {
                 if (game::GameController* gc = director.get()) gc->OnToggleChick(on);
             });
-            d.toggles[i] = toggle;
-            d.itemImage[i] = ui("Picture" + std::to_string(i), t)->addComponent<eng::ui::Image>();
+            d.pausePanel.toggles[i] = toggle;
+            d.pausePanel.itemImage[i] = ui("Picture" + std::to_string(i), t)->addComponent<eng::ui::Image>();
         }
-        d.itemTextGround = part("About", panel, {540, 940})->addComponent<eng::ui::Image>();
-        d.ItemsText = text("AboutText", &d.itemTextGround->gameObject());
+        d.pausePanel.itemTextGround = part("About", panel, {540, 940})->addComponent<eng::ui::Image>();
+        d.pausePanel.ItemsText = text("AboutText", &d.pausePanel.itemTextGround->gameObject());
         eng::GameObject* buyArea = part("BuyArea", panel, {540, 700});
         buyArea->addComponent<eng::ui::Image>();
-        d.itemBuy = buyArea->addComponent<eng::ui::Button>();
-        d.buyButton = button("Buy", buyArea);
-        d.buyText = text("BuyText", buyArea);
-        d.buyGemText = text("BuyGem", buyArea);
-        d.collectUIObj = part("Collected", panel, {540, 1700});
-        d.collectGemText = text("CollectText", d.collectUIObj.get());
-        d.optionsandmenu = text("OptionsTitle", d.meunGroundObj.get());
+        d.pausePanel.itemBuy = buyArea->addComponent<eng::ui::Button>();
+        d.pausePanel.buyButton = button("Buy", buyArea);
+        d.pausePanel.buyText = text("BuyText", buyArea);
+        d.pausePanel.buyGemText = text("BuyGem", buyArea);
+        d.pausePanel.collectUIObj = part("Collected", panel, {540, 1700});
+        d.pausePanel.collectGemText = text("CollectText", d.pausePanel.collectUIObj.get());
+        d.pausePanel.optionsandmenu = text("OptionsTitle", d.pausePanel.meunGroundObj.get());
     }
 
     void wireDeathPanel(game::GameController& d) {
-        eng::GameObject* panel = d.endGUI.get();
-        d.reviveTextGas = text("Price", panel);
-        d.reviveTextTotalGem = text("Bank", panel);
-        d.reviveButtomHome = button("Leave", panel);
+        eng::GameObject* panel = d.deathPanel.endGUI.get();
+        d.deathPanel.reviveTextGas = text("Price", panel);
+        d.deathPanel.reviveTextTotalGem = text("Bank", panel);
+        d.deathPanel.reviveButtomHome = button("Leave", panel);
     }
 
     // The ship's report of its death, as its state makes it, and the ship gone by the frame's end.
@@ -97,7 +97,7 @@ protected:
         director->PauseGUI();
         director->PauseDelaysoon();
     }
-    eng::ui::Toggle& toggle(int i) { return *director->toggles[static_cast<size_t>(i)].get(); }
+    eng::ui::Toggle& toggle(int i) { return *director->pausePanel.toggles[static_cast<size_t>(i)].get(); }
     bool shown(const eng::ObjRef& o) const { return o.get() && o->activeSelf(); }
     float timeScale() const { return engine.timeScale(); }
 

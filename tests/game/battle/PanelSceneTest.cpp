@@ -30,12 +30,12 @@ protected:
 
 TEST_F(PanelSceneTest, ThePauseButtonOpensThePanelAndContinueClosesIt) {
     press("Pause button");
-    EXPECT_TRUE(shown(director().pauseGUI));
+    EXPECT_TRUE(shown(director().pausePanel.pauseGUI));
     frames(3);
     EXPECT_EQ(engine().timeScale(), 0.0f);
     press("Continue");
     frames(3);
-    EXPECT_FALSE(shown(director().pauseGUI));
+    EXPECT_FALSE(shown(director().pausePanel.pauseGUI));
     EXPECT_EQ(engine().timeScale(), 1.0f);
 }
 
@@ -44,9 +44,10 @@ TEST_F(PanelSceneTest, ThePauseButtonOpensThePanelAndContinueClosesIt) {
 TEST_F(PanelSceneTest, ThePanelsPartsSlideInToTheirLaidOutPlacesEachTime) {
     game::GameController& d = director();
     const std::array<eng::GameObject*, 8> parts = {
-        &d.PAUSE_Image->gameObject(), &d.pauseGoon->gameObject(),      &d.pauseHome->gameObject(),
-        &d.pauseSound->gameObject(),  &d.itemsObj->gameObject(),       &d.itemTextGround->gameObject(),
-        &d.itemBuy->gameObject(),     d.collectUIObj.get()};
+        &d.pausePanel.PAUSE_Image->gameObject(), &d.pausePanel.pauseGoon->gameObject(),
+        &d.pausePanel.pauseHome->gameObject(),   &d.pausePanel.pauseSound->gameObject(),
+        &d.pausePanel.itemsObj->gameObject(),    &d.pausePanel.itemTextGround->gameObject(),
+        &d.pausePanel.itemBuy->gameObject(),     d.pausePanel.collectUIObj.get()};
     auto anchored = [&] {
         std::array<eng::Vec2, 8> out{};
         for (size_t i = 0; i < out.size(); ++i) out[i] = eng::ui::RectTransform::of(*parts[i]).anchoredPosition();
@@ -66,9 +67,9 @@ TEST_F(PanelSceneTest, TheStoreTogglesAndTheBuyButtonAreWired) {
     G_V_C::gemOneceV = G_V_C::gasV = 500;
     press("Pause button");
     frames(3);
-    director().toggles[1]->setIsOn(true);
-    EXPECT_EQ(director().ItemsText->text, "Add 25% attack speed\n\n");
-    director().buyButton->onClick.invoke();
+    director().pausePanel.toggles[1]->setIsOn(true);
+    EXPECT_EQ(director().pausePanel.ItemsText->text, "Add 25% attack speed\n\n");
+    director().pausePanel.buyButton->onClick.invoke();
     EXPECT_TRUE(G_V_C::isRateUp);
     EXPECT_EQ(G_V_C::gemOneceV, 400);
 }
@@ -78,40 +79,41 @@ TEST_F(PanelSceneTest, TheOptionsOverlayHoldsTheOptionsPanelWithItsTwoButtons) {
     frames(3);
     press("Sound");  // the pause panel's sound button opens the options
     frames(1);
-    ASSERT_TRUE(shown(director().meunGroundObj));
-    auto* options = director().meunGroundObj->getComponent<game::OptionsController>();
+    ASSERT_TRUE(shown(director().pausePanel.meunGroundObj));
+    auto* options = director().pausePanel.meunGroundObj->getComponent<game::OptionsController>();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->optionsText->text, "OPTION");
     press("Control mode");
     EXPECT_EQ(G_V_C::caozuoLingmingdu, 1.5f);
     press("Back");
-    EXPECT_FALSE(shown(director().meunGroundObj));
+    EXPECT_FALSE(shown(director().pausePanel.meunGroundObj));
 }
 
 TEST_F(PanelSceneTest, TheDeathPanelsButtonsReviveAndLeaveForTheResults) {
     G_V_C::gasV = 100;
     G_V_C::CharacterHp = 0.0f;
     frames(100);
-    ASSERT_TRUE(shown(director().endGUI));
-    EXPECT_EQ(director().reviveTextGas->text, "100");
+    ASSERT_TRUE(shown(director().deathPanel.endGUI));
+    EXPECT_EQ(director().deathPanel.reviveTextGas->text, "100");
     press("Revive for gems");
-    EXPECT_FALSE(shown(director().endGUI));
+    EXPECT_FALSE(shown(director().deathPanel.endGUI));
     EXPECT_EQ(G_V_C::gasV, 0);
     frames(2);
     G_V_C::CharacterHp = 0.0f;
     frames(100);
-    ASSERT_TRUE(shown(director().endGUI));
+    ASSERT_TRUE(shown(director().deathPanel.endGUI));
     press("Revive by ad");  // the video plays while time stands still; its reward revives
     frames(1);
-    EXPECT_TRUE(shown(director().endGUI));
+    EXPECT_TRUE(shown(director().deathPanel.endGUI));
     frames(70);
-    EXPECT_FALSE(shown(director().endGUI));
-    EXPECT_FALSE(director().reviveButtomAds->interactable);
+    EXPECT_FALSE(shown(director().deathPanel.endGUI));
+    EXPECT_FALSE(director().deathPanel.reviveButtomAds->interactable);
     frames(2);
     G_V_C::CharacterHp = 0.0f;
     frames(100);
-    ASSERT_TRUE(shown(director().endGUI));
-    eng::GameObject* leave = director().reviveButtomHome.get() ? &director().reviveButtomHome->gameObject() : nullptr;
+    ASSERT_TRUE(shown(director().deathPanel.endGUI));
+    eng::GameObject* leave =
+        director().deathPanel.reviveButtomHome.get() ? &director().deathPanel.reviveButtomHome->gameObject() : nullptr;
     ASSERT_NE(leave, nullptr);
     leave->getComponent<eng::ui::Button>()->onClick.invoke();
     frames(1);

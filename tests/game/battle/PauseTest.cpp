@@ -25,22 +25,23 @@ protected:
     PauseTest() {
         makePanels();
         frames(1);
-        director->pauseGUI->setActive(true);  // to read the parts' places as laid out
+        director->pausePanel.pauseGUI->setActive(true);  // to read the parts' places as laid out
         rest = positions(parts());
-        director->pauseGUI->setActive(false);
+        director->pausePanel.pauseGUI->setActive(false);
     }
     std::array<eng::GameObject*, 8> parts() {
         game::GameController& d = *director;
-        return {&d.PAUSE_Image->gameObject(), &d.pauseGoon->gameObject(),  &d.pauseHome->gameObject(),
-                &d.pauseSound->gameObject(),  &d.itemsObj->gameObject(),   &d.itemTextGround->gameObject(),
-                &d.itemBuy->gameObject(),     d.collectUIObj.get()};
+        return {&d.pausePanel.PAUSE_Image->gameObject(), &d.pausePanel.pauseGoon->gameObject(),
+                &d.pausePanel.pauseHome->gameObject(),   &d.pausePanel.pauseSound->gameObject(),
+                &d.pausePanel.itemsObj->gameObject(),    &d.pausePanel.itemTextGround->gameObject(),
+                &d.pausePanel.itemBuy->gameObject(),     d.pausePanel.collectUIObj.get()};
     }
     std::array<eng::Vec2, 8> rest{};
 };
 
 TEST_F(PauseTest, ThePanelSlidesInAtOnceAndTimeStopsTwoFramesLaterWhenTheSlideHasEnded) {
     pause();
-    EXPECT_TRUE(shown(director->pauseGUI));
+    EXPECT_TRUE(shown(director->pausePanel.pauseGUI));
     std::array<eng::Vec2, 8> away = positions(parts());
     EXPECT_EQ(away[0].y, rest[0].y + 2000.0f);  // the title from above
     EXPECT_EQ(away[1].y, rest[1].y - 2000.0f);  // continue from below
@@ -67,10 +68,10 @@ TEST_F(PauseTest, ContinuingRunsTimeAtOnceAndHidesThePanelWithItsPartsBackInPlac
     EXPECT_EQ(timeScale(), 1.0f);
     EXPECT_TRUE(G_V_C::isBoom);
     frames(1);
-    EXPECT_TRUE(shown(director->pauseGUI));
+    EXPECT_TRUE(shown(director->pausePanel.pauseGUI));
     frames(1);
-    EXPECT_FALSE(shown(director->pauseGUI));
-    director->pauseGUI->setActive(true);
+    EXPECT_FALSE(shown(director->pausePanel.pauseGUI));
+    director->pausePanel.pauseGUI->setActive(true);
     EXPECT_EQ(positions(parts()), rest);
 }
 
@@ -81,7 +82,7 @@ TEST_F(PauseTest, ASecondContinueWhileThePartsSlideOutIsIgnored) {
     frames(1);
     director->PauseGoon();
     frames(3);
-    director->pauseGUI->setActive(true);
+    director->pausePanel.pauseGUI->setActive(true);
     EXPECT_EQ(positions(parts()), rest);
 }
 
@@ -90,7 +91,7 @@ TEST_F(PauseTest, ContinuingBeforeTheFreezeFallsLeavesTimeRunning) {
     director->PauseGoon();
     frames(4);
     EXPECT_EQ(timeScale(), 1.0f);
-    EXPECT_FALSE(shown(director->pauseGUI));
+    EXPECT_FALSE(shown(director->pausePanel.pauseGUI));
 }
 
 TEST_F(PauseTest, OpeningStopsBombsAndSavesTheBestScoreAndTheBank) {
@@ -108,21 +109,21 @@ TEST_F(PauseTest, OpeningStopsBombsAndSavesTheBestScoreAndTheBank) {
 TEST_F(PauseTest, OpeningWithTheMagnetChosenShowsItAndWithAnotherLeavesTheDescriptionBlank) {
     G_V_C::gemOneceV = 42;
     pause();
-    EXPECT_EQ(director->ItemsText->text, "Device capable of adsorbing crystal\n\n");
-    EXPECT_EQ(director->buyGemText->text, "80");
-    EXPECT_EQ(director->collectGemText->text, " Collect:  42");
+    EXPECT_EQ(director->pausePanel.ItemsText->text, "Device capable of adsorbing crystal\n\n");
+    EXPECT_EQ(director->pausePanel.buyGemText->text, "80");
+    EXPECT_EQ(director->pausePanel.collectGemText->text, " Collect:  42");
     toggle(3).setIsOn(true);
     director->PauseGoon();
     frames(3);
     pause();
-    EXPECT_EQ(director->ItemsText->text, "\n\n\n");
+    EXPECT_EQ(director->pausePanel.ItemsText->text, "\n\n\n");
 }
 
 TEST_F(PauseTest, ThePauseButtonDoesNothingWhileTheDeathPanelShows) {
     dieAndWaitForPanel();
-    ASSERT_TRUE(shown(director->endGUI));
+    ASSERT_TRUE(shown(director->deathPanel.endGUI));
     pause();
-    EXPECT_FALSE(shown(director->pauseGUI));
+    EXPECT_FALSE(shown(director->pausePanel.pauseGUI));
     director->PauseGoon();
     EXPECT_EQ(timeScale(), 0.0f);
 }
@@ -131,10 +132,10 @@ TEST_F(PauseTest, TheOptionsOverlayOpensWithItsTitleAndClosesAgain) {
     G_V_C::languageNum = 2;
     pause();
     director->ButtonOptions();
-    EXPECT_TRUE(shown(director->meunGroundObj));
-    EXPECT_EQ(director->optionsandmenu->text, "設 置");
+    EXPECT_TRUE(shown(director->pausePanel.meunGroundObj));
+    EXPECT_EQ(director->pausePanel.optionsandmenu->text, "設 置");
     director->ButtonBack();
-    EXPECT_FALSE(shown(director->meunGroundObj));
+    EXPECT_FALSE(shown(director->pausePanel.meunGroundObj));
     EXPECT_EQ(played("click"), 2);
 }
 

@@ -66,7 +66,7 @@ TEST_P(PickupEffectTest, EachKindAppliesItsEffectPlaysItsSoundAndGoes) {
                   sounds->count(eng::AudioCommand::Kind::Finish, e.sound))
         << "no other sound";
     if (e.gems > 0) {
-        EXPECT_EQ(director->gemSingleText->text, "+" + std::to_string(e.gems));
+        EXPECT_EQ(director->hud.gemSingleText->text, "+" + std::to_string(e.gems));
     }
 }
 

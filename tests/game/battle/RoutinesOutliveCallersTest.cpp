@@ -32,9 +32,9 @@ TEST_F(OutliveTest, TheBombCounterPulseOfABombPickupGoesOnAfterThePickupIsGone) 
     frames(1);
     ASSERT_EQ(engine.findByName("Pickup"), nullptr);
     frames(7);  // the fifth step: each 0.02 s wait lasts two frames
-    EXPECT_FLOAT_EQ(director->textBoom->transform().localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(director->hud.textBoom->transform().localScale().x, 2.0f);
     frames(10);
-    EXPECT_FLOAT_EQ(director->textBoom->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(director->hud.textBoom->transform().localScale().x, 1.0f);
 }
 
 TEST_F(OutliveTest, TheGemPopupOfAGemPickupFadesOnAfterThePickupIsGone) {
@@ -43,20 +43,20 @@ TEST_F(OutliveTest, TheGemPopupOfAGemPickupFadesOnAfterThePickupIsGone) {
     item->Gongneng();
     frames(20);
     ASSERT_EQ(engine.findByName("Pickup"), nullptr);
-    float mid = director->gemSingleText->color.a;
+    float mid = director->hud.gemSingleText->color.a;
     EXPECT_GT(mid, 0.0f);
     frames(40);
-    EXPECT_LT(director->gemSingleText->color.a, 0.0f);
+    EXPECT_LT(director->hud.gemSingleText->color.a, 0.0f);
 }
 
 TEST_F(OutliveTest, TheWaveBannerOfACallerThatIsGoneStillSlidesIn) {
     engine.createObject("caller")->addComponent<OneShotCaller>();
     frames(2);
     ASSERT_EQ(engine.findByName("caller"), nullptr);
-    EXPECT_EQ(director->waveText->text, "WAVE 4");
+    EXPECT_EQ(director->hud.waveText->text, "WAVE 4");
     seconds(3.0);
     EXPECT_EQ(played("wave"), 1);
-    EXPECT_EQ(director->wavesImage->transform().localScale().y, 1.0f);
+    EXPECT_EQ(director->hud.wavesImage->transform().localScale().y, 1.0f);
 }
 
 TEST_F(OutliveTest, AComboRewardGoesOnCountingAfterTheShipIsLost) {
@@ -67,7 +67,7 @@ TEST_F(OutliveTest, AComboRewardGoesOnCountingAfterTheShipIsLost) {
     eng::destroy(ship());
     seconds(1.0);
     EXPECT_EQ(live("Items"), 2);
-    EXPECT_EQ(director->comboGemText->text, "+5 GEM");
+    EXPECT_EQ(director->hud.comboGemText->text, "+5 GEM");
 }
 
 TEST_F(OutliveTest, TheDirectorsRoutinesEndWithTheDirector) {

@@ -37,7 +37,7 @@ protected:
         const eng::Rect r = eng::ui::RectTransform::of(*engine().findByName("Pause button")).screenRect();
         tapAt({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
         frames(5);
-        ASSERT_TRUE(director().pauseGUI->activeInHierarchy());
+        ASSERT_TRUE(director().pausePanel.pauseGUI->activeInHierarchy());
         ASSERT_EQ(engine().timeScale(), 0.0f);
     }
     // The store is 980 wide, centred, 260 above the middle of the screen; its toggles are 150
@@ -47,7 +47,7 @@ protected:
     static constexpr eng::Vec2 kBuySpot{540.0f, 960.0f + 260.0f};
     static constexpr eng::Vec2 kContinueSpot{540.0f, 1920.0f - 300.0f};
 
-    eng::ui::Toggle& toggle(int i) { return *director().toggles[static_cast<size_t>(i)].get(); }
+    eng::ui::Toggle& toggle(int i) { return *director().pausePanel.toggles[static_cast<size_t>(i)].get(); }
 };
 
 TEST_F(StoreTapTest, ATapOnEachStoreToggleTurnsItOnAloneAndShowsItsBoost) {
@@ -57,10 +57,11 @@ TEST_F(StoreTapTest, ATapOnEachStoreToggleTurnsItOnAloneAndShowsItsBoost) {
         tapAt(toggleSpot(i));
         for (int j = 0; j < game::GameController::kStoreBoosts; ++j)
             EXPECT_EQ(toggle(j).isOn(), j == i) << "after a tap on toggle " << i << ", toggle " << j;
-        EXPECT_EQ(director().buyGemText->text, std::to_string(kPrices[static_cast<size_t>(i)])) << "toggle " << i;
-        EXPECT_NE(director().ItemsText->text, "\n\n\n") << "toggle " << i;
-        EXPECT_NE(director().ItemsText->text, lastDescription) << "toggle " << i;
-        lastDescription = director().ItemsText->text;
+        EXPECT_EQ(director().pausePanel.buyGemText->text, std::to_string(kPrices[static_cast<size_t>(i)]))
+            << "toggle " << i;
+        EXPECT_NE(director().pausePanel.ItemsText->text, "\n\n\n") << "toggle " << i;
+        EXPECT_NE(director().pausePanel.ItemsText->text, lastDescription) << "toggle " << i;
+        lastDescription = director().pausePanel.ItemsText->text;
     }
 }
 
@@ -69,20 +70,20 @@ TEST_F(StoreTapTest, TheFireRateBoostIsBoughtByTapsAndLastsIntoTheBattle) {
     openPanel();
     tapAt(toggleSpot(1));
     ASSERT_TRUE(toggle(1).isOn());
-    EXPECT_EQ(director().ItemsText->text, "Add 25% attack speed\n\n");
+    EXPECT_EQ(director().pausePanel.ItemsText->text, "Add 25% attack speed\n\n");
     tapAt(kBuySpot);
     EXPECT_TRUE(G_V_C::isRateUp);
     EXPECT_FALSE(G_V_C::isCitie);
     EXPECT_EQ(G_V_C::gemOneceV, 2900);
     EXPECT_EQ(G_V_C::gasV, 2900);
-    EXPECT_EQ(director().buyText->text, "BOUGHT");
-    EXPECT_FALSE(director().buyButton->interactable);
+    EXPECT_EQ(director().pausePanel.buyText->text, "BOUGHT");
+    EXPECT_FALSE(director().pausePanel.buyButton->interactable);
     // A second tap on the spent buy button takes nothing more.
     tapAt(kBuySpot);
     EXPECT_EQ(G_V_C::gemOneceV, 2900);
     tapAt(kContinueSpot);
     frames(5);
-    EXPECT_FALSE(director().pauseGUI->activeInHierarchy());
+    EXPECT_FALSE(director().pausePanel.pauseGUI->activeInHierarchy());
     EXPECT_EQ(engine().timeScale(), 1.0f);
     EXPECT_TRUE(G_V_C::isRateUp);
 }
@@ -91,7 +92,7 @@ TEST_F(StoreTapTest, TheStoreAnswersTapsOnEveryOpeningOfThePanel) {
     openPanel();
     tapAt(kContinueSpot);
     frames(5);
-    ASSERT_FALSE(director().pauseGUI->activeInHierarchy());
+    ASSERT_FALSE(director().pausePanel.pauseGUI->activeInHierarchy());
     openPanel();
     tapAt(toggleSpot(3));
     EXPECT_TRUE(toggle(3).isOn());

@@ -47,11 +47,11 @@ protected:
 TEST_P(StoreTest, ChoosingABoostShowsItsDescriptionAndPrice) {
     const BoostCase& c = GetParam();
     choose(c.index);
-    EXPECT_EQ(director->ItemsText->text, c.description);
-    EXPECT_EQ(director->ItemsText->color, kDescription);
-    EXPECT_EQ(director->buyText->text, "BUY");
-    EXPECT_EQ(director->buyGemText->text, std::to_string(c.price));
-    EXPECT_TRUE(director->buyButton->interactable);
+    EXPECT_EQ(director->pausePanel.ItemsText->text, c.description);
+    EXPECT_EQ(director->pausePanel.ItemsText->color, kDescription);
+    EXPECT_EQ(director->pausePanel.buyText->text, "BUY");
+    EXPECT_EQ(director->pausePanel.buyGemText->text, std::to_string(c.price));
+    EXPECT_TRUE(director->pausePanel.buyButton->interactable);
 }
 
 TEST_P(StoreTest, ExactlyThePriceBuysTheBoostAndLeavesNothing) {
@@ -63,11 +63,11 @@ TEST_P(StoreTest, ExactlyThePriceBuysTheBoostAndLeavesNothing) {
     EXPECT_TRUE(*c.flag);
     EXPECT_EQ(G_V_C::gemOneceV, 0);
     EXPECT_EQ(G_V_C::gasV, 7);
-    EXPECT_EQ(director->collectGemText->text, "Collect:  0");
-    EXPECT_EQ(director->buyText->text, "BOUGHT");
-    EXPECT_EQ(director->buyGemText->text, "0");
-    EXPECT_FALSE(director->buyButton->interactable);
-    EXPECT_EQ(director->itemImage[static_cast<size_t>(c.index)]->color.a, 0.75f);
+    EXPECT_EQ(director->pausePanel.collectGemText->text, "Collect:  0");
+    EXPECT_EQ(director->pausePanel.buyText->text, "BOUGHT");
+    EXPECT_EQ(director->pausePanel.buyGemText->text, "0");
+    EXPECT_FALSE(director->pausePanel.buyButton->interactable);
+    EXPECT_EQ(director->pausePanel.itemImage[static_cast<size_t>(c.index)]->color.a, 0.75f);
 }
 
 TEST_P(StoreTest, OneGemShortShowsTheRedMessageAndChangesNothingElse) {
@@ -79,9 +79,9 @@ TEST_P(StoreTest, OneGemShortShowsTheRedMessageAndChangesNothingElse) {
     EXPECT_FALSE(anyBoost());
     EXPECT_EQ(G_V_C::gemOneceV, c.price - 1);
     EXPECT_EQ(G_V_C::gasV, 5000);
-    EXPECT_EQ(director->ItemsText->text, "Not enough GEM.\n\n");
-    EXPECT_EQ(director->ItemsText->color, kFailRed);
-    EXPECT_TRUE(director->buyButton->interactable);
+    EXPECT_EQ(director->pausePanel.ItemsText->text, "Not enough GEM.\n\n");
+    EXPECT_EQ(director->pausePanel.ItemsText->color, kFailRed);
+    EXPECT_TRUE(director->pausePanel.buyButton->interactable);
 }
 
 TEST_P(StoreTest, ABoostIsSoldOnceAndChoosingItAgainShowsItBought) {
@@ -94,8 +94,8 @@ TEST_P(StoreTest, ABoostIsSoldOnceAndChoosingItAgainShowsItBought) {
     EXPECT_EQ(G_V_C::gasV, 2 * c.price);
     choose((c.index + 1) % 6);
     choose(c.index);
-    EXPECT_EQ(director->buyText->text, "BOUGHT");
-    EXPECT_FALSE(director->buyButton->interactable);
+    EXPECT_EQ(director->pausePanel.buyText->text, "BOUGHT");
+    EXPECT_FALSE(director->pausePanel.buyButton->interactable);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoost, StoreTest, ::testing::ValuesIn(kBoosts),
@@ -111,7 +111,7 @@ TEST_F(StoreRules, TheBankMustCoverThePriceTooSoItNeverGoesBelowZero) {
     director->ButtonItemsBuy();
     EXPECT_FALSE(G_V_C::isComboReward);
     EXPECT_EQ(G_V_C::gasV, 150);
-    EXPECT_EQ(director->ItemsText->text, "Not enough GEM.\n\n");
+    EXPECT_EQ(director->pausePanel.ItemsText->text, "Not enough GEM.\n\n");
 }
 
 TEST_F(StoreRules, GemsInTheBankFromEarlierBattlesDoNotCount) {
@@ -124,10 +124,10 @@ TEST_F(StoreRules, GemsInTheBankFromEarlierBattlesDoNotCount) {
 TEST_F(StoreRules, TheRedMessageStaysUntilAToggleIsTurnedOn) {
     director->ButtonItemsBuy();
     director->OnToggleChick(false);  // a toggle turned off changes nothing
-    EXPECT_EQ(director->ItemsText->text, "Not enough GEM.\n\n");
+    EXPECT_EQ(director->pausePanel.ItemsText->text, "Not enough GEM.\n\n");
     choose(1);
-    EXPECT_EQ(director->ItemsText->text, "Add 25% attack speed\n\n");
-    EXPECT_EQ(director->ItemsText->color, kDescription);
+    EXPECT_EQ(director->pausePanel.ItemsText->text, "Add 25% attack speed\n\n");
+    EXPECT_EQ(director->pausePanel.ItemsText->color, kDescription);
 }
 
 TEST_F(StoreRules, TheSpecialWeaponSpeedBoostSpeedsTheLiveShipAtOnce) {
@@ -155,13 +155,13 @@ TEST_F(StoreRules, BoostsStayBoughtThroughARevive) {
 TEST_F(StoreRules, TheStoreSpeaksThePlayersLanguage) {
     G_V_C::languageNum = 1;
     director->ButtonItemsBuy();
-    EXPECT_EQ(director->ItemsText->text, "当前的水晶不足.\n\n");
+    EXPECT_EQ(director->pausePanel.ItemsText->text, "当前的水晶不足.\n\n");
     G_V_C::gemOneceV = G_V_C::gasV = 100;
     choose(1);
-    EXPECT_EQ(director->buyText->text, "购 买");
+    EXPECT_EQ(director->pausePanel.buyText->text, "购 买");
     director->ButtonItemsBuy();
-    EXPECT_EQ(director->buyText->text, "已 买");
-    EXPECT_EQ(director->collectGemText->text, "当前收集:  0");
+    EXPECT_EQ(director->pausePanel.buyText->text, "已 买");
+    EXPECT_EQ(director->pausePanel.collectGemText->text, "当前收集:  0");
 }
 
 }  // namespace

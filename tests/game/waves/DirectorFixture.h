@@ -123,7 +123,7 @@ public:
         gc->setTag(game::tag::GameController);
         banner = gc->addComponent<eng::ui::Text>();
         battle = gc->addComponent<game::GameController>();
-        battle->waveText = banner;
+        battle->hud.waveText = banner;
 
         eng::GameObject* music = engine.createObject("Music");
         music->setTag(game::tag::Music);

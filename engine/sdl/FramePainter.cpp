@@ -129,6 +129,7 @@ void FramePainter::paint(const FrameDesc& frame) {
     if (++painted_ % kSweepInterval == 0) sprites_.sweep();
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    sprites_.fitScreen(outW, outH);
     if (frame.screenSize.x > 0.0f && frame.screenSize.y > 0.0f)
         SDL_RenderSetScale(renderer_, static_cast<float>(outW) / frame.screenSize.x,
                            static_cast<float>(outH) / frame.screenSize.y);

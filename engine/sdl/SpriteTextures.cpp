@@ -173,9 +173,15 @@ SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mir
     return t;
 }
 
+void SpriteTextures::fitScreen(int w, int h) {
+    const long screen = static_cast<long>(std::max(w, 0)) * std::max(h, 0);
+    maxStretchedPixels_ = std::max(kMaxStretchedPixels, kMaxStretchedScreens * screen);
+    stretchedBudgetPixels_ = std::max(kStretchedBudgetPixels, kStretchedBudgetScreens * screen);
+}
+
 SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
                                        bool mirrorY, bool* opaque) {
-    if (w < 1 || h < 1 || static_cast<long>(w) * h > kMaxStretchedPixels) return nullptr;
+    if (w < 1 || h < 1 || static_cast<long>(w) * h > maxStretchedPixels_) return nullptr;
     Entry& e = sprite ? entryFor(sprite) : whiteEntry_;
     if (e.failed) return nullptr;
     const unsigned variant = (silhouette ? 1u : 0u) | (mirrorX ? 2u : 0u) | (mirrorY ? 4u : 0u);
@@ -185,7 +191,7 @@ SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette,
             if (opaque) *opaque = s.opaque;
             return s.texture;
         }
-    if (stretchedPixels_ + static_cast<long>(w) * h > kStretchedBudgetPixels) return nullptr;
+    if (stretchedPixels_ + static_cast<long>(w) * h > stretchedBudgetPixels_) return nullptr;
     SDL_Surface* source = sourceFor(e, sprite, silhouette && sprite);
     bool full = false;
     SDL_Texture* t = source ? stretch(source, w, h, mirrorX, mirrorY, full) : nullptr;

@@ -42,10 +42,16 @@ public:
     static constexpr uint64_t kStretchedLife = 120;
     static constexpr uint64_t kAgeingInterval = 8;
     // Larger copies are not kept: a sprite blown up far past the screen is stretched on the fly.
+    // On a large screen the limits grow with it (see fitScreen): a background taller than a
+    // full-HD screen must not be stretched afresh every frame.
     static constexpr long kMaxStretchedPixels = 2048L * 2048L;
+    static constexpr long kMaxStretchedScreens = 4;
     // All kept copies together; past it, new sizes are stretched on the fly until old ones age out
     // (a sprite that grows every frame would otherwise keep a copy for each size it passed).
     static constexpr long kStretchedBudgetPixels = 16L * 1024L * 1024L;
+    static constexpr long kStretchedBudgetScreens = 12;
+    // Sizes the limits to a screen of w x h pixels (never below the fixed ones).
+    void fitScreen(int w, int h);
 
     // Colour of fully transparent pixels taken from their visible neighbours, so that a filtered
     // edge blends into the sprite's colour rather than into black.
@@ -82,6 +88,8 @@ private:
     Entry whiteEntry_;  // the stretched copies of the white pixel
     uint64_t frame_ = 0;
     long stretchedPixels_ = 0;
+    long maxStretchedPixels_ = kMaxStretchedPixels;
+    long stretchedBudgetPixels_ = kStretchedBudgetPixels;
 };
 
 }  // namespace eng

@@ -21,6 +21,7 @@
 #include "game/screens/MenuController.h"
 #include "tests/e2e/BattleDriver.h"
 #include "tests/e2e/RunnerRun.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(HangarScreen, ShipFifteenStartsOnlyWithABonusUse) {
 }
 
 TEST(HangarScreen, TheBankAndTheBestOfOneRunAreThereInTheNextAndABattleNeverLowersThem) {
-    const std::string dir = ::testing::TempDir() + "/hangar_store";
+    const std::string dir = testing_support::scratchDir() + "/hangar_store";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     // The first run: a stored bank and best, into a battle from the hangar, whose pause panel

@@ -16,6 +16,7 @@
 #include "game/screens/EndController.h"
 #include "game/screens/EndTexts.h"
 #include "tests/e2e/BattleDriver.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ struct Printed {
 Printed runner(std::vector<std::string> args, const std::string& input = {}) {
     G_V_C::resetToDefaults();
     if (!input.empty()) {
-        const std::string path = ::testing::TempDir() + "/results_input.txt";
+        const std::string path = testing_support::scratchDir() + "/results_input.txt";
         std::ofstream(path) << input;
         args.insert(args.end(), {"--input", path});
     }

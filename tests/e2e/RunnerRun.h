@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/state/G_V_C.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace e2e {
 
@@ -35,7 +36,7 @@ inline RunResult run(const std::vector<std::string>& args) {
 
 // A file in the test's temporary folder with the text in it; its path.
 inline std::string tempFile(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + "/" + name;
+    std::string path = testing_support::scratchDir() + "/" + name;
     std::ofstream(path) << text;
     return path;
 }

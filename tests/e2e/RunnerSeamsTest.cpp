@@ -15,6 +15,7 @@
 #include "tests/e2e/BattleDriver.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/e2e/RunnerRun.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using e2e::RunResult;
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(RunnerSettings, KeysAreStoredByTheirTypeAndPrintedWithoutTheDeploymentOnes) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "runner_settings";
+    const std::filesystem::path dir = std::filesystem::path(testing_support::scratchDir()) / "runner_settings";
     std::filesystem::remove_all(dir);
     {
         eng::SettingsStore store(eng::SettingsStore::fileIn(dir));
@@ -157,7 +158,7 @@ TEST_F(TapTiming, PauseAndResumeAreTheApplicationsNotice) {
 }
 
 TEST(RunnerTitle, AFreshDataFolderShowsTheGateUntilAgreedAndTheNextRunGoesStraightToTheTitle) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "runner_consent";
+    const std::filesystem::path dir = std::filesystem::path(testing_support::scratchDir()) / "runner_consent";
     std::filesystem::remove_all(dir);
     const std::string agree = e2e::tempFile("agree.txt",
                                             "10 tap Consent/PPObj/Panel/pdBarObj 0.5 0.95\n"

@@ -58,7 +58,7 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwoAndSayWhy) {
 namespace {
 
 TEST(HeadlessRunner, AMalformedInputScriptNamesItsLineAndExitsWithTwo) {
-    std::string path = ::testing::TempDir() + "/bad_input.txt";
+    std::string path = testing_support::scratchDir() + "/bad_input.txt";
     {
         std::ofstream f(path);
         f << "1 down 10 10\n2 press 10 10\n";
@@ -71,7 +71,7 @@ TEST(HeadlessRunner, AMalformedInputScriptNamesItsLineAndExitsWithTwo) {
 }
 
 TEST(HeadlessRunner, AGoodInputScriptPlays) {
-    std::string path = ::testing::TempDir() + "/good_input.txt";
+    std::string path = testing_support::scratchDir() + "/good_input.txt";
     {
         std::ofstream f(path);
         f << "1 down 540 960\n3 move 600 900\n5 up 600 900\n";
@@ -85,7 +85,7 @@ TEST(HeadlessRunner, AGoodInputScriptPlays) {
 namespace {
 
 TEST(HeadlessRunner, AScreenshotIsAPngOfTheLastFrame) {
-    std::string path = ::testing::TempDir() + "/runner_shot.png";
+    std::string path = testing_support::scratchDir() + "/runner_shot.png";
     std::remove(path.c_str());
     RunResult r = run({"--headless", "--frames", "30", "--scene", "Brakmoor", "--screenshot", path});
     ASSERT_EQ(r.code, 0) << r.err;

@@ -16,6 +16,7 @@
 #include "game/battle/GameController.h"
 #include "game/screens/EndController.h"
 #include "tests/e2e/BattleDriver.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct Tour {
         ASSERT_TRUE(canvas.ok()) << canvas.error();
         canvas.paint(frame);
         eng::Image image = canvas.image();
-        std::string path = ::testing::TempDir() + "brakmoor_" + name + ".png", error;
+        std::string path = testing_support::scratchDir() + "brakmoor_" + name + ".png", error;
         EXPECT_TRUE(eng::writePng(path, image, error)) << error;
         std::map<uint32_t, size_t> colours;
         for (size_t k = 0; k + 3 < image.bytes().size(); k += 4) {

@@ -2,6 +2,7 @@
 
 #include "engine/sdl/FramePainter.h"
 #include "tests/engine/sdl/SdlTestSupport.h"
+#include "tests/engine/support/TempFolder.h"
 
 using namespace eng;
 using namespace sdl_testing;
@@ -214,7 +215,7 @@ TEST_F(DrawingTest, TransparentPixelsTakeTheirNeighboursColourSoFilteredEdgesDoN
 TEST_F(DrawingTest, AScreenshotOfATestFrameIsWrittenAsAPng) {
     FrameDesc f = worldFrame();
     f.world.push_back(itemAt(discSprite(60, kRed), {0, 0}));
-    std::string path = ::testing::TempDir() + "sdl-screenshot-test.png";
+    std::string path = testing_support::scratchDir() + "sdl-screenshot-test.png";
     std::string error;
     ASSERT_TRUE(writeScreenshot(f, path, nullptr, error)) << error;
     FILE* file = std::fopen(path.c_str(), "rb");

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/PngWriter.h"
 #include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempFolder.h"
 
 using namespace eng;
 
@@ -196,12 +197,12 @@ TEST(PngWriter, AnEmptyOrMismatchedPictureGivesNoBytes) {
     EXPECT_TRUE(encodePng(2, 2, std::vector<uint8_t>(15)).empty()) << "a buffer one byte short";
     EXPECT_EQ(log.count("cannot be encoded"), 2u);
     std::string error;
-    EXPECT_FALSE(writePng("/tmp/never-written.png", Image(), error));
+    EXPECT_FALSE(writePng(testing_support::scratchDir() + "never-written.png", Image(), error));
     EXPECT_FALSE(error.empty());
 }
 
 TEST(PngWriter, WritesTheFileOrSaysWhyNot) {
-    std::string path = ::testing::TempDir() + "png-writer-test.png";
+    std::string path = testing_support::scratchDir() + "png-writer-test.png";
     std::string error;
     Image img = testPicture(40, 30);
     ASSERT_TRUE(writePng(path, img, error)) << error;

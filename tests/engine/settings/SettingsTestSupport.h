@@ -17,31 +17,17 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace settings_test {
 
 namespace fs = std::filesystem;
 
 // A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
+class TempFolder : public testing_support::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "brak-settings-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-    fs::path file() const { return path_ / "settings.db"; }
-
-private:
-    fs::path path_;
+    fs::path path() const { return testing_support::TempFolder::path(); }
+    fs::path file() const { return path() / "settings.db"; }
 };
 
 // Collects every log line and keeps the console quiet.

@@ -20,7 +20,10 @@ public:
     }
     ~TempFolder() {
         std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+        if (path_.empty()) return;
+        // A test that made the folder unwritable must not leave it behind.
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -38,5 +41,12 @@ public:
 private:
     std::string path_;
 };
+
+// One folder for the whole test program, removed when it exits; with a trailing '/'.
+inline const std::string& scratchDir() {
+    static const TempFolder folder;
+    static const std::string dir = folder.path() + "/";
+    return dir;
+}
 
 }  // namespace testing_support

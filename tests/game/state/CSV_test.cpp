@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ using Rows = std::vector<std::vector<std::string>>;
 class TableLoader : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
+        folder_ = std::filesystem::path(testing_support::scratchDir()) /
                   ("csv_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder_);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ class UnitTableReport : public ::testing::Test {
 protected:
     void SetUp() override {
         previousDataPath_ = dataPath();
-        folder_ = std::filesystem::temp_directory_path() /
+        folder_ = std::filesystem::path(testing_support::scratchDir()) /
                   ("units_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder_ / "Res");
         setDataPath(folder_.string());

@@ -8,6 +8,7 @@
 
 #include "app/AdServices.h"
 #include "app/PrintedState.h"
+#include "app/SettingsNotice.h"
 #include "app/Window.h"
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -122,6 +123,7 @@ void Game::installModules(const Options&) {
     e.addModule<eng::Tweens>();
     e.addModule<eng::Audio>();
     e.addModule<eng::Renderer>();
+    e.addModule<SettingsNotice>(*settings_);
 }
 
 std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {

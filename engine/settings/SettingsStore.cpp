@@ -177,6 +177,7 @@ bool SettingsStore::write(std::string_view key, SettingValue value) {
 }
 
 bool SettingsStore::refuse(std::string_view key, std::string_view why) const {
+    writeFailed_ = true;
     // The key names what was lost; values are never logged (some settings are ad identifiers).
     log::error(str("settings: \"", key, "\" was not saved (", why, "); its new value lasts until the game quits"));
     return false;
@@ -195,15 +196,20 @@ void SettingsStore::beginBatch() {
 
 bool SettingsStore::endBatch() {
     if (--batchDepth_ > 0) return !batchFailed_ && (file_ || offline_.empty());
-    if (!file_) return offline_.empty();
+    if (!file_) {
+        if (!offline_.empty()) writeFailed_ = true;
+        return offline_.empty();
+    }
     if (batchFailed_) {
         file_->rollback();
+        writeFailed_ = true;
         log::error("settings: the whole batch was rolled back; none of its writes reached the file");
         return false;
     }
     std::string error;
     if (file_->commit(error)) return true;
     file_->rollback();
+    writeFailed_ = true;
     log::error(str("settings: a batch of writes could not be saved (", error, "); none of them reached the file"));
     return false;
 }

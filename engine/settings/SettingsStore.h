@@ -62,6 +62,9 @@ public:
 
     // True when writes reach a file; false for memory only, by request or after a failure.
     bool persistent() const;
+    // True once a write could not be stored (the file could not be opened at start, or a write or
+    // a batch failed); never for memory only by request.
+    bool writeFailed() const { return writeFailed_; }
     const std::filesystem::path& file() const { return path_; }
 
     // Puts every write made while it lives into one transaction: all of them reach the file, or
@@ -101,6 +104,7 @@ private:
     std::string offline_;  // why writes are not stored; empty when they are (or memory by request)
     int batchDepth_ = 0;
     bool batchFailed_ = false;
+    mutable bool writeFailed_ = false;
 };
 
 }  // namespace eng

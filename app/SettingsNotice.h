@@ -1,0 +1,26 @@
+#pragma once
+// The one line that tells the player the settings are not being saved: the store logs why on
+// stderr, which nobody at a window reads. It shows once, for a few seconds of real time, the first
+// time a write fails; the game goes on from memory.
+#include "engine/core/Module.h"
+
+namespace eng {
+class SettingsStore;
+}
+
+namespace app {
+
+class SettingsNotice : public eng::Module {
+public:
+    static constexpr const char* kText = "Settings cannot be saved: changes last until the game quits";
+    static constexpr double kShownFor = 6.0;
+
+    explicit SettingsNotice(const eng::SettingsStore& store) : store_(store) {}
+    void beginFrame(eng::Engine& engine) override;
+
+private:
+    const eng::SettingsStore& store_;
+    double shownSince_ = -1.0;  // real time the notice came up; below 0 while not yet shown
+};
+
+}  // namespace app

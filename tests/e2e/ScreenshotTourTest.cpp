@@ -16,6 +16,7 @@
 #include "game/battle/GameController.h"
 #include "game/screens/EndController.h"
 #include "tests/e2e/BattleDriver.h"
+#include "tests/e2e/Pictures.h"
 #include "tests/engine/support/TempFolder.h"
 
 namespace {
@@ -78,17 +79,11 @@ struct Tour {
         eng::Image image = canvas.image();
         std::string path = testing_support::scratchDir() + "brakmoor_" + name + ".png", error;
         EXPECT_TRUE(eng::writePng(path, image, error)) << error;
-        std::map<uint32_t, size_t> colours;
-        for (size_t k = 0; k + 3 < image.bytes().size(); k += 4) {
-            const uint8_t* p = &image.bytes()[k];
-            ++colours[static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]];
-        }
-        size_t commonest = 0;
-        for (const auto& [c, n] : colours) commonest = std::max(commonest, n);
-        const double share = static_cast<double>(commonest) / static_cast<double>(image.width() * image.height());
-        EXPECT_GE(colours.size(), kMinColours) << path;
-        EXPECT_LE(share, kMaxFlatShare) << path;
-        std::printf("%s: %zu colours, the commonest covers %.0f%%\n", path.c_str(), colours.size(), share * 100.0);
+        const e2e::ColourSpread spread = e2e::colourSpread(image);
+        EXPECT_GE(spread.colours, kMinColours) << path;
+        EXPECT_LE(spread.commonestShare, kMaxFlatShare) << path;
+        std::printf("%s: %zu colours, the commonest covers %.0f%%\n", path.c_str(), spread.colours,
+                    spread.commonestShare * 100.0);
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     }
 };

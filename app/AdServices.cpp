@@ -11,8 +11,8 @@ namespace {
 constexpr double kWindowVideoLength = 5.0;
 }
 
-bool installAdServices(eng::Engine& engine, const std::string& spec, bool headless, std::string& error) {
-    eng::ads::ParsedAdScript parsed = eng::ads::parseAdScript(spec);
+bool installAdServices(eng::Engine& engine, const std::string& script, bool headless, std::string& error) {
+    eng::ads::ParsedAdScript parsed = eng::ads::parseAdScript(script);
     if (!parsed.script) {
         error = "--ads: " + parsed.error;
         return false;

@@ -11,6 +11,6 @@ namespace app {
 
 // Headless, videos run 1 s unless the script says otherwise; in the window they run 5 s, long
 // enough to watch the countdown. False, with the reason in error, on a malformed script.
-bool installAdServices(eng::Engine& engine, const std::string& spec, bool headless, std::string& error);
+bool installAdServices(eng::Engine& engine, const std::string& script, bool headless, std::string& error);
 
 }  // namespace app

@@ -41,9 +41,9 @@ bool parsePrint(const std::string& list, PrintSections& out) {
 
 const char* usage() {
     return "usage: brakmoor [--verbose] [--window WxH] [--lang NAME] [--data-dir DIR] [--setting KEY=VALUE ...]\n"
-           "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--ads SPEC]\n"
+           "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--ads SCRIPT]\n"
            "       brakmoor --headless --frames N [--seed S] [--dt SECONDS] [--scene NAME] [--screen WxH]\n"
-           "                [--set FIELD=VALUE ...] [--setting KEY=VALUE ...] [--input FILE] [--ads SPEC]\n"
+           "                [--set FIELD=VALUE ...] [--setting KEY=VALUE ...] [--input FILE] [--ads SCRIPT]\n"
            "                [--now \"YYYY-MM-DD HH:MM:SS\"] [--print-state] [--print settings,ui,ads,platform]\n"
            "                [--screenshot FILE] [--verbose]\n";
 }

@@ -125,11 +125,11 @@ Viewing AdScript::viewing(size_t showing) const {
     return viewings[std::min(showing, viewings.size() - 1)];
 }
 
-ParsedAdScript parseAdScript(std::string_view spec) {
+ParsedAdScript parseAdScript(std::string_view script) {
     ParsedAdScript parsed;
     parsed.script = AdScript{};
-    if (spec.empty()) return parsed;
-    for (std::string_view item : split(spec, ',')) {
+    if (script.empty()) return parsed;
+    for (std::string_view item : split(script, ',')) {
         std::string why = item.empty() ? "empty item" : applyItem(item, parsed);
         if (!why.empty()) {
             parsed.script.reset();

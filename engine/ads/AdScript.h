@@ -49,7 +49,7 @@ struct ParsedAdScript {
 
 // A comma list: load=S, loads=ok|fail[xN];... , none (every load fails), video=S,
 // show=watch|close|fail;... , reward=before|after, rewards=N, amount=N, nopause, thread.
-// Items apply in order over the defaults above; an empty spec gives the defaults.
-ParsedAdScript parseAdScript(std::string_view spec);
+// Items apply in order over the defaults above; an empty script gives the defaults.
+ParsedAdScript parseAdScript(std::string_view script);
 
 }  // namespace eng::ads

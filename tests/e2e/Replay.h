@@ -12,7 +12,7 @@
 //     set FIELD=VALUE               (before the scene is built, like --set)
 //     setting KEY=VALUE             (stored before the first scene, like --setting)
 //     lang NAME                     (the system language, like --lang)
-//     ads SPEC                      (the local rewarded-video service's script, like --ads)
+//     ads SCRIPT                    (the local rewarded-video service's script, like --ads)
 //     now YYYY-MM-DD HH:MM:SS       (the local clock at frame 0, like --now)
 //     at FRAME set FIELD=VALUE      (after that frame; the battle's start resets many fields)
 //     at FRAME wave N               (the wave director jumps to wave N)

@@ -33,6 +33,14 @@ void once(std::string_view key, LogLevel level, std::string_view message) {
     write(level, message);
 }
 
+void skipOnce(std::string_view who, std::string_view object, std::string_view what) {
+    if (object.empty()) {
+        once(str(who, "||", what), LogLevel::Warning, str(who, ": ", what, "; step skipped"));
+        return;
+    }
+    once(str(who, "|", object, "|", what), LogLevel::Warning, str(who, " on '", object, "': ", what, "; step skipped"));
+}
+
 void resetOnce() {
     std::lock_guard lock(gMutex);
     gOnce.clear();

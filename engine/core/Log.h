@@ -23,6 +23,11 @@ inline void error(std::string_view m) { write(LogLevel::Error, m); }
 void once(std::string_view key, LogLevel level, std::string_view message);
 void resetOnce();
 
+// The one form for a step skipped because a reference is missing or a value is unusable: warns
+// "who on 'object': what; step skipped" (or "who: what; step skipped" with no object) once per
+// who, object and what, so a per-frame step does not repeat it.
+void skipOnce(std::string_view who, std::string_view object, std::string_view what);
+
 // Tests install a sink to read what was logged; an empty function restores the console.
 using Sink = std::function<void(LogLevel, std::string_view)>;
 void setSink(Sink sink);

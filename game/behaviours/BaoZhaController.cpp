@@ -1,8 +1,8 @@
 #include "game/behaviours/BaoZhaController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/behaviours/ShakeCamera.h"
-#include "game/behaviours/SkipLog.h"
 
 namespace game {
 
@@ -30,13 +30,13 @@ void BaoZhaController::explode() {
     const float dx = random.range(-offSet, offSet);
     const float dy = random.range(-offSet, offSet);
     if (baoZhaObj.empty()) {
-        skipOnce(*this, "BaoZhaController", "no explosion templates");
+        eng::log::skipOnce("BaoZhaController", gameObject().name(), "no explosion templates");
         return;
     }
     const eng::ObjRef pick = baoZhaObj[static_cast<size_t>(random.range(0, static_cast<int>(baoZhaObj.size())))];
     const float turn = isRandomRotation ? random.range(-180.0f, 180.0f) : 0.0f;
     if (!pick) {
-        skipOnce(*this, "BaoZhaController", "an explosion template is not set");
+        eng::log::skipOnce("BaoZhaController", gameObject().name(), "an explosion template is not set");
         return;
     }
     const eng::Vec2 at = transform().position();

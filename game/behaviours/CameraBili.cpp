@@ -1,9 +1,9 @@
 #include "game/behaviours/CameraBili.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/behaviours/SkipLog.h"
 #include "game/state/Tags.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void CameraBili::awake() {
     eng::GameObject* holder = eng::findWithTag(tag::MainCamera);
     eng::Camera* camera = holder ? holder->getComponent<eng::Camera>() : nullptr;
     if (!camera) {
-        skipOnce(*this, "CameraBili", "no camera on an object tagged MainCamera");
+        eng::log::skipOnce("CameraBili", gameObject().name(), "no camera on an object tagged MainCamera");
         return;
     }
     camera->orthographicSize = size;

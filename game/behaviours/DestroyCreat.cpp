@@ -1,8 +1,8 @@
 #include "game/behaviours/DestroyCreat.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/behaviours/ShakeCamera.h"
-#include "game/behaviours/SkipLog.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void DestroyCreat::update() {
 
 void DestroyCreat::createFollowUp() {
     if (!creatGameObj) {
-        skipOnce(*this, "DestroyCreat", "no follow-up template");
+        eng::log::skipOnce("DestroyCreat", gameObject().name(), "no follow-up template");
         return;
     }
     eng::GameObject* copy = eng::instantiate(creatGameObj, transform().position(), 0.0f);

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "game/behaviours/SkipLog.h"
+#include "engine/core/Log.h"
 #include "game/state/G_V_C.h"
 
 namespace game {
@@ -12,7 +12,7 @@ void MusicController::start() {
     if (!G_V_C::isSound) return;
     auto* source = getComponent<eng::AudioSource>();
     if (!source || bgm.empty()) {
-        skipOnce(*this, "MusicController", source ? "no music clips" : "no audio source");
+        eng::log::skipOnce("MusicController", gameObject().name(), source ? "no music clips" : "no audio source");
         return;
     }
     source->setClip(bgm[0]);

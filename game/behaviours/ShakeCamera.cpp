@@ -1,7 +1,7 @@
 #include "game/behaviours/ShakeCamera.h"
 
 #include "engine/core/Engine.h"
-#include "game/behaviours/SkipLog.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void ShakeCamera::endShake() {
 void ShakeCamera::setViewportY(float y) {
     eng::Camera* c = cam.get();
     if (!c) {
-        skipOnce(*this, "ShakeCamera", "no camera to shake");
+        eng::log::skipOnce("ShakeCamera", gameObject().name(), "no camera to shake");
         return;
     }
     c->viewport = eng::Rect{0.0f, y, 1.0f, 1.0f};

@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "game/behaviours/SkipLog.h"
+#include "engine/core/Log.h"
 #include "game/state/G_V_C.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 void SoundChose::start() {
     if (!G_V_C::isSound) return;
     if (soundBaozha.empty()) {
-        skipOnce(*this, "SoundChose", "no explosion sounds");
+        eng::log::skipOnce("SoundChose", gameObject().name(), "no explosion sounds");
         return;
     }
     const int pick = eng::rng().range(0, static_cast<int>(soundBaozha.size()));

@@ -1,8 +1,8 @@
 #include "game/behaviours/SuipianMove.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/behaviours/SkipLog.h"
 
 namespace game {
 
@@ -13,14 +13,14 @@ void SuipianMove::start() {
 
 void SuipianMove::pickLook() {
     if (sprite.empty()) {
-        skipOnce(*this, "SuipianMove", "no sprites to pick from");
+        eng::log::skipOnce("SuipianMove", gameObject().name(), "no sprites to pick from");
         return;
     }
     indexSprite = eng::rng().range(0, static_cast<int>(sprite.size()));
     if (auto* r = getComponent<eng::SpriteRenderer>())
         r->sprite = sprite[static_cast<size_t>(indexSprite)];
     else
-        skipOnce(*this, "SuipianMove", "no sprite renderer to show the look");
+        eng::log::skipOnce("SuipianMove", gameObject().name(), "no sprite renderer to show the look");
 }
 
 // The scale follows the countdown only while both sides are still 0 or more, so a fragment keeps

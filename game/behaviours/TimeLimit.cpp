@@ -1,9 +1,9 @@
 #include "game/behaviours/TimeLimit.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/behaviours/SkipLog.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,7 @@ eng::Routine TimeLimit::blink() {
     co_await eng::Wait{limitTime * 0.7f};
     auto* sprite = getComponent<eng::SpriteRenderer>();
     if (!sprite) {
-        skipOnce(*this, "TimeLimit", "no sprite renderer to blink");
+        eng::log::skipOnce("TimeLimit", gameObject().name(), "no sprite renderer to blink");
         co_return;
     }
     eng::tween::fadeTo(sprite, 0.6f, 0.5f).loops(-1, eng::LoopType::Yoyo);

@@ -1,9 +1,9 @@
 #include "game/behaviours/UIsuofang.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
-#include "game/behaviours/SkipLog.h"
 
 namespace game {
 
@@ -16,21 +16,21 @@ void UIsuofang::awake() {
 
     const float reference = biLi == Bili::wBi ? standard_width : standard_height;
     if (!(reference > 0.0f)) {
-        skipOnce(*this, "UIsuofang", "the reference screen size is not positive");
+        eng::log::skipOnce("UIsuofang", gameObject().name(), "the reference screen size is not positive");
         return;
     }
     const float factor = (biLi == Bili::wBi ? device_width : device_height) / reference;
     if (auto* rect = rectTransform.get())
         rect->sizeDelta = {factor * width, factor * height};
     else
-        skipOnce(*this, "UIsuofang", "no UI rectangle to scale");
+        eng::log::skipOnce("UIsuofang", gameObject().name(), "no UI rectangle to scale");
     if (isFontDaxiao) scaleFont(factor);
 }
 
 void UIsuofang::scaleFont(float factor) {
     auto* text = getComponent<eng::ui::Text>();
     if (!text) {
-        skipOnce(*this, "UIsuofang", "no text whose font to scale");
+        eng::log::skipOnce("UIsuofang", gameObject().name(), "no text whose font to scale");
         return;
     }
     textFontSize = static_cast<int>(factor * static_cast<float>(textFontSize));

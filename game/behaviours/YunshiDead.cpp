@@ -1,7 +1,7 @@
 #include "game/behaviours/YunshiDead.h"
 
 #include "engine/core/Engine.h"
-#include "game/behaviours/SkipLog.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void YunshiDead::remapRefs(const eng::RefRemap& remap) { yunshi = remap(yunshi);
 
 void YunshiDead::createAtSelf(eng::ObjRef followUp) {
     if (!followUp) {
-        skipOnce(*this, "YunshiDead", "a follow-up template is not set");
+        eng::log::skipOnce("YunshiDead", gameObject().name(), "a follow-up template is not set");
         return;
     }
     eng::instantiate(followUp, transform().position(), 0.0f);

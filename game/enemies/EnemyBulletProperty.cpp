@@ -1,8 +1,8 @@
 #include "game/enemies/EnemyBulletProperty.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/behaviours/ShakeCamera.h"
-#include "game/behaviours/SkipLog.h"
 #include "game/player/CharacterStateProperty.h"
 #include "game/state/G_V_C.h"
 
@@ -18,7 +18,7 @@ void EnemyBulletProperty::onTriggerEnter(eng::GameObject& other) {
     if (!isTarget(other)) return;
     auto* ship = other.getComponent<CharacterStateProperty>();
     if (!ship) {
-        skipOnce(*this, "EnemyBulletProperty", "a target without the ship state");
+        eng::log::skipOnce("EnemyBulletProperty", gameObject().name(), "a target without the ship state");
         return;
     }
     if (!ship->isGetHurt) return;
@@ -30,7 +30,7 @@ void EnemyBulletProperty::onTriggerEnter(eng::GameObject& other) {
         if (baozhaObj)
             eng::instantiate(baozhaObj, at, 0.0f);
         else
-            skipOnce(*this, "EnemyBulletProperty", "no impact template");
+            eng::log::skipOnce("EnemyBulletProperty", gameObject().name(), "no impact template");
     }
     if (isBulletDead) eng::destroy(&gameObject());
 }

@@ -1,7 +1,7 @@
 #include "game/enemies/EnemyShoot.h"
 
 #include "engine/core/Engine.h"
-#include "game/behaviours/SkipLog.h"
+#include "engine/core/Log.h"
 #include "game/state/G_V_C.h"
 
 namespace game {
@@ -39,7 +39,7 @@ eng::Routine EnemyShoot::ShootWave() {
         if (yupandeng)
             yupandengP = eng::instantiate(yupandeng, transform().position(), 0.0f);
         else
-            skipOnce(*this, "EnemyShoot", "no warning marker template");
+            eng::log::skipOnce("EnemyShoot", gameObject().name(), "no warning marker template");
         co_await eng::Wait{kMarkerLead};
     }
     for (int i = 0; i < num; ++i) {
@@ -50,7 +50,7 @@ eng::Routine EnemyShoot::ShootWave() {
 
 void EnemyShoot::shoot() {
     if (indexId < 0 || static_cast<size_t>(indexId) >= enemyBullets.size() || !enemyBullets[static_cast<size_t>(indexId)]) {
-        skipOnce(*this, "EnemyShoot", "no bullet template at indexId");
+        eng::log::skipOnce("EnemyShoot", gameObject().name(), "no bullet template at indexId");
         return;
     }
     eng::GameObject* bullet =

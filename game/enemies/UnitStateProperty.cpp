@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/GameController.h"
-#include "game/behaviours/SkipLog.h"
 #include "game/state/G_V_C.h"
 #include "game/state/Tags.h"
 
@@ -19,8 +18,7 @@ constexpr float kDoubleDropLift = 1.2f;
 void comboAdd(const eng::ObjRef& director) {
     GameController* gc = director ? director->getComponent<GameController>() : nullptr;
     if (!gc) {
-        eng::log::once("UnitStateProperty|no combo", eng::LogLevel::Warning,
-                       "UnitStateProperty: the combo boost is bought but there is no battle director; combo skipped");
+        eng::log::skipOnce("UnitStateProperty", "", "the combo boost is bought but there is no battle director");
         return;
     }
     gc->ComboAdd();
@@ -106,7 +104,7 @@ void UnitStateProperty::dropGems() {
 void UnitStateProperty::dropItems() {
     if (!(dropItemsPr >= static_cast<float>(rollDropI)) || dropItemsPr == 0.0f) return;
     if (dropItemsId.empty()) {
-        skipOnce(*this, "UnitStateProperty", "an item chance with no item templates");
+        eng::log::skipOnce("UnitStateProperty", gameObject().name(), "an item chance with no item templates");
         return;
     }
     auto count = static_cast<int>(dropItemsId.size());
@@ -135,7 +133,7 @@ void UnitStateProperty::secondStage() {
 
 void UnitStateProperty::flash() {
     eng::SpriteRenderer* r = material.get();
-    if (!r) skipOnce(*this, "UnitStateProperty", "no sprite renderer to flash");
+    if (!r) eng::log::skipOnce("UnitStateProperty", gameObject().name(), "no sprite renderer to flash");
     // Set every frame while it runs; a hit during a flash does not restart its timer.
     if (r) r->setShader(shaderGaoliang);
     gaoliangTimer += eng::Time::deltaTime();
@@ -147,7 +145,7 @@ void UnitStateProperty::flash() {
 
 void UnitStateProperty::create(const eng::ObjRef& tmpl, eng::Vec2 at, std::string_view what) {
     if (!tmpl) {
-        skipOnce(*this, "UnitStateProperty", what);
+        eng::log::skipOnce("UnitStateProperty", gameObject().name(), what);
         return;
     }
     eng::instantiate(tmpl, at, 0.0f);

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
-#include "game/behaviours/SkipLog.h"
 
 namespace game::end_parts {
 
@@ -16,13 +16,13 @@ namespace game::end_parts {
 template <class T>
 T* need(const eng::Component& who, const eng::Ref<T>& ref, std::string_view field) {
     T* t = ref.get();
-    if (!t) skipOnce(who, "EndController", eng::str(field, " is not set"));
+    if (!t) eng::log::skipOnce("EndController", who.gameObject().name(), eng::str(field, " is not set"));
     return t;
 }
 
 inline eng::GameObject* need(const eng::Component& who, const eng::ObjRef& ref, std::string_view field) {
     eng::GameObject* o = ref.get();
-    if (!o) skipOnce(who, "EndController", eng::str(field, " is not set"));
+    if (!o) eng::log::skipOnce("EndController", who.gameObject().name(), eng::str(field, " is not set"));
     return o;
 }
 

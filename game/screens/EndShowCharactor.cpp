@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/behaviours/SkipLog.h"
 #include "game/state/G_V_C.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void show(const EndShowCharactor& who, const eng::Ref<eng::ui::Image>& image, co
           int id, std::string_view what) {
     eng::ui::Image* img = image.get();
     if (!img) {
-        skipOnce(who, "EndShowCharactor", eng::str("the image of the ", what, " is not set"));
+        eng::log::skipOnce("EndShowCharactor", who.gameObject().name(), eng::str("the image of the ", what, " is not set"));
         return;
     }
     if (id < 0 || static_cast<size_t>(id) >= pictures.size() || !pictures[static_cast<size_t>(id)]) {

@@ -396,8 +396,7 @@ eng::ui::Image* MenuController::shipImage(int shipId) const {
     if (shipId >= 0 && static_cast<size_t>(shipId) < characterImage.size())
         if (eng::ui::Image* img = characterImage[static_cast<size_t>(shipId)].get()) return img;
     if (shipId != kNoShip)
-        eng::log::once(eng::str("MenuController.ship", shipId), eng::LogLevel::Warning,
-                       eng::str("MenuController: the layout has no image for ship ", shipId, "; step skipped"));
+        eng::log::skipOnce("MenuController", "", eng::str("the layout has no image for ship ", shipId));
     return nullptr;
 }
 

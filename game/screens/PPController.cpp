@@ -1,7 +1,7 @@
 #include "game/screens/PPController.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Scrollbar.h"
-#include "game/behaviours/SkipLog.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
 
@@ -35,7 +35,7 @@ void PPController::update() {
     eng::ui::Scrollbar* bar = barObj ? barObj->getComponent<eng::ui::Scrollbar>() : nullptr;
     eng::ui::Button* button = agreeBut.get();
     if (!bar || !button) {
-        skipOnce(*this, "PPController", "no scroll bar or agree button");
+        eng::log::skipOnce("PPController", gameObject().name(), "no scroll bar or agree button");
         return;
     }
     if (unlocks(bar->value())) button->interactable = true;
@@ -49,7 +49,7 @@ void PPController::AgreeButtonFunction() {
 
 void PPController::hidePanel() {
     if (eng::GameObject* p = PPObj.get()) p->setActive(false);
-    else skipOnce(*this, "PPController", "no consent panel");
+    else eng::log::skipOnce("PPController", gameObject().name(), "no consent panel");
 }
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tween.h"
-#include "game/behaviours/SkipLog.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
 
@@ -39,7 +39,7 @@ void TapToStart::start() {
     const Language& l = languageFor(eng::platform().systemLanguage());
     G_V_C::languageNum = l.languageNum;
     if (eng::ui::Text* t = taptostartText.get()) t->text = std::string(l.title);
-    else skipOnce(*this, "TapToStart", "no title text");
+    else eng::log::skipOnce("TapToStart", gameObject().name(), "no title text");
 }
 
 void TapToStart::update() {
@@ -53,7 +53,7 @@ void TapToStart::pressGate() {
     timer += eng::Time::deltaTime();
     if (!(timer >= kTapGate) || keys::pp.read(0) != 1) return;
     if (eng::GameObject* o = tapObj.get()) o->setActive(true);
-    else skipOnce(*this, "TapToStart", "no tap object");
+    else eng::log::skipOnce("TapToStart", gameObject().name(), "no tap object");
     if (eng::pointer().pressed) eng::Engine::current().loadSceneAsync(kNextScene);
 }
 
@@ -70,7 +70,7 @@ eng::Routine TapToStart::Guangdonghua() {
     eng::ui::Image* glow = guang.get();
     eng::ui::Image* picture = logo.get();
     if (!glow || !picture) {
-        skipOnce(*this, "TapToStart", "no logo or glow to animate");
+        eng::log::skipOnce("TapToStart", gameObject().name(), "no logo or glow to animate");
         co_return;
     }
     eng::GameObject* glowObj = &glow->gameObject();

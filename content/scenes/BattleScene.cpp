@@ -105,6 +105,8 @@ void buildBackdrop(eng::Engine& e) {
 constexpr Color kGemGreen{0.55f, 1.0f, 0.6f, 1.0f};
 constexpr Color kMpBlue{0.55f, 0.85f, 1.0f, 1.0f};
 constexpr Color kComboOrange{1.0f, 0.72f, 0.25f, 1.0f};
+// Dark ink for the texts on the green buttons: white on that green reads at under 3:1.
+constexpr Color kOnGreen{0.04f, 0.055f, 0.094f, 1.0f};
 
 // ---------------------------------------------------------------- the battle's displays
 
@@ -221,19 +223,22 @@ void buildPauseStore(GameObject* panel, game::GameController& d) {
     GameObject* about = node(panel, "Description", {kCentre, {980, 260}, {0, -20}});
     d.pausePanel.itemTextGround = picture(about, art::kPanel);
     d.pausePanel.ItemsText = label(filling(about, "Text", 24.0f), 40, TextAnchor::MiddleCenter);
-    GameObject* buyArea = node(panel, "Buy area", {kCentre, {560, 160}, {0, -260}});
+    GameObject* buyArea = node(panel, "Buy area", {kCentre, {560, 160}, {0, -240}});
     d.pausePanel.itemBuy = button(buyArea, {});
     buyArea->getComponent<eng::ui::Image>()->color = Color::clear();
     GameObject* buy = filling(buyArea, "Buy");
     d.pausePanel.buyButton = button(buy, art::kButtonGreen);
     onClick(d.pausePanel.buyButton.get(), d, &game::GameController::ButtonItemsBuy);
-    d.pausePanel.buyText = label(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter);
+    d.pausePanel.buyText = label(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter, kOnGreen);
     picture(node(buy, "Gem", {kCentre, {56, 56}, {110, 0}}), art::kGemIcon);
-    d.pausePanel.buyGemText = label(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft);
+    d.pausePanel.buyGemText = label(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft, kOnGreen);
     GameObject* collect = node(panel, "Collected", {kCentre, {640, 90}, {0, 480}});
     d.pausePanel.collectUIObj = collect;
     d.pausePanel.collectGemText = label(collect, 44, TextAnchor::MiddleCenter, kGemGreen);
 }
+
+// The pause panel's row of buttons, above the bomb button (whose top is 450 up from the bottom).
+constexpr float kPauseRowY = 530.0f;
 
 void buildPausePanel(GameObject* hud, game::GameController& d) {
     GameObject* panel = filling(hud, "Pause panel");
@@ -243,21 +248,23 @@ void buildPausePanel(GameObject* hud, game::GameController& d) {
     d.pausePanel.PAUSE_Image = picture(title, art::kPanel);
     d.pausePanel.paueseText = label(filling(title, "Text", 20.0f), 64, TextAnchor::MiddleCenter);
     buildPauseStore(panel, d);
-    d.pausePanel.pauseGoon = iconButton(panel, "Continue", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon);
+    // The row stands above the HUD's bomb button and its count, so that neither shows through
+    // between the panel's buttons nor sits under the close button.
+    d.pausePanel.pauseGoon = iconButton(panel, "Continue", {kBottom, {200, 200}, {0, kPauseRowY}}, art::kPlayIcon);
     onClick(d.pausePanel.pauseGoon.get(), d, &game::GameController::PauseGoon);
-    d.pausePanel.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-360, 300}}, art::kCloseIcon);
+    d.pausePanel.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-360, kPauseRowY}}, art::kCloseIcon);
     onClick(d.pausePanel.pauseHome.get(), d, &game::GameController::ReturnMain);
-    onClick(iconButton(panel, "Restart", {kBottom, {130, 130}, {-190, 300}}, art::kArrowLeft), d,
+    onClick(iconButton(panel, "Restart", {kBottom, {130, 130}, {-190, kPauseRowY}}, art::kArrowLeft), d,
             &game::GameController::Restart);
     // The sound button opens the options, where the sound is switched.
-    d.pausePanel.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, 300}}, art::kSoundOnIcon);
+    d.pausePanel.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, kPauseRowY}}, art::kSoundOnIcon);
     onClick(d.pausePanel.pauseSound.get(), d, &game::GameController::ButtonOptions);
     GameObject* options = filling(panel, "Options");
     picture(options, art::kPanelDark, true);
     d.pausePanel.meunGroundObj = options;
-    d.pausePanel.optionsandmenu =
-        label(node(options, "Title", {kTop, {800, 120}, {0, -200}}), 64, TextAnchor::MiddleCenter);
-    buildOptionsPanel(options);
+    // The options panel's own line already opens with its title; a second title over it would
+    // show the same word twice, so the pause panel writes its title into that line.
+    d.pausePanel.optionsandmenu = buildOptionsPanel(options)->optionsText;
     onClick(iconButton(options, "Back", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon), d,
             &game::GameController::ButtonBack);
     panel->setActive(false);
@@ -276,7 +283,7 @@ void buildDeathPanel(GameObject* hud, game::GameController& d) {
     d.deathPanel.reviveButtomGas = button(gas, art::kButtonGreen);
     onClick(d.deathPanel.reviveButtomGas.get(), d, &game::GameController::GemRevive);
     picture(node(gas, "Gem", {kCentre, {64, 64}, {-90, 0}}), art::kGemIcon);
-    d.deathPanel.reviveTextGas = label(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft);
+    d.deathPanel.reviveTextGas = label(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft, kOnGreen);
     d.deathPanel.reviveButtomAds = iconButton(ground, "Revive by ad", {kCentre, {150, 150}, {0, -90}}, art::kPlayIcon);
     onClick(d.deathPanel.reviveButtomAds.get(), d, &game::GameController::FuhuoButton);
     // Leaves for the results screen, the only way on once no revive is left.

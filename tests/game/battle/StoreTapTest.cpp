@@ -44,8 +44,8 @@ protected:
     // wide, the first centred 90 from the store's left edge, 160 apart. The buy button is 260
     // below the middle.
     static eng::Vec2 toggleSpot(int i) { return {140.0f + 160.0f * static_cast<float>(i), 960.0f - 260.0f}; }
-    static constexpr eng::Vec2 kBuySpot{540.0f, 960.0f + 260.0f};
-    static constexpr eng::Vec2 kContinueSpot{540.0f, 1920.0f - 300.0f};
+    static constexpr eng::Vec2 kBuySpot{540.0f, 960.0f + 240.0f};
+    static constexpr eng::Vec2 kContinueSpot{540.0f, 1920.0f - 530.0f};
 
     eng::ui::Toggle& toggle(int i) { return *director().pausePanel.toggles[static_cast<size_t>(i)].get(); }
 };

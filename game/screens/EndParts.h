@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "game/screens/SaturatingInt.h"
 
 namespace game::end_parts {
 
@@ -34,14 +35,8 @@ inline int32_t toInt(float v) {
     return static_cast<int32_t>(v);
 }
 
-inline int32_t clampToInt(int64_t v) {
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-
-// Totals and the bank stop at the largest int rather than wrapping round to a negative.
-inline int32_t addSaturated(int32_t a, int32_t b) { return clampToInt(int64_t{a} + b); }
-inline int32_t subSaturated(int32_t a, int32_t b) { return clampToInt(int64_t{a} - b); }
+using game::addSaturated;
+using game::clampToInt;
+using game::subSaturated;
 
 }  // namespace game::end_parts

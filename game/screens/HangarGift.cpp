@@ -1,10 +1,10 @@
 #include "game/screens/HangarGift.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "game/screens/SaturatingInt.h"
 
 namespace game::hangar_gift {
 
@@ -34,11 +34,7 @@ std::string waitText(int32_t minutes) {
 
 std::string giftTimeText(const eng::DateTime& t) { return eng::formatDateTime(t); }
 
-int32_t addGems(int32_t bank, int32_t gems) {
-    int32_t sum = 0;
-    if (!__builtin_add_overflow(bank, gems, &sum)) return sum;
-    return gems > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
-}
+int32_t addGems(int32_t bank, int32_t gems) { return addSaturated(bank, gems); }
 
 int32_t adGiftAmount(int32_t bestSingleGems) {
     return static_cast<int32_t>(static_cast<float>(bestSingleGems) * 0.5f) + 1000;

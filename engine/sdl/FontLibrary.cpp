@@ -79,11 +79,7 @@ FontLibrary::~FontLibrary() {
     if (ttfStarted_) TTF_Quit();
 }
 
-int FontLibrary::pixelSizeOf(float size) {
-    if (!(size >= static_cast<float>(kMinSize))) return kMinSize;  // also NaN
-    if (size >= static_cast<float>(kMaxSize)) return kMaxSize;
-    return static_cast<int>(std::lround(size));
-}
+int FontLibrary::pixelSizeOf(float size) { return ui::drawnPixelSize(size); }
 
 TTF_Font* FontLibrary::font(int pixelSize) {
     if (!probe_) return nullptr;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/ui/TextMeasurer.h"
+
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 
@@ -21,8 +23,8 @@ class FontLibrary {
 public:
     static constexpr std::string_view kFamily = "WenQuanYi Micro Hei";
     static constexpr std::string_view kPackage = "fonts-wqy-microhei";
-    static constexpr int kMinSize = 1;
-    static constexpr int kMaxSize = 512;
+    static constexpr int kMinSize = ui::kMinPixelSize;
+    static constexpr int kMaxSize = ui::kMaxPixelSize;
 
     struct Location {
         std::string path;

@@ -3,9 +3,30 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng::ui {
+
+namespace {
+
+// A font's advances do not grow in proportion to its size (small sizes round each glyph to whole
+// pixels), so a line measured at the canvas's size could be drawn wider than its box on a screen
+// that scales the canvas down. Measured at the pixel size it is drawn at and brought back into
+// the canvas's units, what is laid out is what is drawn. A factor of 1 measures as asked.
+class DrawnSizeMeasurer : public TextMeasurer {
+public:
+    DrawnSizeMeasurer(const TextMeasurer& m, float factor) : m_(m), factor_(factor) {}
+    float advance(char32_t cp, int fontSize) const override { return m_.advance(cp, drawn(fontSize)) / factor_; }
+    float lineHeight(int fontSize) const override { return m_.lineHeight(drawn(fontSize)) / factor_; }
+
+private:
+    int drawn(int fontSize) const { return drawnPixelSize(static_cast<float>(fontSize) * factor_); }
+    const TextMeasurer& m_;
+    float factor_;
+};
+
+}  // namespace
 
 std::vector<TextRun> Text::runs() const {
     Color base = drawColor();
@@ -18,7 +39,12 @@ std::vector<TextRun> Text::runs() const {
 
 TextLayout Text::layout(const TextMeasurer& m) const {
     float width = wrap ? rectTransform().rect().width : 0.0f;
-    return layoutText(runs(), m, fontSize, width);
+    // The canvas's factor rather than the object's own scale: a label that pops in from scale 0
+    // keeps its lines as it grows.
+    const Canvas* canvas = rectTransform().canvas();
+    const float factor = canvas ? canvas->currentScaleFactor() : 1.0f;
+    if (factor == 1.0f) return layoutText(runs(), m, fontSize, width);
+    return layoutText(runs(), DrawnSizeMeasurer(m, factor), fontSize, width);
 }
 
 float Text::preferredHeight(const TextMeasurer& m) const { return layout(m).height(); }

@@ -23,6 +23,7 @@ public:
     // The runs with their colours (markup parsed when richText is set). A run in a colour tag
     // keeps the tag's colour; the text's own alpha still fades it, so fading a label fades all.
     std::vector<TextRun> runs() const;
+    // Measured at the pixel size the canvas draws it at, in the canvas's units.
     TextLayout layout(const TextMeasurer& m) const;
     float preferredHeight(const TextMeasurer& m) const;
 

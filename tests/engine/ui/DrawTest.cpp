@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UiFixture.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/RenderBackend.h"
@@ -79,6 +80,27 @@ TEST_F(DrawTest, AScaledCanvasScalesFontsAndFilledImagesShowTheirShare) {
     EXPECT_FLOAT_EQ(it[1].rect.width, 100.0f) << "a quarter of 200, times 2";
     bar->fillAmount = 0.0f;
     EXPECT_EQ(items().size(), 1u) << "an empty bar draws nothing";
+}
+
+// A font whose glyphs round up to whole pixels, as a real one does at small sizes.
+struct RoundingMeasurer : TextMeasurer {
+    float advance(char32_t, int fontSize) const override { return std::ceil(0.45f * static_cast<float>(fontSize)); }
+    float lineHeight(int fontSize) const override { return static_cast<float>(fontSize); }
+};
+
+TEST_F(DrawTest, ATextOnAScaledCanvasIsMeasuredAtTheSizeItIsDrawnAt) {
+    ui->setMeasurer(std::make_unique<RoundingMeasurer>());
+    // At the canvas's size 21 a glyph is 10 wide and ten fit in 100; drawn at 7 pixels, each is 4,
+    // which is 12 in the canvas's units, so only eight fit.
+    Text* t = label({540, 960}, {100, 100}, "aaaaaaaaaa");
+    EXPECT_EQ(t->layout(ui->measurer()).lines.size(), 1u);
+    t->fontSize = 21;
+    canvas->scaleFactor = 1.0f / 3.0f;
+    const TextLayout lay = t->layout(ui->measurer());
+    ASSERT_EQ(lay.lines.size(), 2u);
+    EXPECT_EQ(lay.lines[0].plain(), "aaaaaaaa");
+    EXPECT_FLOAT_EQ(lay.lines[0].width, 96.0f);
+    EXPECT_FLOAT_EQ(lay.lineHeight, 21.0f);
 }
 
 TEST_F(DrawTest, TurnedElementsCarryTheirAngle) {

@@ -1,0 +1,47 @@
+#pragma once
+// A look at the UI as the player sees it, for any test with a running engine:
+// - two buttons (or toggles) that the pointer can reach and whose rectangles on the screen
+//   overlap, so that a press near the edge could go to either. A button lying wholly inside
+//   another's rectangle (a close cross on a panel that takes presses, a label's button filling its
+//   holder) is placed there on purpose and is not an overlap with that one, only with others. A
+//   button out of use still counts: its place does not change when it wakes.
+// - a text whose drawn glyphs (laid out with the measurer the UI draws with, at the pixel size
+//   the renderer opens the font at) run out of its own rectangle, or out of its nearest enclosing
+//   panel: the closest object above it that shows a picture or a colour.
+// A button under something that takes the press (a panel's shade over the HUD) is not reachable
+// and is left out; so are hidden, transparent and shrunk-away objects and parts cut off by a mask.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace e2e {
+
+struct LayoutFinding {
+    enum class Kind { ButtonsOverlap, TextOutOfRect, TextOutOfPanel };
+    Kind kind = Kind::ButtonsOverlap;
+    std::string path;       // the button, or the text (its path of names from the root)
+    eng::Rect rect;         // its rectangle on the screen, or the text's drawn extent
+    std::string otherPath;  // the other button, the text's own object, or the panel
+    eng::Rect otherRect;
+    std::string message;    // all of the above in one readable line
+};
+
+struct LayoutCheckOptions {
+    // Screen pixels that an overlap or a spill may take before it counts (rounding, antialiasing).
+    float tolerance = 1.0f;
+    bool buttons = true;
+    bool texts = true;
+};
+
+// The findings for the UI as it is laid out now (the layout is brought up to date first).
+std::vector<LayoutFinding> checkLayout(eng::Engine& engine, const LayoutCheckOptions& options = {});
+
+// One finding a line, for a test's failure message.
+std::string describe(const std::vector<LayoutFinding>& findings);
+
+}  // namespace e2e

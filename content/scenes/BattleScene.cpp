@@ -110,16 +110,24 @@ constexpr Color kOnGreen{0.04f, 0.055f, 0.094f, 1.0f};
 
 // ---------------------------------------------------------------- the battle's displays
 
+// The HUD's texts stand on the open field, over explosions and bright clouds: a dark outline
+// keeps them readable on any of it.
+eng::ui::Text* hudLabel(GameObject* o, int fontSize, TextAnchor align, Color colour = kWhite) {
+    eng::ui::Text* t = label(o, fontSize, align, colour);
+    t->effect = eng::TextEffect::Outline;
+    return t;
+}
+
 // Gems top left with the "+n" pop-up under them, the wave in the middle, the clock top right.
 void buildTopBar(GameObject* hud, game::GameController& d) {
     picture(node(hud, "Gem icon", {kTopLeft, {76, 76}, {76, -76}}), art::kGemIcon);
-    d.hud.textGem = label(node(hud, "Gems", {kTopLeft, {320, 90}, {128, -76}, {0.0f, 0.5f}}), 60,
+    d.hud.textGem = hudLabel(node(hud, "Gems", {kTopLeft, {320, 90}, {128, -76}, {0.0f, 0.5f}}), 60,
                           TextAnchor::MiddleLeft, kGemGreen);
-    d.hud.gemSingleText = label(node(hud, "Gem pop-up", {kTopLeft, {240, 70}, {128, -150}, {0.0f, 0.5f}}), 46,
+    d.hud.gemSingleText = hudLabel(node(hud, "Gem pop-up", {kTopLeft, {240, 70}, {128, -150}, {0.0f, 0.5f}}), 46,
                                 TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.5f, 0.0f});
-    d.hud.waveNumText = label(node(hud, "Wave", {kTop, {380, 90}, {0, -76}}), 50, TextAnchor::MiddleCenter);
+    d.hud.waveNumText = hudLabel(node(hud, "Wave", {kTop, {380, 90}, {0, -76}}), 50, TextAnchor::MiddleCenter);
     d.hud.timeText =
-        label(node(hud, "Clock", {kTopRight, {320, 90}, {-44, -76}, {1.0f, 0.5f}}), 56, TextAnchor::MiddleRight);
+        hudLabel(node(hud, "Clock", {kTopRight, {320, 90}, {-44, -76}, {1.0f, 0.5f}}), 56, TextAnchor::MiddleRight);
 }
 
 // The special weapon's icon, then the MP bar with its glow, the MP under it as "12.5/40".
@@ -140,10 +148,10 @@ void buildMpBar(GameObject* hud, game::GameController& d) {
     GameObject* glow = filling(bar, "Glow", -10.0f);
     picture(glow, art::kMpBarGlow);
     d.hud.skillGuangdian = glow;
-    d.hud.surMp =
-        label(node(row, "MP now", {kLeft, {170, 50}, {380, -36}, {1.0f, 0.5f}}), 38, TextAnchor::MiddleRight, kMpBlue);
-    d.hud.totalMp =
-        label(node(row, "MP most", {kLeft, {170, 50}, {380, -36}, {0.0f, 0.5f}}), 38, TextAnchor::MiddleLeft, kMpBlue);
+    d.hud.surMp = hudLabel(node(row, "MP now", {kLeft, {170, 50}, {380, -36}, {1.0f, 0.5f}}), 38,
+                           TextAnchor::MiddleRight, kMpBlue);
+    d.hud.totalMp = hudLabel(node(row, "MP most", {kLeft, {170, 50}, {380, -36}, {0.0f, 0.5f}}), 38,
+                             TextAnchor::MiddleLeft, kMpBlue);
 }
 
 // The bomb button low on the left, above the banner's row, with the bombs left beside it.
@@ -163,16 +171,16 @@ void buildBombButton(GameObject* hud, game::GameController& d) {
     eng::ui::Button* bomb = iconButton(hud, "Bomb button", {kBottomLeft, {180, 180}, {140, 360}}, art::kBombIcon);
     onClick(bomb, d, &game::GameController::TakeABoom);
     d.hud.textBoom =
-        label(node(hud, "Bombs", {kBottomLeft, {140, 80}, {246, 310}, {0.0f, 0.5f}}), 58, TextAnchor::MiddleLeft);
+        hudLabel(node(hud, "Bombs", {kBottomLeft, {140, 80}, {246, 310}, {0.0f, 0.5f}}), 58, TextAnchor::MiddleLeft);
 }
 
 // The combo counters sit on the right; they slide to local x 1000, off the screen, to hide.
 void buildCombo(GameObject* hud, game::GameController& d) {
     GameObject* area = node(hud, "Combo", {kRight, {460, 170}, {-260, 430}});
-    d.hud.comboText =
-        label(node(area, "Combo count", {kCentre, {460, 80}, {1000, 40}}), 60, TextAnchor::MiddleRight, kComboOrange);
+    d.hud.comboText = hudLabel(node(area, "Combo count", {kCentre, {460, 80}, {1000, 40}}), 60,
+                               TextAnchor::MiddleRight, kComboOrange);
     d.hud.comboGemText =
-        label(node(area, "Combo reward", {kCentre, {460, 64}, {1000, -40}}), 46, TextAnchor::MiddleRight, kGemGreen);
+        hudLabel(node(area, "Combo reward", {kCentre, {460, 64}, {1000, -40}}), 46, TextAnchor::MiddleRight, kGemGreen);
 }
 
 // The banner stands on the row at world y 0, the bottom edge of the screen: its text goes back
@@ -181,7 +189,7 @@ void buildWaveBanner(GameObject* hud, game::GameController& d) {
     GameObject* banner = node(hud, "Wave banner", {kBottom, {1080, 210}, {0, 0}, {0.5f, 0.0f}});
     d.hud.wavesImage = picture(banner, art::kWaveBanner);
     banner->transform().setLocalScale(Vec2{1.0f, 0.0f});
-    d.hud.waveText = label(node(banner, "Wave banner text", {kBottom, {1000, 210}, {0, 0}, {0.5f, 0.0f}}), 100,
+    d.hud.waveText = hudLabel(node(banner, "Wave banner text", {kBottom, {1000, 210}, {0, 0}, {0.5f, 0.0f}}), 100,
                            TextAnchor::MiddleCenter);
 }
 

@@ -33,6 +33,9 @@ struct DrawItem {
 };
 
 enum class TextAlign : unsigned char { Left, Center, Right };
+// An edge drawn under a text's glyphs in another colour, so that it reads over any background:
+// a shadow (one copy, offset down and to the right) or an outline (copies offset all round).
+enum class TextEffect : unsigned char { None, Shadow, Outline };
 enum class TextVAlign : unsigned char { Top, Middle, Bottom };
 
 // An element of the user interface, in screen pixels. The UI module fills these.
@@ -51,6 +54,10 @@ struct UiDrawItem {
     TextVAlign valign = TextVAlign::Top;
     // Runs between "<color=#RRGGBBAA>" and "</color>" take that colour; the tags are not shown.
     bool richText = false;
+    // Text: the edge under the glyphs, its colour (alpha included) and its offset in pixels.
+    TextEffect effect = TextEffect::None;
+    Color effectColor = Color::black();
+    float effectDistance = 0.0f;
     // Nothing of the item outside this box is drawn (scroll views).
     std::optional<Rect> clip;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/ui/RichText.h"
@@ -33,6 +34,17 @@ SDL_Rect coverOf(float x0, float y0, float x1, float y1) {
 
 float alignFactor(TextAlign a) { return a == TextAlign::Left ? 0.0f : (a == TextAlign::Center ? 0.5f : 1.0f); }
 float alignFactor(TextVAlign a) { return a == TextVAlign::Top ? 0.0f : (a == TextVAlign::Middle ? 0.5f : 1.0f); }
+
+// Where the copies of a line under it go, in units of the effect's distance (y down).
+constexpr Vec2 kShadowOffsets[] = {{1.0f, 1.0f}};
+constexpr Vec2 kOutlineOffsets[] = {{-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f},
+                                    {1.0f, 0.0f},   {-1.0f, 1.0f}, {0.0f, 1.0f},  {1.0f, 1.0f}};
+
+std::span<const Vec2> effectOffsets(TextEffect e) {
+    if (e == TextEffect::Shadow) return kShadowOffsets;
+    if (e == TextEffect::Outline) return kOutlineOffsets;
+    return {};
+}
 
 }  // namespace
 
@@ -76,6 +88,9 @@ struct FramePainter::TextBlock {
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
     float rotation = 0.0f;
+    TextEffect effect = TextEffect::None;
+    Color effectColor;
+    float effectDistance = 0.0f;
 };
 
 FramePainter::FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
@@ -253,6 +268,9 @@ void FramePainter::drawText(const UiDrawItem& item) {
     block.align = item.align;
     block.valign = item.valign;
     block.rotation = item.rotation;
+    block.effect = item.effect;
+    block.effectColor = item.effectColor;
+    block.effectDistance = item.effectDistance;
     drawTextBlock(block);
 }
 
@@ -286,10 +304,20 @@ void FramePainter::drawTextBlock(const TextBlock& b) {
             Vec2 d = Vec2{lineX + run.x + w * 0.5f, lineTop + (layout.lineHeight - h) * 0.5f + h * 0.5f} - pivot;
             Vec2 c = pivot + Vec2{d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
             SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+            auto blit = [&](SDL_FRect at) {
+                // Unturned, a line is a plain blit; a turn makes the software renderer copy it first.
+                if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &at);
+                else SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &at, -b.rotation, nullptr, SDL_FLIP_NONE);
+            };
+            if (b.effect != TextEffect::None) {
+                // The same white line tinted in the edge's colour, under the glyphs; at least a
+                // pixel away, or a small screen would hide it under them.
+                tint(drawn->texture, b.effectColor);
+                const float d = std::max(1.0f, b.effectDistance);
+                for (Vec2 o : effectOffsets(b.effect)) blit({dst.x + o.x * d, dst.y + o.y * d, w, h});
+            }
             tint(drawn->texture, run.color);
-            // Unturned, a line is a plain blit; a turn makes the software renderer copy it first.
-            if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &dst);
-            else SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &dst, -b.rotation, nullptr, SDL_FLIP_NONE);
+            blit(dst);
         }
     }
 }

@@ -55,7 +55,10 @@ void Text::appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx)
     Rect r = rectTransform().rect();
     Vec2 f = alignmentFactors(alignment);
     float top = r.y + r.height - (r.height - lay.height()) * f.y;
-    float pixelSize = static_cast<float>(fontSize) * std::fabs(gameObject().transform().lossyScale().y);
+    const float scale = std::fabs(gameObject().transform().lossyScale().y);
+    float pixelSize = static_cast<float>(fontSize) * scale;
+    Color edge = effectColor;
+    edge.a *= drawColor().a;
     for (size_t i = 0; i < lay.lines.size(); ++i) {
         const TextLine& line = lay.lines[i];
         float lineTop = top - lay.lineHeight * static_cast<float>(i);
@@ -72,6 +75,11 @@ void Text::appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx)
             item.color = run.color;
             item.fontSize = pixelSize;
             item.clip = ctx.clip;
+            if (effect != TextEffect::None && edge.a > 0.0f) {
+                item.effect = effect;
+                item.effectColor = edge;
+                item.effectDistance = effectDistance * scale;
+            }
             out.push_back(std::move(item));
         }
     }

@@ -2,6 +2,7 @@
 // A text in its rectangle: colour markup (see RichText.h), "\n" line breaks, wrapping at the
 // rectangle's width (TextLayout.h), placed by its alignment. Lines that do not fit the height
 // are still drawn (the text runs over), as a label that grew must never lose its last line.
+// A shadow or an outline under the glyphs keeps a label readable over a bright background.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -19,6 +20,11 @@ public:
     // The rectangle's height follows the text's (for the content of a scroll view). Applied in
     // the UI module's layout step; the anchors should not stretch vertically.
     bool fitHeight = false;
+    // A shadow or outline under the glyphs, in effectColor (faded with the text's own alpha),
+    // effectDistance canvas units away; it takes no room in the layout.
+    TextEffect effect = TextEffect::None;
+    Color effectColor{0.0f, 0.0f, 0.0f, 0.85f};
+    float effectDistance = 3.0f;
 
     // The runs with their colours (markup parsed when richText is set). A run in a colour tag
     // keeps the tag's colour; the text's own alpha still fades it, so fading a label fades all.

@@ -69,7 +69,8 @@ public:
         const std::vector<e2e::LayoutFinding> findings = e2e::checkLayout(engine());
         EXPECT_TRUE(findings.empty()) << e2e::describe(findings);
         EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
-        if (const char* dir = std::getenv("BRAK_LAYOUT_SHOTS")) shoot(std::string(dir) + "/" + name_ + "_" + moment + ".png");
+        if (const char* dir = std::getenv("BRAK_LAYOUT_SHOTS"))
+            shoot(std::string(dir) + "/" + name_ + "_" + moment + ".png");
     }
 
     // Every graphic of the stick is drawn before (under) every graphic of the panels' canvas.

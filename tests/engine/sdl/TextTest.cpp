@@ -121,6 +121,42 @@ TEST_F(TextTest, AlignmentPlacesTheTextInItsBox) {
     EXPECT_GT(r.bottom, 185);
 }
 
+// White glyphs on a light grey box: without an edge nothing dark is drawn; an outline darkens
+// all round the glyphs, a shadow only below and to the right of them.
+TEST_F(TextTest, AnOutlineOrAShadowIsDrawnUnderTheGlyphsInItsColour) {
+    UiDrawItem ground;
+    ground.rect = {0, 0, 400, 200};
+    ground.color = {0.75f, 0.75f, 0.75f, 1.0f};
+    auto paintWith = [&](TextEffect effect) {
+        UiDrawItem t = textItem("WIDE", {100, 60, 300, 80}, 48.0f);
+        t.effect = effect;
+        t.effectColor = Color::black();
+        t.effectDistance = 3.0f;
+        return paintItems({ground, t});
+    };
+    auto white = [](Rgba8 p) { return p.r > 240 && p.g > 240 && p.b > 240; };
+    auto dark = [](Rgba8 p) { return p.r < 60 && p.g < 60 && p.b < 60; };
+    const Image plain = paintWith(TextEffect::None);
+    const Bounds glyphs = boundsOf(plain, white);
+    ASSERT_FALSE(glyphs.empty());
+    EXPECT_TRUE(boundsOf(plain, dark).empty());
+    const Bounds outline = boundsOf(paintWith(TextEffect::Outline), dark);
+    ASSERT_FALSE(outline.empty());
+    EXPECT_NEAR(outline.left, glyphs.left - 3, 1);
+    EXPECT_NEAR(outline.right, glyphs.right + 3, 1);
+    EXPECT_NEAR(outline.top, glyphs.top - 3, 1);
+    EXPECT_NEAR(outline.bottom, glyphs.bottom + 3, 1);
+    const Image shadowed = paintWith(TextEffect::Shadow);
+    const Bounds shadow = boundsOf(shadowed, dark);
+    ASSERT_FALSE(shadow.empty());
+    EXPECT_GE(shadow.left, glyphs.left);
+    EXPECT_GE(shadow.top, glyphs.top);
+    EXPECT_NEAR(shadow.right, glyphs.right + 3, 1);
+    EXPECT_NEAR(shadow.bottom, glyphs.bottom + 3, 1);
+    // Only the glyphs' antialiased rims blend with the edge under them.
+    EXPECT_GT(boundsOf(shadowed, white).count, glyphs.count * 9 / 10) << "the glyphs stay on top";
+}
+
 TEST_F(TextTest, TheMeasurerAgreesWithTheDrawnWidth) {
     SdlTextMeasurer m(fonts);
     for (std::string s : {"Score 123456", "复活需要宝石", "ボスが来る", "보석이 필요합니다"}) {

@@ -103,6 +103,25 @@ TEST_F(DrawTest, ATextOnAScaledCanvasIsMeasuredAtTheSizeItIsDrawnAt) {
     EXPECT_FLOAT_EQ(lay.lineHeight, 21.0f);
 }
 
+TEST_F(DrawTest, ATextsOutlineGoesWithItsItemsScaledAndFadedWithIt) {
+    canvas->scaleFactor = 0.5f;
+    Text* t = label({540, 960}, {100, 100}, "ab <color=#FF0000FF>cd</color>");
+    EXPECT_EQ(items()[0].effect, TextEffect::None);
+    t->effect = TextEffect::Outline;
+    t->effectColor = {0.0f, 0.0f, 0.0f, 0.8f};
+    t->effectDistance = 4.0f;
+    t->color.a = 0.5f;
+    auto it = items();
+    ASSERT_EQ(it.size(), 2u);
+    for (const UiDrawItem& i : it) {
+        EXPECT_EQ(i.effect, TextEffect::Outline);
+        EXPECT_FLOAT_EQ(i.effectDistance, 2.0f);
+        EXPECT_FLOAT_EQ(i.effectColor.a, 0.4f);
+    }
+    t->color.a = 0.0f;
+    for (const UiDrawItem& i : items()) EXPECT_EQ(i.effect, TextEffect::None) << "a faded-out text leaves no edge";
+}
+
 TEST_F(DrawTest, TurnedElementsCarryTheirAngle) {
     ui::Image* img = image("arrow", {540, 960}, {200, 100});
     img->gameObject().transform().setLocalRotation(90.0f);

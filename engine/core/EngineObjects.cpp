@@ -187,11 +187,7 @@ void Engine::destroyNow(GameObject* obj) {
             if (c->awoken_) c->onDestroy();
     for (GameObject* o : tree)
         for (auto& m : modules_) m->objectDestroyed(*o);
-    if (GameObject* p = obj->transform_.parent_) {
-        auto& sib = p->transform_.children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), obj), sib.end());
-        obj->transform_.parent_ = nullptr;
-    }
+    obj->transform_.unlink();
     objects_.releaseTree(tree);
 }
 

@@ -43,10 +43,7 @@ void Engine::cloneInto(const GameObject& src, GameObject* parent, RefRemap& rema
     copy->transform_.localRot_ = src.transform_.localRot_;
     copy->transform_.localScale_ = src.transform_.localScale_;
     copy->transform_.z_ = src.transform_.z_;
-    if (parent) {
-        copy->transform_.parent_ = parent;
-        parent->transform_.children_.push_back(copy);
-    }
+    if (parent) copy->transform_.link(parent);
     remap.pairs_.emplace_back(&src, copy);
     made.push_back(copy);
     for (const auto& c : src.components_) {
@@ -74,10 +71,7 @@ GameObject* Engine::cloneTree(ObjRef source, GameObject* parent) {
     GameObject* root = made.front();
     for (GameObject* o : made)
         for (auto& c : o->components_) c->remapRefs(remap);
-    if (parent) {
-        root->transform_.parent_ = parent;
-        parent->transform_.children_.push_back(root);
-    }
+    if (parent) root->transform_.link(parent);
     return root;
 }
 

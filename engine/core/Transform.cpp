@@ -11,31 +11,64 @@ namespace eng {
 // World values walk the parent chain: position = parent's transformPoint(local); rotation adds;
 // scale multiplies per axis (exact for the uniform scales the game uses).
 
-float Transform::rotationRaw() const {
+void Transform::markDirty() {
+    dirty_ = true;
+    for (GameObject* c : children_) {
+        Transform& t = c->transform_;
+        // A dirty child's own children are dirty already.
+        if (t.dirty_) continue;
+        ++t.revision_;
+        t.markDirty();
+    }
+}
+
+void Transform::clean() const {
+    if (!dirty_) return;
+    if (!parent_) {
+        dirty_ = false;
+        return;
+    }
+    const Transform& pt = parent_->transform_;
+    pt.clean();
+    worldPos_ = pt.transformPoint(localPos_);
     float r = localRot_;
     for (const GameObject* p = parent_; p; p = p->transform_.parent_) r += p->transform_.localRot_;
-    return r;
+    worldRot_ = r;
+    Vec2 s = localScale_;
+    for (const GameObject* p = parent_; p; p = p->transform_.parent_) s = Vec2::scale(s, p->transform_.localScale_);
+    worldScale_ = s;
+    dirty_ = false;
 }
 
 Vec2 Transform::position() const {
     if (!parent_) return localPos_;
-    return parent_->transform_.transformPoint(localPos_);
+    clean();
+    return worldPos_;
 }
 
 void Transform::setPosition(Vec2 world) {
-    localPos_ = parent_ ? parent_->transform_.inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->transform_.inverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const { return normalizeAngle(rotationRaw()); }
+float Transform::rotation() const {
+    const float raw = rotationRaw();
+    const uint32_t bits = std::bit_cast<uint32_t>(raw);
+    // Bits 0 are 0 degrees, which the initial euler_ already holds.
+    if (bits != eulerOf_) {
+        euler_ = normalizeAngle(raw);
+        eulerOf_ = bits;
+    }
+    return euler_;
+}
 
 void Transform::setRotation(float worldDeg) {
-    localRot_ = parent_ ? worldDeg - parent_->transform_.rotationRaw() : worldDeg;
+    setLocalRotation(parent_ ? worldDeg - parent_->transform_.rotationRaw() : worldDeg);
 }
 
 Vec2 Transform::lossyScale() const {
-    Vec2 s = localScale_;
-    for (const GameObject* p = parent_; p; p = p->transform_.parent_) s = Vec2::scale(s, p->transform_.localScale_);
-    return s;
+    if (!parent_) return localScale_;
+    clean();
+    return worldScale_;
 }
 
 Vec2 Transform::up() const { return worldTurn_.rotate({0.0f, 1.0f}, rotationRaw()); }
@@ -102,19 +135,31 @@ void Transform::setParent(GameObject* parent, bool worldPositionStays) {
     Vec2 wp = position();
     float wr = rotationRaw();
     Vec2 ws = lossyScale();
-    if (parent_) {
-        auto& sib = parent_->transform_.children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), owner_), sib.end());
-    }
-    parent_ = parent;
-    if (parent_) parent_->transform_.children_.push_back(owner_);
+    // Both mark the subtree, so that no world value of the old chain survives the move.
+    unlink();
+    link(parent);
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Vec2 ps = parent_ ? parent_->transform_.lossyScale() : Vec2{1, 1};
-        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
+        setLocalScale(Vec2{ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y});
     }
     owner_->refreshHierarchyActive(parent_ ? parent_->activeInHierarchy() : true);
+}
+
+void Transform::link(GameObject* parent) {
+    parent_ = parent;
+    if (parent_) parent_->transform_.children_.push_back(owner_);
+    changed();
+}
+
+void Transform::unlink() {
+    if (parent_) {
+        auto& sib = parent_->transform_.children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), owner_), sib.end());
+    }
+    parent_ = nullptr;
+    changed();
 }
 
 }  // namespace eng

@@ -1,6 +1,14 @@
 #pragma once
 // 2D transform with parents. Rotation is about z in degrees, counter-clockwise positive;
 // an unturned object's up is +y. World values are computed through the parent chain.
+//
+// A child's world position, angle and scale are kept from one read to the next behind a dirty
+// flag: every change of a local value, or of the parent, marks the object and all below it
+// dirty, and a read recomputes only a dirty object. The recomputation walks the chain with the
+// same float operations in the same order as an uncached read would, so a cached value is the
+// uncached one to the bit (the replays' hashes depend on it). A clean object never has a dirty
+// ancestor: a read cleans the ancestors first, which is what lets marking stop at the first
+// object that is dirty already.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -45,14 +53,23 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec2 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec2 p) { localPos_ = p; }
+    void setLocalPosition(Vec2 p) {
+        localPos_ = p;
+        changed();
+    }
     // Local z angle as stored (not wrapped); localEuler() wraps it to [0, 360).
     float localRotation() const { return localRot_; }
     float localEuler() const { return normalizeAngle(localRot_); }
-    void setLocalRotation(float deg) { localRot_ = deg; }
+    void setLocalRotation(float deg) {
+        localRot_ = deg;
+        changed();
+    }
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 s) { localScale_ = s; }
-    void setLocalScale(float s) { localScale_ = {s, s}; }
+    void setLocalScale(Vec2 s) {
+        localScale_ = s;
+        changed();
+    }
+    void setLocalScale(float s) { setLocalScale(Vec2{s, s}); }
     // Depth used only as a drawing tie-break; 2D rules ignore it.
     float z() const { return z_; }
     void setZ(float z) { z_ = z; }
@@ -71,7 +88,7 @@ public:
 
     // Moves by delta; Space::Self moves along the object's own (turned) axes, ignoring scale.
     void translate(Vec2 delta, Space space = Space::Self);
-    void rotate(float deg) { localRot_ += deg; }
+    void rotate(float deg) { setLocalRotation(localRot_ + deg); }
 
     Vec2 transformPoint(Vec2 local) const;
     Vec2 inverseTransformPoint(Vec2 world) const;
@@ -89,10 +106,28 @@ public:
     GameObject* find(std::string_view path) const;
     bool isChildOf(const GameObject* ancestor) const;
 
+    // Counts the changes that may have moved, turned or scaled the object in the world (its own
+    // or an ancestor's), so that a reader can tell a transform that stayed from one that did not.
+    uint32_t revision() const { return revision_; }
+
 private:
     friend class Engine;
     friend class GameObject;
-    float rotationRaw() const;
+    float rotationRaw() const {
+        if (!parent_) return localRot_;
+        clean();
+        return worldRot_;
+    }
+    // A local value or the parent changed: this object and the ones below it move in the world.
+    void changed() {
+        ++revision_;
+        if (!dirty_) markDirty();
+    }
+    void markDirty();
+    void clean() const;
+    // Joins or leaves a parent's children without keeping the world values (copies and destroys).
+    void link(GameObject* parent);
+    void unlink();
 
     GameObject* owner_;
     GameObject* parent_ = nullptr;
@@ -101,6 +136,15 @@ private:
     float localRot_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
     float z_ = 0.0f;
+    // The world values of a child, valid while dirty_ is false (a root's are its local ones).
+    mutable Vec2 worldPos_{};
+    mutable float worldRot_ = 0.0f;
+    mutable Vec2 worldScale_{1.0f, 1.0f};
+    mutable bool dirty_ = true;
+    uint32_t revision_ = 0;
+    // The wrapped world angle for the raw one with these bits.
+    mutable uint32_t eulerOf_ = 0;
+    mutable float euler_ = 0.0f;
     // By the local angle, its negative, the world angle and its negative.
     TurnCache localTurn_, localUnturn_, worldTurn_, worldUnturn_;
 };

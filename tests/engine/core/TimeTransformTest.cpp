@@ -133,6 +133,138 @@ TEST(Transform, FindByPathAndRefusingACycle) {
     EXPECT_EQ(a->transform().parentObject(), nullptr);
 }
 
+// A tree whose world values are read (and so kept), then changed in one way, then read again:
+// every read must equal, to the bit, what the chain of local values gives now.
+struct Tree {
+    Engine engine{fixed()};
+    GameObject* root = engine.createObject("root");
+    GameObject* mid = engine.createObject("mid", root);
+    GameObject* leaf = engine.createObject("leaf", mid);
+    GameObject* other = engine.createObject("other");
+    Tree() {
+        root->transform().setPosition({1.0f, 2.0f});
+        root->transform().setLocalRotation(30.0f);
+        mid->transform().setLocalPosition({0.3f, -1.7f});
+        mid->transform().setLocalRotation(-47.0f);
+        mid->transform().setLocalScale(1.5f);
+        leaf->transform().setLocalPosition({0.9f, 0.1f});
+        leaf->transform().setLocalRotation(12.5f);
+        other->transform().setPosition({-4.0f, 7.0f});
+        other->transform().setLocalRotation(200.0f);
+    }
+};
+
+struct Placement {
+    Vec2 position, up, scale;
+    float rotation;
+};
+
+Placement read(const Transform& t) { return {t.position(), t.up(), t.lossyScale(), t.rotation()}; }
+
+// The uncached reading: the chain of local values, applied the way the world values are defined.
+Placement fromLocals(const Transform& t) {
+    const Transform* p = t.parent();
+    float raw = t.localRotation();
+    Vec2 scale = t.localScale();
+    for (const Transform* a = p; a; a = a->parent()) {
+        raw += a->localRotation();
+        scale = Vec2::scale(scale, a->localScale());
+    }
+    return {p ? p->transformPoint(t.localPosition()) : t.localPosition(), rotate({0.0f, 1.0f}, raw), scale,
+            normalizeAngle(raw)};
+}
+
+void expectSame(const Placement& got, const Placement& want, const char* name) {
+    EXPECT_EQ(got.position, want.position) << name;
+    EXPECT_EQ(got.up, want.up) << name;
+    EXPECT_EQ(got.scale, want.scale) << name;
+    EXPECT_EQ(got.rotation, want.rotation) << name;
+}
+
+TEST(Transform, AKeptWorldValueNeverOutlivesAChangeAboveOrBelowIt) {
+    struct Case {
+        const char* name;
+        void (*change)(Tree&);
+    };
+    const Case cases[] = {
+        {"the parent moved after the child was read", [](Tree& t) { t.mid->transform().translate({0.25f, 0.5f}); }},
+        {"the grandparent turned", [](Tree& t) { t.root->transform().rotate(33.3f); }},
+        {"the grandparent scaled", [](Tree& t) { t.root->transform().setLocalScale(Vec2{0.5f, 0.5f}); }},
+        {"the root moved twice with no read between",
+         [](Tree& t) {
+             t.root->transform().setPosition({3.0f, 3.0f});
+             t.root->transform().setPosition({-3.0f, 1.0f});
+         }},
+        {"the root moved, the middle was read, the root moved again",
+         [](Tree& t) {
+             t.root->transform().setPosition({3.0f, 3.0f});
+             (void)t.mid->transform().position();
+             t.root->transform().setLocalRotation(-80.0f);
+         }},
+        {"the child itself moved and turned",
+         [](Tree& t) {
+             t.leaf->transform().setPosition({5.0f, 5.0f});
+             t.leaf->transform().setRotation(10.0f);
+         }},
+        {"the child re-parented, keeping its local values",
+         [](Tree& t) { t.leaf->transform().setParent(t.other, false); }},
+        {"the child re-parented, keeping its world placement",
+         [](Tree& t) { t.leaf->transform().setParent(t.other, true); }},
+        {"the child made a root", [](Tree& t) { t.leaf->transform().setParent(nullptr, false); }},
+        {"the middle re-parented under a turned object",
+         [](Tree& t) { t.mid->transform().setParent(t.other, false); }},
+        {"the new parent moved after the re-parenting",
+         [](Tree& t) {
+             t.leaf->transform().setParent(t.other, false);
+             (void)t.leaf->transform().position();
+             t.other->transform().translate({1.0f, 0.0f});
+         }},
+        {"a sibling destroyed, then the parent moved",
+         [](Tree& t) {
+             GameObject* sibling = t.engine.createObject("sibling", t.mid);
+             (void)sibling->transform().position();
+             t.engine.destroy(sibling);
+             t.engine.step();
+             t.mid->transform().translate({0.0f, 1.0f});
+         }},
+        {"the old parent moved after the child was made a root",
+         [](Tree& t) {
+             t.leaf->transform().setParent(nullptr, true);
+             (void)t.leaf->transform().position();
+             t.mid->transform().translate({2.0f, 2.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree t;
+        const Placement before = read(t.leaf->transform());
+        (void)read(t.mid->transform());
+        const uint32_t revision = t.leaf->transform().revision();
+        c.change(t);
+        const Placement now = fromLocals(t.leaf->transform());
+        expectSame(read(t.leaf->transform()), now, c.name);
+        expectSame(read(t.mid->transform()), fromLocals(t.mid->transform()), c.name);
+        const bool moved = !(before.position == now.position) || before.rotation != now.rotation ||
+                           !(before.scale == now.scale);
+        if (moved) {
+            EXPECT_NE(t.leaf->transform().revision(), revision) << c.name << ": a reader would miss the move";
+        }
+    }
+}
+
+TEST(Transform, AnUnmovedObjectKeepsItsRevisionAndACopyUnderAMovedParentReadsItsNewPlace) {
+    Tree t;
+    (void)read(t.leaf->transform());
+    const uint32_t revision = t.leaf->transform().revision();
+    (void)read(t.leaf->transform());
+    t.other->transform().translate({1.0f, 1.0f});
+    EXPECT_EQ(t.leaf->transform().revision(), revision) << "reads and an unrelated move change nothing";
+
+    GameObject* copy = t.engine.instantiate(t.leaf->ref(), t.mid);
+    (void)read(copy->transform());
+    t.root->transform().rotate(90.0f);
+    expectSame(read(copy->transform()), fromLocals(copy->transform()), "copy");
+}
+
 TEST(Math, MoveTowardsAndSmoothDamp) {
     EXPECT_EQ(moveTowards(Vec2{0, 0}, Vec2{3, 4}, 10.0f), (Vec2{3, 4}));
     Vec2 m = moveTowards(Vec2{0, 0}, Vec2{3, 4}, 2.5f);

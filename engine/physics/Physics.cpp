@@ -101,7 +101,10 @@ struct Physics::World {
         ObjRef other;
     };
 
+    // By slot: the bookkeeping, what the overlap tests read, and the boxes' polygons.
     std::vector<Proxy> proxies;
+    std::vector<Placed> placed;
+    std::vector<b2PolygonShape> boxes;
     std::vector<uint32_t> freeSlots;
     // Serials order pairs and events; a 32-bit count lasts billions of colliders.
     uint32_t nextSerial = 1;
@@ -152,14 +155,15 @@ void Physics::World::sync() {
             continue;
         }
         Proxy& p = proxies[e.slot];
-        p.listen(tagBits);
-        p.refresh();
-        if (!p.valid) {
+        Placed& at = placed[e.slot];
+        p.listen(tagBits, at);
+        p.refresh(at, boxes[e.slot]);
+        if (!at.valid) {
             e.x0 = e.x1 = e.y0 = e.y1 = far;
             e.group = SweepAndPrune::kNoGroup;
             continue;
         }
-        e.group = static_cast<uint8_t>(std::countr_zero(p.tagBit));
+        e.group = static_cast<uint8_t>(std::countr_zero(at.tagBit));
         e.x0 = p.aabb.lowerBound.x;
         e.x1 = p.aabb.upperBound.x;
         e.y0 = p.aabb.lowerBound.y;
@@ -173,16 +177,16 @@ void Physics::World::findTouching() {
     // Which tags anyone of a tag listens to, so that whole groups that nobody hears are skipped.
     uint64_t groupHears[SweepAndPrune::kGroups] = {};
     for (const SweepAndPrune::Entry& e : sweep.entries())
-        if (e.group != SweepAndPrune::kNoGroup) groupHears[e.group] |= proxies[e.slot].hears;
+        if (e.group != SweepAndPrune::kNoGroup) groupHears[e.group] |= placed[e.slot].hears;
     auto meet = [&](size_t ga, size_t gb) { return ((groupHears[ga] >> gb) & 1) || ((groupHears[gb] >> ga) & 1); };
     sweep.sweepGroups(meet, [this](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
-        const Proxy& pa = proxies[a.slot];
-        const Proxy& pb = proxies[b.slot];
+        const Placed& pa = placed[a.slot];
+        const Placed& pb = placed[b.slot];
         if (!pa.valid || !pb.valid || pa.object == pb.object) return;
         // A pair that neither side listens to is never reported, so it need not be found: a
         // listener that comes later sees it begin then.
         if (!(pa.hears & pb.tagBit) && !(pb.hears & pa.tagBit)) return;
-        if (!shapesTouch(pa.shape(), pa.xf, pb.shape(), pb.xf)) return;
+        if (!shapesTouch(shapeOf(pa, boxes[a.slot]), pa.xf, shapeOf(pb, boxes[b.slot]), pb.xf)) return;
         bool aFirst = a.serial < b.serial;
         const SweepAndPrune::Entry& older = aFirst ? a : b;
         const SweepAndPrune::Entry& newer = aFirst ? b : a;
@@ -287,9 +291,11 @@ void Physics::add(Collider& c) {
     } else {
         slot = static_cast<uint32_t>(w.proxies.size());
         w.proxies.emplace_back();
+        w.placed.emplace_back();
+        w.boxes.emplace_back();
     }
     Proxy& p = w.proxies[slot];
-    p.reset(&c, w.nextSerial++);
+    p.reset(&c, w.nextSerial++, w.placed[slot]);
     if (w.nextSerial == 0) w.nextSerial = 1;
     c.physics_ = this;
     c.slot_ = slot;
@@ -305,7 +311,7 @@ void Physics::remove(Collider& c) {
 void Physics::forget(Collider& c) {
     World& w = *world_;
     if (w.registered({c.slot_, c.serial_})) {
-        w.proxies[c.slot_].reset(nullptr, 0);
+        w.proxies[c.slot_].reset(nullptr, 0, w.placed[c.slot_]);
         w.freeSlots.push_back(c.slot_);
     }
     c.physics_ = nullptr;
@@ -389,12 +395,13 @@ std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float ma
     // By index: a filter that switches a collider on may grow the table.
     for (size_t slot = 0; slot < w.proxies.size(); ++slot) {
         Proxy& p = w.proxies[slot];
+        Placed& at = w.placed[slot];
         if (!p.collider) continue;
-        p.refresh();
-        if (!p.valid || !segmentTouchesBox(in.p1, in.p2, p.aabb)) continue;
+        p.refresh(at, w.boxes[slot]);
+        if (!at.valid || !segmentTouchesBox(in.p1, in.p2, p.aabb)) continue;
         // Box2D's circle and polygon ray casts give no hit when the ray starts inside the shape.
         b2RayCastOutput out;
-        if (!p.shape().RayCast(&out, in, p.xf, 0)) continue;
+        if (!shapeOf(at, w.boxes[slot]).RayCast(&out, in, at.xf, 0)) continue;
         if (out.fraction > bestFraction || (out.fraction == bestFraction && p.serial > bestSerial)) continue;
         Collider* c = p.collider;
         uint32_t serial = p.serial;

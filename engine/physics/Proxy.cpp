@@ -21,65 +21,71 @@ uint64_t TagBits::of(std::string_view tag) {
     return uint64_t{1} << (names_.size() - 1);
 }
 
-void Proxy::listen(TagBits& bits) {
+void Proxy::listen(TagBits& bits, Placed& placed) {
     if (heardKnown && heardRevision == object->contactRevision()) return;
     heardKnown = true;
     heardRevision = object->contactRevision();
-    tagBit = bits.of(object->tag());
-    hears = 0;
+    placed.tagBit = bits.of(object->tag());
+    placed.hears = 0;
     for (const auto& c : object->components()) {
         if (c->type().contactHooks == 0) continue;
         ContactTags t = c->contactTags();
         if (t.all) {
-            hears = ~uint64_t{0};
+            placed.hears = ~uint64_t{0};
             return;
         }
-        for (std::string_view tag : t.tags) hears |= bits.of(tag);
+        for (std::string_view tag : t.tags) placed.hears |= bits.of(tag);
     }
 }
 
-void Proxy::reset(Collider* c, uint32_t serialNumber) {
+void Proxy::reset(Collider* c, uint32_t serialNumber, Placed& placed) {
     collider = c;
     object = c ? &c->gameObject() : nullptr;
     handle = ObjRef(object);
     serial = serialNumber;
-    valid = false;
     heardKnown = false;
     angle = std::numeric_limits<float>::quiet_NaN();
     hasShape = false;
+    placed = Placed{};
+    placed.object = object;
 }
 
-void Proxy::refresh() {
+void Proxy::refresh(Placed& placed, b2PolygonShape& box) {
     const Transform& t = object->transform();
+    if (placed.valid && t.revision() == placedRevision && collider->shape(placedScale) == built) return;
     Vec2 pos = t.position();
     float deg = t.rotation();
-    ColliderShape s = collider->shape(t.lossyScale());
-    valid = finite(pos) && std::isfinite(deg) && finite(s.center) && std::isfinite(s.radius) && finite(s.halfSize);
-    if (!valid) {
+    Vec2 scale = t.lossyScale();
+    ColliderShape s = collider->shape(scale);
+    placed.valid = finite(pos) && std::isfinite(deg) && finite(s.center) && std::isfinite(s.radius) && finite(s.halfSize);
+    if (!placed.valid) {
         log::once(str("physics:placement:", object->name()), LogLevel::Error,
                   str("collider on '", object->name(), "' is at a non-finite position, turn or scale; it touches nothing"));
         return;
     }
+    placedRevision = t.revision();
+    placedScale = scale;
     // sin and cos only when the turn changed: most colliders never turn.
     if (deg != angle) {
         angle = deg;
-        xf.q.Set(deg * kDeg2Rad);
+        placed.xf.q.Set(deg * kDeg2Rad);
     }
-    xf.p = toB2(pos);
+    placed.xf.p = toB2(pos);
     if (!hasShape || !(s == built)) {
-        if (s.kind == ColliderShape::Kind::Box) {
+        placed.box = s.kind == ColliderShape::Kind::Box;
+        if (placed.box) {
             box.SetAsBox(s.halfSize.x, s.halfSize.y, toB2(s.center), 0.0f);
             // Box2D pads polygons with a skin so that solid bodies rest apart; a trigger must
             // touch exactly where it is drawn.
             box.m_radius = 0.0f;
         } else {
-            circle.m_radius = s.radius;
-            circle.m_p = toB2(s.center);
+            placed.circle.m_radius = s.radius;
+            placed.circle.m_p = toB2(s.center);
         }
         built = s;
         hasShape = true;
     }
-    shape().ComputeAABB(&aabb, xf, 0);
+    shapeOf(placed, box).ComputeAABB(&aabb, placed.xf, 0);
 }
 
 }  // namespace eng

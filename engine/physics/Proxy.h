@@ -29,36 +29,47 @@ private:
     std::vector<std::string> names_;
 };
 
+// What the overlap tests read of a slot: the placed shape and who hears it. Kept apart from the
+// bookkeeping, in a flat array by slot, so that the sweep's tests touch a few dense lines; a box's
+// polygon, several times larger than the rest, lives in an array of its own.
+struct Placed {
+    b2Transform xf;
+    b2CircleShape circle;         // circles
+    uint64_t tagBit = 0;          // its object's tag (see TagBits)
+    uint64_t hears = 0;           // the tags that its object's listeners act on; 0: nobody listens
+    const GameObject* object = nullptr;
+    bool valid = false;           // placed at a finite transform this step
+    bool box = false;
+};
+
 struct Proxy {
     Collider* collider = nullptr;  // null: a free slot
     GameObject* object = nullptr;
     ObjRef handle;                 // object's handle, kept for the reports
     uint32_t serial = 0;           // 0: a free slot; never reused while the world lives
-    bool valid = false;            // placed at a finite transform this step
     float angle = std::numeric_limits<float>::quiet_NaN();
     ColliderShape built{};
     bool hasShape = false;
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2Transform xf;
+    // The transform's revision and world scale when the shape was last placed: while the revision
+    // stays, the object has not moved, turned or scaled, and only the collider's own size is read.
+    uint32_t placedRevision = 0;
+    Vec2 placedScale{};
     b2AABB aabb;
-    // Who hears this collider's contacts, as bits of tags (see TagBits): tagBit is its own
-    // object's tag, hears the tags that the object's listeners act on (0: nobody on it listens).
-    uint64_t tagBit = 0;
-    uint64_t hears = 0;
     uint32_t heardRevision = 0;
     bool heardKnown = false;
 
-    const b2Shape& shape() const {
-        if (built.kind == ColliderShape::Kind::Box) return box;
-        return circle;
-    }
     // Takes a slot for a collider (or frees it: null, 0). The shapes are rebuilt at the next refresh.
-    void reset(Collider* c, uint32_t serialNumber);
-    // Places the shape at the object's current world transform and reads its size fields.
-    void refresh();
+    void reset(Collider* c, uint32_t serialNumber, Placed& placed);
+    // Places the shape at the object's current world transform and reads its size fields; only
+    // the size when the object has not moved since the last time.
+    void refresh(Placed& placed, b2PolygonShape& box);
     // Reads again who listens on the object, when its components or tag changed.
-    void listen(TagBits& bits);
+    void listen(TagBits& bits, Placed& placed);
 };
+
+inline const b2Shape& shapeOf(const Placed& placed, const b2PolygonShape& box) {
+    if (placed.box) return box;
+    return placed.circle;
+}
 
 }  // namespace eng

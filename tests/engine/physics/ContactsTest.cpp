@@ -268,6 +268,47 @@ TEST_F(PhysicsTest, CollidersFollowTheirObjectsPositionTurnAndScale) {
     }
 }
 
+TEST_F(PhysicsTest, AColliderThatStaysPutFollowsAMoveOfAnythingAboveIt) {
+    struct Case {
+        const char* what;
+        std::function<void(TwoCircles&)> change;  // b sits at (3, 0) under its holder
+    };
+    const std::vector<Case> cases = {
+        {"the holder moved", [](TwoCircles& w) { w.b->transform().parentObject()->transform().setPosition({-2.5f, 0}); }},
+        {"the holder scaled", [](TwoCircles& w) { w.b->transform().parentObject()->transform().setLocalScale(0.1f); }},
+        {"the holder moved under a moved object",
+         [](TwoCircles& w) {
+             GameObject* top = w.engine.createObject("top");
+             top->transform().setPosition({-2.5f, 0});
+             w.b->transform().parentObject()->transform().setParent(top, false);
+         }},
+        {"the holder's parent moved after the holder joined it",
+         [](TwoCircles& w) {
+             GameObject* top = w.engine.createObject("top");
+             w.b->transform().parentObject()->transform().setParent(top, false);
+             w.engine.step();
+             top->transform().translate({-2.5f, 0});
+         }},
+        {"b re-parented under a moved object, keeping its local place",
+         [](TwoCircles& w) {
+             GameObject* other = w.engine.createObject("other");
+             other->transform().setPosition({-2.6f, 0});
+             w.b->transform().setParent(other, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        TwoCircles w({3, 0});
+        w.engine.run(2);
+        ASSERT_TRUE(w.log.empty()) << c.what;
+        c.change(w);
+        w.engine.step();
+        EXPECT_EQ(w.log.size(), 2u) << c.what << ": both sides begin";
+        w.b->transform().setPosition({3, 3});
+        w.engine.step();
+        EXPECT_EQ(w.log.size(), 4u) << c.what << ": and end when b moves away";
+    }
+}
+
 TEST_F(PhysicsTest, BoxesTurnWithTheirObject) {
     GameObject* bar = box("bar", {0, 0}, {0.2f, 3.0f});
     circle("right", {1.2f, 0}, 0.1f);

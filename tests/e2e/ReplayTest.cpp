@@ -10,6 +10,7 @@
 
 #include "engine/ads/RewardedVideoService.h"
 #include "engine/settings/Prefs.h"
+#include "game/screens/EndController.h"
 #include "game/state/G_V_C.h"
 #include "tests/e2e/Replay.h"
 
@@ -181,7 +182,9 @@ TEST(ReplayMachinery, AGameThatCannotStartOrABadActionIsAFailureNotACrash) {
 
 // The whole game from the title back to the hangar: the bank at the end holds the 600 it started
 // with, less the unlock's 500, plus the battle's gems and the results screen's gift (those gems
-// and 500 more), each once, and the store and the state agree on it.
+// and 500 more), each once, and the store and the state agree on it. The battle's gems, picked up
+// in flight, win the first battle's bronze medal; no key holds a medal, but the store keeps them
+// as the best of one battle, which the next battle's medal is measured against.
 TEST(WholeGame, EndsInTheHangarWithShipOneOwnedOneGamePlayedAndEveryGemCountedOnce) {
     using game::G_V_C;
     e2e::Replay replay = load("whole_game");
@@ -189,11 +192,18 @@ TEST(WholeGame, EndsInTheHangarWithShipOneOwnedOneGamePlayedAndEveryGemCountedOn
     std::vector<std::string> scenes;
     int32_t battleGems = -1;
     std::string endScene;
-    int32_t locker1 = 0, games = 0, gas = -1, gasV = -2, rewards = 0;
+    int32_t locker1 = 0, games = 0, gas = -1, gasV = -2, rewards = 0, bestGems = -1;
+    std::string medal, bronze;
     e2e::Playback p = e2e::play(replay, [&](eng::Engine& e) {
         if (scenes.empty() || scenes.back() != e.activeScene()) scenes.push_back(e.activeScene());
         if (e.activeScene() == "End" && battleGems < 0) battleGems = G_V_C::gemOneceV;
+        if (auto* end = e.findObjectOfType<game::EndController>(); end && end->jiangpai && end->tongpai) {
+            // The medal as the results screen shows it when the return button leaves it.
+            medal = end->jiangpai->sprite ? end->jiangpai->sprite->name() : "";
+            bronze = end->tongpai->name();
+        }
         if (e.frameCount() != replay.frames) return;
+        bestGems = eng::Prefs::getInt("data_singlegem");
         endScene = e.activeScene();
         locker1 = eng::Prefs::getInt("locker1");
         games = eng::Prefs::getInt("data_games");
@@ -210,6 +220,10 @@ TEST(WholeGame, EndsInTheHangarWithShipOneOwnedOneGamePlayedAndEveryGemCountedOn
     ASSERT_GE(battleGems, 0) << "the results screen was reached";
     EXPECT_EQ(gas, 600 - 500 + battleGems + (battleGems + 500));
     EXPECT_EQ(gas, gasV);
+    EXPECT_GE(battleGems, 100) << "a first battle's bronze medal asks for 100 gems";
+    EXPECT_FALSE(bronze.empty()) << "the results screen has its medal sprites";
+    EXPECT_EQ(medal, bronze);
+    EXPECT_EQ(bestGems, battleGems);
     EXPECT_EQ(rewards, 2) << "the revive and the gift";
 }
 

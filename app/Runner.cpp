@@ -151,7 +151,8 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
             error = "cannot apply --setting " + s + ": " + error;
             return nullptr;
         }
-    if (options.headless && options.screenWidth > 0) eng::Screen::setSize(options.screenWidth, options.screenHeight);
+    if (options.headless && options.screenWidth > 0)
+        eng::Screen::setOutputSize(options.screenWidth, options.screenHeight);
     g->engine_ = std::make_unique<eng::Engine>(cfg);
     eng::Engine& e = *g->engine_;
     g->installModules(options);

@@ -1,9 +1,10 @@
 #pragma once
 // One frame as the renderer hands it to the backend: what to draw, in the order to draw it.
 //
-// The backend clears the screen to black, fills the camera's viewport with its background
-// colour, then draws `world` through the camera, then `ui` in screen pixels, then the developer
-// labels on top. Each list is already in drawing order: later items cover earlier ones.
+// The backend clears the output to black and draws the screen into its area of the output (the
+// whole output unless a landscape output leaves bars at the sides): it fills the camera's
+// viewport with its background colour, then draws `world` through the camera, then `ui` in
+// screen pixels, then the developer labels on top. Each list is already in drawing order: later items cover earlier ones.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -72,10 +73,21 @@ struct CameraView {
 struct FrameDesc {
     uint64_t frame = 0;
     Vec2 screenSize;                 // pixels
+    // The output the screen is shown on and where the screen lies in it (see Screen.h); the rest
+    // of the output stays black. An output of size 0 is the screen itself.
+    Vec2 outputSize;
+    Rect screenArea;
     std::optional<CameraView> camera;  // none: the world is not drawn
     std::vector<DrawItem> world;
     std::vector<UiDrawItem> ui;
     std::vector<OverlayLabel> labels;
+
+    // The output's size, the screen's when none is set.
+    Vec2 outputPixels() const { return outputSize.x > 0.0f && outputSize.y > 0.0f ? outputSize : screenSize; }
+    // Where the screen is drawn in the output.
+    Rect areaInOutput() const {
+        return outputSize.x > 0.0f && outputSize.y > 0.0f ? screenArea : Rect{0.0f, 0.0f, screenSize.x, screenSize.y};
+    }
 };
 
 }  // namespace eng

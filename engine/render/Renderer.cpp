@@ -95,6 +95,8 @@ FrameDesc Renderer::buildFrame(Engine& engine) const {
     FrameDesc f;
     f.frame = engine.frameCount();
     f.screenSize = Screen::size();
+    f.outputSize = Screen::outputSize();
+    f.screenArea = Screen::area();
     if (const Camera* cam = Camera::main(&engine))
         f.camera = CameraView{cam->position(), cam->orthographicSize, cam->viewport, cam->backgroundColor};
     collectWorld(engine, f.world);

@@ -112,7 +112,8 @@ bool FramePainter::blitStretched(const SpritePtr& sprite, bool silhouette, const
     // far past the screen's edges would otherwise stretch a copy the size of the whole box.
     if (!sprite) {
         SDL_Rect visible{0, 0, 0, 0};
-        SDL_GetRendererOutputSize(renderer_, &visible.w, &visible.h);
+        SDL_RenderGetViewport(renderer_, &visible);
+        visible.x = visible.y = 0;  // the box is placed relative to the viewport
         SDL_Rect clip;
         SDL_RenderGetClipRect(renderer_, &clip);
         if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&visible, &clip, &visible)) return true;
@@ -145,9 +146,16 @@ void FramePainter::paint(const FrameDesc& frame) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     sprites_.fitScreen(outW, outH);
-    if (frame.screenSize.x > 0.0f && frame.screenSize.y > 0.0f)
-        SDL_RenderSetScale(renderer_, static_cast<float>(outW) / frame.screenSize.x,
-                           static_cast<float>(outH) / frame.screenSize.y);
+    const Vec2 output = frame.outputPixels();
+    if (output.x > 0.0f && output.y > 0.0f)
+        SDL_RenderSetScale(renderer_, static_cast<float>(outW) / output.x, static_cast<float>(outH) / output.y);
+    // Everything is drawn in the screen's part of the output, which the viewport (in the output's
+    // own units) holds; the clear below still covers the whole output, so the bars stay black.
+    const Rect area = frame.areaInOutput();
+    const bool barred = area.x > 0.0f || area.y > 0.0f || area.width < output.x || area.height < output.y;
+    const SDL_Rect viewport{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    SDL_RenderSetViewport(renderer_, barred ? &viewport : nullptr);
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     blitsOnCpu_ = softwareRenderer_ && scaleX == 1.0f && scaleY == 1.0f;
@@ -155,7 +163,7 @@ void FramePainter::paint(const FrameDesc& frame) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // A full-screen background picture overwrites every pixel: clearing under it first would
     // cost a pass over the whole screen for nothing.
-    const bool covered = coveredByBottomSprite(frame);
+    const bool covered = !barred && coveredByBottomSprite(frame);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!covered) SDL_RenderClear(renderer_);
     paintWorld(frame, covered);

@@ -10,7 +10,8 @@
 //   texts laid out in their box with the real font's metrics (colour tags, wrapping at the box's
 //   width, '\n' breaks), each within its clip.
 // - The developer labels last, white on a dark box.
-// When the renderer's output is not the frame's screen size, the whole frame is scaled to fit.
+// - A landscape output is cleared whole and the screen drawn into its area (FrameDesc.h).
+// When the renderer's output is not the frame's output size, the whole frame is scaled to fit.
 #include <memory>
 
 #include "engine/render/FrameDesc.h"

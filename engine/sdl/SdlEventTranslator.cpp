@@ -7,6 +7,17 @@ void SdlEventTranslator::setWindowSize(Vec2 points, Vec2 pixels) {
     if (pixels.x > 0.0f && pixels.y > 0.0f) pixels_ = pixels;
 }
 
+void SdlEventTranslator::setScreenArea(Rect area) {
+    if (area.width > 0.0f && area.height > 0.0f) area_ = area;
+}
+
+Vec2 SdlEventTranslator::toScreen(Vec2 p) const {
+    if (!area_) return p;
+    return {clamp(p.x - area_->x, 0.0f, area_->width), clamp(p.y - area_->y, 0.0f, area_->height)};
+}
+
+bool SdlEventTranslator::onScreen(Vec2 p) const { return !area_ || area_->contains(p); }
+
 Vec2 SdlEventTranslator::mousePixels(int x, int y) const {
     return {static_cast<float>(x) * pixels_.x / points_.x, static_cast<float>(y) * pixels_.y / points_.y};
 }
@@ -22,7 +33,7 @@ void SdlEventTranslator::translate(const SDL_Event& e, Result& out) {
         case SDL_MOUSEBUTTONUP: mouseButton(e.button, out); break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
-            last_ = mousePixels(e.motion.x, e.motion.y);
+            last_ = toScreen(mousePixels(e.motion.x, e.motion.y));
             out.pointer.push_back({PointerEvent::Type::Move, last_});
             break;
         case SDL_MOUSEWHEEL: {
@@ -42,19 +53,22 @@ void SdlEventTranslator::mouseButton(const SDL_MouseButtonEvent& e, Result& out)
     if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT || finger_) return;
     bool down = e.type == SDL_MOUSEBUTTONDOWN;
     if (down == mouseHeld_) return;
+    const Vec2 at = mousePixels(e.x, e.y);
+    if (down && !onScreen(at)) return;
     mouseHeld_ = down;
-    last_ = mousePixels(e.x, e.y);
+    last_ = toScreen(at);
     out.pointer.push_back({down ? PointerEvent::Type::Down : PointerEvent::Type::Up, last_});
 }
 
 void SdlEventTranslator::finger(const SDL_TouchFingerEvent& e, Result& out) {
+    const Vec2 at = fingerPixels(e.x, e.y);
     if (e.type == SDL_FINGERDOWN) {
-        if (finger_ || mouseHeld_) return;
+        if (finger_ || mouseHeld_ || !onScreen(at)) return;
         finger_ = e.fingerId;
     } else if (!finger_ || *finger_ != e.fingerId) {
         return;
     }
-    last_ = fingerPixels(e.x, e.y);
+    last_ = toScreen(at);
     PointerEvent::Type type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
                               : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                        : PointerEvent::Type::Move;

@@ -92,7 +92,9 @@ void SdlWindow::refreshSize() {
     SDL_GetWindowSize(video_->window, &pw, &ph);
     Vec2 pixels = pixelSize();
     events_.setWindowSize({static_cast<float>(pw), static_cast<float>(ph)}, pixels);
-    if (pixels.x >= 1.0f && pixels.y >= 1.0f) Screen::setSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (pixels.x >= 1.0f && pixels.y >= 1.0f)
+        Screen::setOutputSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    events_.setScreenArea(Screen::area());
 }
 
 void SdlWindow::attach(Engine& engine) {

@@ -52,7 +52,8 @@ Image SoftwareCanvas::image() const {
 
 bool writeScreenshot(const FrameDesc& frame, const std::string& path, std::shared_ptr<FontLibrary> fonts,
                      std::string& error) {
-    int w = static_cast<int>(std::lround(frame.screenSize.x)), h = static_cast<int>(std::lround(frame.screenSize.y));
+    const Vec2 out = frame.outputPixels();
+    int w = static_cast<int>(std::lround(out.x)), h = static_cast<int>(std::lround(out.y));
     SoftwareCanvas canvas(w, h, std::move(fonts));
     if (!canvas.ok()) {
         error = canvas.error();

@@ -46,7 +46,7 @@ public:
 };
 
 // A headless game started as a fresh process would start it: the global state at its defaults
-// and the screen at its virtual size (or the size given, for drawn runs). Null, with the reason
+// and the screen at its virtual size (or on an output of the size given, as --screen gives it). Null, with the reason
 // in error, when it cannot start.
 inline std::unique_ptr<app::Game> startHeadless(app::Options options, std::string& error, int screenWidth = 0,
                                                 int screenHeight = 0) {
@@ -59,7 +59,7 @@ inline std::unique_ptr<app::Game> startHeadless(app::Options options, std::strin
     game::JoyStick::gvc_h = 0.0f;
     game::JoyStick::gvc_v = 0.0f;
     eng::Screen::reset();
-    if (screenWidth > 0 && screenHeight > 0) eng::Screen::setSize(screenWidth, screenHeight);
+    if (screenWidth > 0 && screenHeight > 0) eng::Screen::setOutputSize(screenWidth, screenHeight);
     eng::log::resetOnce();
     options.headless = true;
     return app::Game::create(options, error);

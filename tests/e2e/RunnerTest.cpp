@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -94,6 +95,37 @@ TEST(HeadlessRunner, AScreenshotIsAPngOfTheLastFrame) {
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
     EXPECT_GT(bytes.size(), 20000u) << "a battle frame compresses far less than a flat screen";
+}
+
+// The number after "key": in the printed object of a UI path.
+float printedNumber(const std::string& out, const std::string& path, const std::string& key) {
+    const size_t at = out.find("\"" + path + "\":{");
+    if (at == std::string::npos) return NAN;
+    const size_t k = out.find("\"" + key + "\":", at);
+    return k == std::string::npos ? NAN : std::stof(out.substr(k + key.size() + 3));
+}
+
+// A landscape --screen is an output with the portrait screen in its middle: the picture is the
+// output's size, the UI lies within the screen's 405 pixels, and a tap in the screen's pixels
+// lands on the button it names.
+TEST(HeadlessRunner, ALandscapeScreenHoldsThePortraitScreenAndTapsFindItsButtons) {
+    std::string path = testing_support::scratchDir() + "/runner_landscape.png";
+    RunResult r = run({"--headless", "--frames", "80", "--scene", "Brakmoor", "--screen", "1280x720", "--print", "ui",
+                       "--input", e2e::tempFile("landscape.txt", "60 tap Pause button\n"), "--screenshot", path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream f(path, std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 24u);
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 1280u);
+    EXPECT_EQ(be32(20), 720u);
+    const float pauseX = printedNumber(r.out, "HUD/Pause button", "wx");
+    EXPECT_GT(pauseX, 300.0f);
+    EXPECT_LT(pauseX, 405.0f) << "the pause button stays at the portrait screen's right, not the window's";
+    EXPECT_NE(r.out.find("\"Panels/Pause panel\":{\"on\":true"), std::string::npos) << "the tap opened the pause panel";
 }
 
 TEST(CommandLine, TheWindowSizeIsReadAndBadSizesAreRefused) {

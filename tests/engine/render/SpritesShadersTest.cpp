@@ -120,4 +120,32 @@ TEST(Screen, IsAVirtualPortraitScreenUntilTheWindowSetsItsSize) {
     Screen::reset();
 }
 
+TEST(Screen, ALandscapeOutputShowsTheScreenCentredAtItsHeightWithTheVirtualScreensAspect) {
+    LogCapture log;
+    struct Case {
+        int width, height;
+        Rect area;
+    };
+    const Case cases[] = {
+        {1280, 720, {437, 0, 405, 720}},     // 720 * 9 / 16 = 405
+        {2560, 1440, {875, 0, 810, 1440}},
+        {1921, 1080, {656, 0, 608, 1080}},   // 607.5 rounds up; the odd pixel goes to the right bar
+        {540, 960, {0, 0, 540, 960}},        // portrait: the output is the screen
+        {800, 800, {0, 0, 800, 800}},        // square likewise
+        {101, 100, {22, 0, 56, 100}},
+    };
+    for (const Case& c : cases) {
+        Screen::setOutputSize(c.width, c.height);
+        EXPECT_EQ(Screen::area(), c.area) << c.width << "x" << c.height;
+        EXPECT_EQ(Screen::size(), (Vec2{c.area.width, c.area.height}));
+        EXPECT_EQ(Screen::outputSize(), (Vec2{float(c.width), float(c.height)}));
+    }
+    Screen::setOutputSize(-5, 100);
+    EXPECT_EQ(Screen::outputSize(), (Vec2{101, 100})) << "not a size: ignored";
+    Screen::setSize(1280, 720);
+    EXPECT_EQ(Screen::area(), (Rect{0, 0, 1280, 720})) << "a size set directly has no bars";
+    Screen::reset();
+    EXPECT_EQ(Screen::outputSize(), (Vec2{1080, 1920}));
+}
+
 }  // namespace

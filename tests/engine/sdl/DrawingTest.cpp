@@ -176,6 +176,49 @@ TEST_F(DrawingTest, AFrameForAnotherScreenSizeIsScaledToTheCanvas) {
     EXPECT_PRED2(near, canvas.image().pixel(199, 199), kBackground) << "the background covers the whole canvas";
 }
 
+// A landscape output of 400 x 200 with the screen, 100 x 200, in its middle: the screen's world
+// and UI land in the middle, cut at its edges, and the bars stay black, also where an earlier
+// frame drew and where a full-screen backdrop would have spared the clear.
+TEST_F(DrawingTest, ALandscapeOutputShowsTheScreenInItsAreaBetweenBlackBars) {
+    SoftwareCanvas canvas(400, 200, nullptr);
+    FrameDesc before;
+    before.screenSize = {400, 200};
+    UiDrawItem everywhere;
+    everywhere.rect = {0, 0, 400, 200};
+    everywhere.color = {0, 0, 1, 1};
+    before.ui = {everywhere};
+    canvas.paint(before);
+
+    FrameDesc f = worldFrame();
+    f.camera->orthographicSize = 2.0f;  // 200 pixels show four units: 50 pixels a unit
+    f.screenSize = {100, 200};
+    f.outputSize = {400, 200};
+    f.screenArea = {150, 0, 100, 200};
+    f.world.push_back(itemAt(solidSprite(400, 400, kRed), {0, 0}));  // 8 units: over the whole screen
+    UiDrawItem corner;
+    corner.rect = {0, 0, 10, 10};
+    corner.color = {0, 1, 0, 1};
+    UiDrawItem wide;
+    wide.rect = {-1000, 100, 3000, 10};
+    wide.color = {0, 1, 0, 1};
+    UiDrawItem clipped;
+    clipped.rect = {0, 150, 100, 10};
+    clipped.color = {0, 1, 0, 1};
+    clipped.clip = Rect{50, 140, 50, 30};
+    f.ui = {corner, wide, clipped};
+    canvas.paint(f);
+    const Image img = canvas.image();
+    EXPECT_PRED2(near, img.pixel(10, 10), kBlack) << "the left bar";
+    EXPECT_PRED2(near, img.pixel(390, 190), kBlack) << "the right bar";
+    EXPECT_PRED2(near, img.pixel(149, 105), kBlack) << "a box wider than the screen is cut at its edge";
+    EXPECT_PRED2(near, img.pixel(250, 105), kBlack);
+    EXPECT_PRED2(near, img.pixel(150, 105), kGreen);
+    EXPECT_PRED2(near, img.pixel(155, 5), kGreen) << "the screen's corner is the area's";
+    EXPECT_PRED2(near, img.pixel(170, 30), kRed) << "the world fills the screen";
+    EXPECT_PRED2(near, img.pixel(190, 155), kRed) << "the clip is in the screen's pixels";
+    EXPECT_PRED2(near, img.pixel(210, 155), kGreen);
+}
+
 TEST_F(DrawingTest, ASpritesPictureIsMadeAndUploadedOnceAndFreedWhenTheSpriteGoes) {
     int made = 0;
     auto sprite = std::make_shared<const Sprite>("counted", 10, 10, [&made] {

@@ -68,6 +68,23 @@ TEST_F(Translator, TheLeftMouseButtonIsThePointerInScreenPixels) {
                                                     {Type::Up, {240, 440}}}));
 }
 
+// A landscape window of 1280 x 720 points on the same display: the screen is its centred
+// portrait part, 810 x 1440 pixels from x 875.
+TEST_F(Translator, InALandscapeWindowThePointerIsMappedIntoTheCentredScreenAndPressesInTheBarsAreNone) {
+    t.setWindowSize({1280, 720}, {2560, 1440});
+    t.setScreenArea({875, 0, 810, 1440});
+    auto r = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 100, 300), mouseButton(SDL_MOUSEBUTTONUP, 100, 300),
+                   fingerEvent(SDL_FINGERDOWN, 3, 0.9f, 0.5f), fingerEvent(SDL_FINGERUP, 3, 0.9f, 0.5f)});
+    EXPECT_TRUE(r.pointer.empty()) << "a click and a touch in the bars press nothing";
+    r = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), mouseMotion(200, 700), mouseButton(SDL_MOUSEBUTTONUP, 1270, 10)});
+    // The press in the middle of the window is in the middle of the screen; dragged into a bar it
+    // stays on the screen's edge.
+    EXPECT_EQ(r.pointer, (std::vector<PointerEvent>{{Type::Down, {405, 720}}, {Type::Move, {0, 1400}},
+                                                    {Type::Up, {810, 20}}}));
+    r = feed({fingerEvent(SDL_FINGERDOWN, 4, 0.5f, 0.25f), fingerEvent(SDL_FINGERUP, 4, 0.0f, 0.25f)});
+    EXPECT_EQ(r.pointer, (std::vector<PointerEvent>{{Type::Down, {405, 360}}, {Type::Up, {0, 360}}}));
+}
+
 TEST_F(Translator, TheFirstFingerIsThePointerAndTheMouseEventsMadeFromTouchesAreDropped) {
     auto r = feed({fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
                    mouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),

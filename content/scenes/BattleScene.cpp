@@ -108,6 +108,16 @@ constexpr Color kComboOrange{1.0f, 0.72f, 0.25f, 1.0f};
 // Dark ink for the texts on the green buttons: white on that green reads at under 3:1.
 constexpr Color kOnGreen{0.04f, 0.055f, 0.094f, 1.0f};
 
+// The prices and the buy label on the green buttons: the director colours them by state (lime
+// when buyable, grey when bought, red when the gems fall short), and each of those reads at under
+// 2:1 on the green. An opaque black outline gives every one of them at least 5:1 around its glyphs.
+eng::ui::Text* onGreenLabel(GameObject* o, int fontSize, TextAnchor align) {
+    eng::ui::Text* t = label(o, fontSize, align, kOnGreen);
+    t->effect = eng::TextEffect::Outline;
+    t->effectColor = Color::black();
+    return t;
+}
+
 // ---------------------------------------------------------------- the battle's displays
 
 // The HUD's texts stand on the open field, over explosions and bright clouds: a dark outline
@@ -122,9 +132,9 @@ eng::ui::Text* hudLabel(GameObject* o, int fontSize, TextAnchor align, Color col
 void buildTopBar(GameObject* hud, game::GameController& d) {
     picture(node(hud, "Gem icon", {kTopLeft, {76, 76}, {76, -76}}), art::kGemIcon);
     d.hud.textGem = hudLabel(node(hud, "Gems", {kTopLeft, {320, 90}, {128, -76}, {0.0f, 0.5f}}), 60,
-                          TextAnchor::MiddleLeft, kGemGreen);
+                             TextAnchor::MiddleLeft, kGemGreen);
     d.hud.gemSingleText = hudLabel(node(hud, "Gem pop-up", {kTopLeft, {240, 70}, {128, -150}, {0.0f, 0.5f}}), 46,
-                                TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.5f, 0.0f});
+                                   TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.5f, 0.0f});
     d.hud.waveNumText = hudLabel(node(hud, "Wave", {kTop, {380, 90}, {0, -76}}), 50, TextAnchor::MiddleCenter);
     d.hud.timeText =
         hudLabel(node(hud, "Clock", {kTopRight, {320, 90}, {-44, -76}, {1.0f, 0.5f}}), 56, TextAnchor::MiddleRight);
@@ -190,7 +200,7 @@ void buildWaveBanner(GameObject* hud, game::GameController& d) {
     d.hud.wavesImage = picture(banner, art::kWaveBanner);
     banner->transform().setLocalScale(Vec2{1.0f, 0.0f});
     d.hud.waveText = hudLabel(node(banner, "Wave banner text", {kBottom, {1000, 210}, {0, 0}, {0.5f, 0.0f}}), 100,
-                           TextAnchor::MiddleCenter);
+                              TextAnchor::MiddleCenter);
 }
 
 // The beginner's guide over the middle of the field. It takes no presses, so the ship's drag and
@@ -237,9 +247,9 @@ void buildPauseStore(GameObject* panel, game::GameController& d) {
     GameObject* buy = filling(buyArea, "Buy");
     d.pausePanel.buyButton = button(buy, art::kButtonGreen);
     onClick(d.pausePanel.buyButton.get(), d, &game::GameController::ButtonItemsBuy);
-    d.pausePanel.buyText = label(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter, kOnGreen);
+    d.pausePanel.buyText = onGreenLabel(node(buy, "Label", {kCentre, {300, 70}, {-80, 0}}), 48, TextAnchor::MiddleCenter);
     picture(node(buy, "Gem", {kCentre, {56, 56}, {110, 0}}), art::kGemIcon);
-    d.pausePanel.buyGemText = label(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft, kOnGreen);
+    d.pausePanel.buyGemText = onGreenLabel(node(buy, "Price", {kCentre, {120, 70}, {200, 0}}), 44, TextAnchor::MiddleLeft);
     GameObject* collect = node(panel, "Collected", {kCentre, {640, 90}, {0, 480}});
     d.pausePanel.collectUIObj = collect;
     d.pausePanel.collectGemText = label(collect, 44, TextAnchor::MiddleCenter, kGemGreen);
@@ -291,7 +301,8 @@ void buildDeathPanel(GameObject* hud, game::GameController& d) {
     d.deathPanel.reviveButtomGas = button(gas, art::kButtonGreen);
     onClick(d.deathPanel.reviveButtomGas.get(), d, &game::GameController::GemRevive);
     picture(node(gas, "Gem", {kCentre, {64, 64}, {-90, 0}}), art::kGemIcon);
-    d.deathPanel.reviveTextGas = label(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft, kOnGreen);
+    d.deathPanel.reviveTextGas =
+        onGreenLabel(node(gas, "Price", {kCentre, {200, 80}, {40, 0}}), 52, TextAnchor::MiddleLeft);
     d.deathPanel.reviveButtomAds = iconButton(ground, "Revive by ad", {kCentre, {150, 150}, {0, -90}}, art::kPlayIcon);
     onClick(d.deathPanel.reviveButtomAds.get(), d, &game::GameController::FuhuoButton);
     // Leaves for the results screen, the only way on once no revive is left.

@@ -6,6 +6,8 @@
 // a PNG, to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -167,6 +169,52 @@ TEST_P(BattleLayout, TheHeldStickIsDrawnUnderThePauseAndDeathPanels) {
         b.run(150);
         b.expectStickUnderPanels("death");
         b.check("death");
+    }
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+float luminance(eng::Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float contrast(eng::Color a, eng::Color b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// Each colour a price or the buy label takes on its green button (buyable, bought, affordable,
+// too dear) reads at 4.5:1 at least against the opaque outline that rings its glyphs.
+TEST(BattlePrices, OnTheGreenButtonsReadAtFourAndAHalfToOneInEveryState) {
+    auto expectLegible = [](const eng::ui::Text* t, const char* state) {
+        ASSERT_TRUE(t);
+        SCOPED_TRACE(t->gameObject().name() + " " + state);
+        EXPECT_NE(t->effect, eng::TextEffect::None);
+        EXPECT_EQ(t->effectColor.a, 1.0f) << "an outline that lets the green through";
+        EXPECT_GE(contrast(t->color, t->effectColor), 4.5f);
+    };
+    for (int gems : {1000, 0}) {
+        Battle b({540, 960}, 0, false);
+        ASSERT_TRUE(b);
+        b.run(120);
+        game::GameController& d = b.director();
+        ASSERT_TRUE(game::applyStateAssignment("gemOneceV=" + std::to_string(gems)));
+        ASSERT_TRUE(game::applyStateAssignment("gasV=" + std::to_string(gems)));
+        d.PauseGUI();
+        d.PauseDelaysoon();
+        b.run(kSettle);
+        expectLegible(d.pausePanel.buyText.get(), "buyable");
+        expectLegible(d.pausePanel.buyGemText.get(), "buyable");
+        d.ButtonItemsBuy();
+        b.run(2);
+        if (gems > 0) {
+            expectLegible(d.pausePanel.buyText.get(), "bought");
+            expectLegible(d.pausePanel.buyGemText.get(), "bought");
+        }
+        d.PauseGoon();
+        b.run(kSettle);
+        ASSERT_TRUE(game::applyStateAssignment("CharacterHp=0"));
+        b.run(150);
+        expectLegible(d.deathPanel.reviveTextGas.get(), gems > 0 ? "affordable" : "too dear");
     }
 }
 

@@ -1,14 +1,17 @@
 // Every screen of the game in each of the five languages, drawn through the software renderer:
-// the title under its consent gate, the hangar with the follow panel of a first visit and with its gift panel, the
-// loading screen, the battle with the beginner's guide, the death panel, the results with a medal
-// and the gift panel, the story and the pass-through screen. Each picture must show something,
-// and every character it draws must have a glyph of its own in the font (a missing one would be
-// drawn as an empty box).
+// the title under its consent gate; the hangar with the follow panel of a first visit, its
+// statistics, options and news pages and its gift panel; the story its button opens; the loading
+// screen, the battle with the beginner's guide, the death panel, the results with a medal and the
+// gift panel, and the pass-through screen. Each picture must show something, and every character
+// it draws must have a glyph of its own in the font (a missing one would be drawn as an empty
+// box). Each run gets the system language of its index as well, for the story, which picks its
+// version from the system language and not from the language index.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
+#include "app/UiPaths.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/FontLibrary.h"
@@ -41,7 +44,8 @@ struct Screen {
     std::vector<std::string> sets;
     std::vector<std::string> settings;  // stored before the first scene
     uint64_t frames = 60;
-    std::function<void(eng::Engine&)> then;  // after the frames, then 40 more
+    std::function<void(eng::Engine&)> then;  // after the frames, then `after` more
+    uint64_t after = 120;
 };
 
 // The code points drawn in a frame's texts that the font has no glyph for.
@@ -82,16 +86,33 @@ void shoot(eng::Engine& engine, const std::string& name) {
 
 std::vector<Screen> screens(int lang) {
     const std::string l = "languageNum=" + std::to_string(lang);
-    auto tap = [](const char* name) {
-        return [name](eng::Engine& e) {
-            eng::GameObject* o = e.findByName(name);
-            ASSERT_TRUE(o) << name;
-            if (auto* b = o->getComponent<eng::ui::Button>()) b->onClick.invoke();
+    // A press of a button by its path of names, as the runner's tap finds it.
+    auto tap = [](const char* path) {
+        return [path](eng::Engine& e) {
+            eng::ui::RectTransform* o = app::findUiObject(e, path);
+            ASSERT_TRUE(o) << path;
+            auto* b = o->gameObject().getComponent<eng::ui::Button>();
+            ASSERT_TRUE(b) << path << " is no button";
+            b->onClick.invoke();
         };
     };
+    // A player who has played before: the follow panel of the first visit stays shut, and the
+    // statistics page has figures to show.
+    const std::vector<std::string> returning = {"upgrade119=1", "data_games=4", "data_singlegem=126",
+                                                "data_totalgem=410", "data_wavetop=3", "data_wavetotal=9",
+                                                "data_kills=550", "data_killstotal=1800", "data_deathtotal=7",
+                                                "data_timemax=59", "data_timetotal=3725"};
     return {
         {.name = "hangar_follow", .scene = "Main", .sets = {l}, .frames = 30},
+        {.name = "hangar_statistics", .scene = "Main", .sets = {l}, .settings = returning, .frames = 30,
+         .then = tap("Hangar/BottomBar/ButtonMeun"), .after = 10},
+        {.name = "hangar_options", .scene = "Main", .sets = {l}, .settings = returning, .frames = 30,
+         .then = tap("Hangar/BottomBar/ButtonOptions"), .after = 10},
+        {.name = "hangar_news", .scene = "Main", .sets = {l}, .settings = returning, .frames = 30,
+         .then = tap("Hangar/SecondRow/OpenNewsButton"), .after = 10},
         {.name = "hangar_gift", .scene = "Main", .sets = {l}, .settings = {"upgrade119=1"}, .frames = 330, .then = tap("giftButton")},
+        {.name = "hangar_story", .scene = "Main", .sets = {l}, .settings = returning, .frames = 30,
+         .then = tap("Hangar/BottomBar/storyObj"), .after = 240},
         {.name = "loading", .scene = "Loading", .sets = {l}, .frames = 1},
         {.name = "battle_guide", .scene = "Brakmoor", .sets = {l}, .frames = 30},
         {.name = "death", .scene = "Brakmoor", .sets = {l}, .frames = 60,
@@ -104,7 +125,6 @@ std::vector<Screen> screens(int lang) {
              ASSERT_TRUE(end);
              end->GiftAddGem(game::EndController::kGiftBase);
          }},
-        {.name = "story", .scene = "Story", .sets = {l}, .frames = 240},
         {.name = "endads", .scene = "EndAds", .sets = {l}, .frames = 30},
     };
 }
@@ -135,6 +155,7 @@ TEST_P(ScreenTour, EveryScreenShowsSomethingAndEveryCharacterHasAGlyph) {
         o.scene = s.scene;
         o.sets = s.sets;
         o.settings = s.settings;
+        o.lang = kSystemLanguages[static_cast<size_t>(lang)];
         std::string error;
         auto g = e2e::startHeadless(o, error);
         ASSERT_TRUE(g) << error;
@@ -143,7 +164,7 @@ TEST_P(ScreenTour, EveryScreenShowsSomethingAndEveryCharacterHasAGlyph) {
         e.run(s.frames);
         if (s.then) {
             s.then(e);
-            e.run(120);
+            e.run(s.after);
         }
         shoot(e, s.name + suffix);
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();

@@ -28,18 +28,17 @@ std::string numbered(std::string_view prefix, int i, int width) {
     return std::string(prefix) + digits;
 }
 
-// An index outside 0..count-1 is logged once per kind and replaced by 0.
+// An index outside 0..count-1 is logged once per kind and index, and replaced by 0.
 int checked(std::string_view kind, int index, int count) {
     if (index >= 0 && index < count) return index;
-    eng::log::once(eng::str("art.index.", kind), eng::LogLevel::Warning,
-                   eng::str("art: no ", kind, " ", index, " (0..", count - 1, "); showing ", kind, " 0"));
+    eng::log::fallbackOnce("art", "", eng::str("no ", kind, " ", index, " (0..", count - 1, ")"), eng::str(kind, " 0"));
     return 0;
 }
 
 Tint checkedTint(Tint t) {
     int i = int(t);
     if (i >= 0 && i < kTintCount) return t;
-    eng::log::once("art.index.tint", eng::LogLevel::Warning, eng::str("art: no tint ", i, "; showing white"));
+    eng::log::fallbackOnce("art", "", eng::str("no tint ", i), "white");
     return Tint::White;
 }
 
@@ -106,8 +105,7 @@ bool shipExists(int id) { return id >= 0 && id < kShipIdCount && id != 19; }
 
 static int checkedShip(int id) {
     if (shipExists(id)) return id;
-    eng::log::once("art.index.ship", eng::LogLevel::Warning,
-                   eng::str("art: no ship ", id, " (0..21 without 19); showing ship 0"));
+    eng::log::fallbackOnce("art", "", eng::str("no ship ", id, " (0..21 without 19)"), "ship 0");
     return 0;
 }
 
@@ -142,8 +140,7 @@ std::string enemySpriteForToken(std::string_view token) {
     if (token == "mid") return midBossSprite(0);
     if (token == "boss") return bossSprite(0);
     if (token == "bigboss") return bossSprite(kBossCount - 1);
-    eng::log::once(eng::str("art.token.", token), eng::LogLevel::Warning,
-                   eng::str("art: no enemy for token \"", token, "\"; showing small enemy 0"));
+    eng::log::fallbackOnce("art", "", eng::str("no enemy for token \"", token, "\""), "small enemy 0");
     return smallEnemySprite(0);
 }
 
@@ -187,8 +184,7 @@ std::string flameSprite(int frame) { return numbered("fx_flame_", checked("flame
 
 std::string trailSprite(int level) {
     if (level < 1 || level > 5) {
-        eng::log::once("art.index.trail", eng::LogLevel::Warning,
-                       eng::str("art: no trail for power level ", level, " (1..5); showing level 1"));
+        eng::log::fallbackOnce("art", "", eng::str("no trail for power level ", level, " (1..5)"), "level 1");
         level = 1;
     }
     return numbered("fx_trail_", level, 1);

@@ -565,7 +565,7 @@ void registerList(eng::Engine& engine, const std::array<EnemyDef, N>& list, std:
 
 int checkedIndex(int index, int count, const char* what) {
     if (index >= 0 && index < count) return index;
-    eng::log::warn(eng::str("no ", what, " template ", index, "; using the first"));
+    eng::log::fallbackOnce("checkedIndex", "", eng::str("no ", what, " template ", index), "the first");
     return 0;
 }
 

@@ -117,7 +117,7 @@ void buildCaption(eng::GameObject& root) {
 std::string itemTemplateName(ItemStyle style) {
     int i = static_cast<int>(style);
     if (i < 0 || i >= game::kItemStyleCount) {
-        eng::log::warn(eng::str("no pick-up of kind ", i, "; using the 1-gem pick-up"));
+        eng::log::fallbackOnce("itemTemplateName", "", eng::str("no pick-up of kind ", i), "the 1-gem pick-up");
         i = static_cast<int>(ItemStyle::gasAdd);
     }
     return kNames[static_cast<size_t>(i)];

@@ -228,7 +228,7 @@ void buildShip(eng::GameObject& root, int id) {
 
 std::string shipTemplateName(int id) {
     if (!art::shipExists(id)) {
-        eng::log::warn(eng::str("no ship with id ", id, "; using ship 0"));
+        eng::log::fallbackOnce("shipTemplateName", "", eng::str("no ship with id ", id), "ship 0");
         id = 0;
     }
     int n = id + 1;

@@ -364,7 +364,7 @@ constexpr std::array<WeaponBuilder, game::SkillController::kWeaponCount> kWeapon
 
 std::string weaponTemplateName(int id) {
     if (id < 1 || id > game::SkillController::kWeaponCount) {
-        eng::log::warn(eng::str("no special weapon ", id, "; using weapon 1"));
+        eng::log::fallbackOnce("weaponTemplateName", "", eng::str("no special weapon ", id), "weapon 1");
         id = 1;
     }
     return eng::str("SpecialWeapon_", id < 10 ? "0" : "", id);

@@ -33,12 +33,24 @@ void once(std::string_view key, LogLevel level, std::string_view message) {
     write(level, message);
 }
 
-void skipOnce(std::string_view who, std::string_view object, std::string_view what) {
+namespace {
+
+void warnOnce(std::string_view who, std::string_view object, std::string_view what, std::string_view tail) {
     if (object.empty()) {
-        once(str(who, "||", what), LogLevel::Warning, str(who, ": ", what, "; step skipped"));
+        once(str(who, "||", what), LogLevel::Warning, str(who, ": ", what, "; ", tail));
         return;
     }
-    once(str(who, "|", object, "|", what), LogLevel::Warning, str(who, " on '", object, "': ", what, "; step skipped"));
+    once(str(who, "|", object, "|", what), LogLevel::Warning, str(who, " on '", object, "': ", what, "; ", tail));
+}
+
+}  // namespace
+
+void skipOnce(std::string_view who, std::string_view object, std::string_view what) {
+    warnOnce(who, object, what, "step skipped");
+}
+
+void fallbackOnce(std::string_view who, std::string_view object, std::string_view what, std::string_view instead) {
+    warnOnce(who, object, what, str("using ", instead));
 }
 
 void resetOnce() {

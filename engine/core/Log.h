@@ -23,10 +23,14 @@ inline void error(std::string_view m) { write(LogLevel::Error, m); }
 void once(std::string_view key, LogLevel level, std::string_view message);
 void resetOnce();
 
-// The one form for a step skipped because a reference is missing or a value is unusable: warns
-// "who on 'object': what; step skipped" (or "who: what; step skipped" with no object) once per
-// who, object and what, so a per-frame step does not repeat it.
+// The two forms for a reference that is missing or a value that is unusable. Each warns once per
+// who, object and what, so a per-frame step does not repeat it; `what` says what is wrong, so
+// keep a value that changes every frame (a timer, a position) out of it.
+// A step left out: "who on 'object': what; step skipped" ("who: what; step skipped" with no object).
 void skipOnce(std::string_view who, std::string_view object, std::string_view what);
+// A stand-in taken instead: "who on 'object': what; using instead" (or "who: what; using instead").
+// `instead` is not part of what makes the line new.
+void fallbackOnce(std::string_view who, std::string_view object, std::string_view what, std::string_view instead);
 
 // Tests install a sink to read what was logged; an empty function restores the console.
 using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/state/CSV.h"
 
@@ -51,7 +52,8 @@ void FileController::start() {
     for (const LoggedCell& c : kLoggedCells) {
         const std::optional<std::string> cell = table.getString(c.row, c.col);
         if (!cell) {
-            eng::log::warn(eng::str("Units.csv has no cell at row ", c.row, ", column ", c.col));
+            eng::log::skipOnce("FileController", gameObject().name(),
+                               eng::str("Units.csv has no cell at row ", c.row, ", column ", c.col));
             return;
         }
         eng::log::info(eng::str(c.label, *cell));

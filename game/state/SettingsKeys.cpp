@@ -38,11 +38,11 @@ constexpr int kNoShip = 19;
 
 std::string lockerKeyName(int shipId) {
     if (shipId < 0 || shipId >= G_V_C::kShipCount) {
-        eng::log::warn(eng::str("locker key: ship id ", shipId, " is outside 0..21"));
+        eng::log::skipOnce("lockerKeyName", "", eng::str("ship id ", shipId, " is outside 0..21"));
         return {};
     }
     if (shipId == kNoShip) {
-        eng::log::warn("locker key: there is no ship 19, so it has no key");
+        eng::log::skipOnce("lockerKeyName", "", "there is no ship 19, so it has no key");
         return {};
     }
     return "locker" + std::to_string(shipId);

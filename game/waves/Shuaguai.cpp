@@ -18,12 +18,12 @@ namespace {
 
 // The component of type T on the object tagged `tag`; a missing one is logged and skipped.
 template <class T>
-T* taggedComponent(std::string_view tag, std::string_view what) {
+T* taggedComponent(const eng::Component& who, std::string_view tag, std::string_view what) {
     eng::GameObject* obj = eng::findWithTag(tag);
     T* c = obj ? obj->getComponent<T>() : nullptr;
     if (!c)
-        eng::log::warn(eng::str("wave director: no ", what, " on an object tagged \"", tag,
-                                "\"; its part of the battle is skipped"));
+        eng::log::skipOnce("Shuaguai", who.gameObject().name(),
+                           eng::str("no ", what, " on an object tagged \"", tag, "\""));
     return c;
 }
 
@@ -31,8 +31,8 @@ T* taggedComponent(std::string_view tag, std::string_view what) {
 
 float Shuaguai::spawnInterval(float base, int Level) {
     if (!(base > 0.0f)) {
-        eng::log::warn(eng::str("wave director: base spawn interval ", base, " is not positive; using ",
-                                kDefaultRate));
+        eng::log::fallbackOnce("Shuaguai", "", eng::str("base spawn interval ", base, " is not positive"),
+                               eng::str(kDefaultRate));
         base = kDefaultRate;
     }
     // Every difficulty shortens the interval by the same rule, also those the hangar never offers
@@ -41,18 +41,21 @@ float Shuaguai::spawnInterval(float base, int Level) {
     // battle keeps the easiest difficulty's interval.
     const float divisor = 1.0f + 0.15f * static_cast<float>(Level);
     if (!(divisor > 0.0f)) {
-        eng::log::warn(eng::str("wave director: difficulty ", Level, " gives no usable spawn interval; spawning as at 0"));
+        eng::log::fallbackOnce("Shuaguai", "", eng::str("difficulty ", Level, " gives no usable spawn interval"),
+                               "the interval of difficulty 0");
         return base * 0.6f;
     }
     return base * 0.6f / divisor;
 }
 
 void Shuaguai::start() {
-    gamecontroller = taggedComponent<GameController>(tag::GameController, "battle director");
+    gamecontroller = taggedComponent<GameController>(*this, tag::GameController, "battle director");
     // The banner shows the wave number as every route into a battle left it: 1.
     if (GameController* gc = gamecontroller.get()) gc->WaveUIText(G_V_C::waveCount);
     jingTou = eng::findWithTag(tag::MainCamera);
-    if (!jingTou) eng::log::warn("wave director: no camera tagged \"MainCamera\"; boss warnings stay in place");
+    if (!jingTou)
+        eng::log::skipOnce("Shuaguai", gameObject().name(),
+                           "no camera tagged \"MainCamera\" for the boss warnings to ride on");
     WAVE(wa);
     G_V_C::waveCount = wa + 1;
     eng::log::info(eng::str("当前第", G_V_C::waveCount, "波"));
@@ -63,8 +66,8 @@ void Shuaguai::start() {
 }
 
 void Shuaguai::findMusic() {
-    bgmSource = taggedComponent<eng::AudioSource>(tag::Music, "music source");
-    bgmClip = taggedComponent<MusicController>(tag::Music, "music holder");
+    bgmSource = taggedComponent<eng::AudioSource>(*this, tag::Music, "music source");
+    bgmClip = taggedComponent<MusicController>(*this, tag::Music, "music holder");
 }
 
 void Shuaguai::update() {
@@ -76,8 +79,8 @@ void Shuaguai::update() {
     // The scripts always end with "set", which keeps i in range; a script without one (an
     // unusable wave table) starts over instead of reading past its end.
     if (i < 0 || i >= kScriptLength) {
-        eng::log::once("wave-script-overrun", eng::LogLevel::Error,
-                       "wave director: the wave script has no \"set\" at its end; playing it from the start");
+        eng::log::fallbackOnce("Shuaguai", gameObject().name(), "the wave script has no \"set\" at its end",
+                               "the script from its start");
         i = 0;
     }
     ShuaGuai(waveStr[static_cast<size_t>(i)]);
@@ -137,8 +140,7 @@ void Shuaguai::endWave() {
 eng::ClipPtr Shuaguai::musicClip(size_t k) const {
     MusicController* holder = bgmClip.get();
     if (holder && k < holder->bgm.size()) return holder->bgm[k];
-    eng::log::once(eng::str("wave-music-", k), eng::LogLevel::Warning,
-                   eng::str("wave director: the music holder has no clip ", k, "; the music is left as it is"));
+    eng::log::skipOnce("Shuaguai", gameObject().name(), eng::str("the music holder has no clip ", k));
     return nullptr;
 }
 

@@ -81,7 +81,8 @@ int Shuaguai::drawPattern() const {
 // Without repeats in a cycle of ten.
 int Shuaguai::drawBoss() {
     if (nums.empty()) {
-        eng::log::warn("wave director: the boss bag was empty at a boss token; refilled");
+        eng::log::fallbackOnce("Shuaguai", gameObject().name(), "the boss bag was empty at a boss token",
+                               "a full bag");
         nums.resize(kBossBagSize);
         std::iota(nums.begin(), nums.end(), 0);
     }
@@ -95,7 +96,7 @@ int Shuaguai::drawBoss() {
 // Rides on the camera from now on, so it keeps its place on the screen.
 void Shuaguai::showBossWarning() {
     if (!warningObj) {
-        eng::log::once("wave-warning", eng::LogLevel::Warning, "wave director: no boss warning template");
+        eng::log::skipOnce("Shuaguai", gameObject().name(), "no boss warning template");
         return;
     }
     eng::GameObject* warning = eng::instantiate(warningObj, kWarningAt, 0.0f);
@@ -108,9 +109,7 @@ eng::GameObject* Shuaguai::spawn(SpawnRoutine kind, int enemyID) {
     const auto k = static_cast<size_t>(kind);
     const std::vector<eng::ObjRef>& list = *lists[k];
     if (enemyID < 0 || enemyID >= static_cast<int>(list.size()) || !list[static_cast<size_t>(enemyID)]) {
-        eng::log::once(eng::str("wave-template-", kListNames[k], enemyID), eng::LogLevel::Warning,
-                       eng::str("wave director: ", kListNames[k], " has no template ", enemyID,
-                                "; nothing spawned"));
+        eng::log::skipOnce("Shuaguai", gameObject().name(), eng::str(kListNames[k], " has no template ", enemyID));
         return nullptr;
     }
     eng::GameObject* enemy = eng::instantiate(list[static_cast<size_t>(enemyID)], transform().position(), 0.0f);
@@ -118,8 +117,8 @@ eng::GameObject* Shuaguai::spawn(SpawnRoutine kind, int enemyID) {
     if (auto* move = enemy->getComponent<EnemyMoveAI>()) {
         move->movingAI = aiID;
     } else {
-        eng::log::once(eng::str("wave-nomove-", enemy->name()), eng::LogLevel::Warning,
-                       eng::str("wave director: '", enemy->name(), "' has no EnemyMoveAI; it keeps its place"));
+        eng::log::skipOnce("Shuaguai", gameObject().name(),
+                           eng::str("'", enemy->name(), "' has no EnemyMoveAI to move it"));
     }
     return enemy;
 }

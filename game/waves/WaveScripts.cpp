@@ -26,9 +26,8 @@ WaveLoad WAVE(int w, WaveTable table, WaveStr& waveStr) {
     // with "set": the director keeps a valid script while its end routine leaves the battle.
     if (w == kWaveCount) return WaveLoad::gameEnd;
     if (table.size() != static_cast<size_t>(kWaveCount * kVariantCount)) {
-        eng::log::once("wave-table-size", eng::LogLevel::Error,
-                       eng::str("wave table holds ", table.size(), " scripts instead of ",
-                                kWaveCount * kVariantCount, "; wave ", w, " not loaded"));
+        eng::log::skipOnce("WAVE", "", eng::str("the wave table holds ", table.size(), " scripts instead of ",
+                                                kWaveCount * kVariantCount));
         return WaveLoad::ignored;
     }
     // A fresh draw at every wave, the first included; the variant is not remembered.

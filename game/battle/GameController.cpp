@@ -105,7 +105,7 @@ void GameController::createShip() {
     if (character.alive())
         ship = eng::instantiate(character, transform().position(), 0.0f);
     else
-        eng::log::error("GameController: no ship template is set; the battle starts without a ship");
+        eng::log::skipOnce("GameController", gameObject().name(), "no ship template is set to start the battle with");
     V::gameObjCharacter = ship;
 }
 
@@ -165,8 +165,9 @@ void GameController::refreshSkillIcon() {
     int id = V::equiment2Lv;
     bool known = id >= 0 && static_cast<size_t>(id) < hud.skillUI.size();
     if (!known)
-        eng::log::once("GameController.skillUI", eng::LogLevel::Warning,
-                       eng::str("GameController: no special-weapon icon for id ", id, "; the icon is hidden"));
+        eng::log::fallbackOnce("GameController", gameObject().name(),
+                               "no special-weapon icon for the id in equiment2Lv",
+                               eng::str("no icon for ", id));
     icon->sprite = known ? hud.skillUI[static_cast<size_t>(id)] : nullptr;
     // An image without a sprite would draw a flat box: hide it instead.
     icon->setEnabled(icon->sprite != nullptr);
@@ -221,8 +222,7 @@ eng::Routine GameController::ComboReward(int gemCount) {
                 if (ComboGemObj.alive())
                     eng::instantiate(ComboGemObj, ship->transform().position(), 0.0f);
                 else
-                    eng::log::once("GameController.ComboGemObj", eng::LogLevel::Error,
-                                   "GameController: no combo gem template is set; rewards create no gems");
+                    eng::log::skipOnce("GameController", gameObject().name(), "no combo gem template is set");
             }
             setText(hud.comboGemText, "+" + std::to_string(i) + suffix);
             co_await eng::Wait{0.05f};
@@ -247,8 +247,7 @@ void GameController::TakeABoom() {
     } else if (ShipControl* control = liveShipControl()) {
         control->Boom();
     } else {
-        eng::log::once("GameController.noShipControl", eng::LogLevel::Warning,
-                       "GameController: the ship has no control component; the bomb button does nothing");
+        eng::log::skipOnce("GameController", gameObject().name(), "the ship has no control component to bomb with");
     }
     // Read after the bomb: the button that used the last bomb pulses and buzzes as well.
     if (V::boomV <= 0) {

@@ -110,7 +110,7 @@ void GameController::Revive() {
     if (reviveAddBomb.alive())
         eng::instantiate(reviveAddBomb, kReviveBombAt, 0.0f);
     else
-        eng::log::error("GameController: no revive bomb template is set");
+        eng::log::skipOnce("GameController", gameObject().name(), "no revive bomb template is set");
     eng::Time::setTimeScale(1.0f);
 }
 

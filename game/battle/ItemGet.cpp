@@ -57,8 +57,7 @@ void ItemGet::start() {
 void ItemGet::Gongneng() {
     int kind = static_cast<int>(itemStyle);
     if (kind < 0 || kind >= kItemStyleCount) {
-        eng::log::once(eng::str("ItemGet.kind.", kind), eng::LogLevel::Warning,
-                       eng::str("ItemGet: unknown pick-up kind ", kind, "; nothing happens"));
+        eng::log::skipOnce("ItemGet", gameObject().name(), eng::str("unknown pick-up kind ", kind));
         return;
     }
     if (paid_) return;
@@ -88,7 +87,7 @@ void ItemGet::powerUp() {
         if (ziPowerUp.alive())
             eng::instantiate(ziPowerUp, transform().position(), 0.0f);
         else
-            eng::log::once("ItemGet.ziPowerUp", eng::LogLevel::Warning, "ItemGet: no power-up caption is set");
+            eng::log::skipOnce("ItemGet", gameObject().name(), "no power-up caption is set");
     } else if (V::equiment1Lv == 5 && V::CharacterHp == 1.0f) {
         V::CharacterHp = 2.0f;
     }
@@ -103,8 +102,7 @@ void ItemGet::gems(int k, const eng::ClipPtr& sound) {
     if (GameController* director = gamecontroller.get())
         director->GemSingleText(k);
     else
-        eng::log::once("ItemGet.noDirector.gem", eng::LogLevel::Warning,
-                       "ItemGet: no battle director; the gem shows no pop-up");
+        eng::log::skipOnce("ItemGet", gameObject().name(), "no battle director to show the gem pop-up");
 }
 
 void ItemGet::bomb() {
@@ -133,8 +131,7 @@ void ItemGet::weapon() {
     if (speed > 0.0f)
         V::skillRate = w.base / speed;
     else
-        eng::log::warn(eng::str("ItemGet: cast speed ", speed, " is not positive; the cast interval stays ",
-                                V::skillRate));
+        eng::log::skipOnce("ItemGet", gameObject().name(), eng::str("cast speed ", speed, " is not positive"));
     V::skillTime += kWeaponMp;
 }
 

@@ -32,8 +32,7 @@ SupplyStore::SupplyStore(int& purse, int& bank, const std::array<bool*, kBoosts>
 
 bool SupplyStore::known(int index) {
     if (index >= 0 && index < kBoosts) return true;
-    eng::log::once(eng::str("SupplyStore.index.", index), eng::LogLevel::Warning,
-                   eng::str("supply store: no boost ", index, " (0..", kBoosts - 1, ")"));
+    eng::log::skipOnce("SupplyStore", "", eng::str("no boost ", index, " (0..", kBoosts - 1, ")"));
     return false;
 }
 

@@ -11,7 +11,7 @@ void BackFire::start() {
     int id = G_V_C::characterId;
     eng::ObjRef tmpl = id >= 0 && id < static_cast<int>(bF.size()) ? bF[static_cast<size_t>(id)] : eng::ObjRef{};
     if (!tmpl) {
-        eng::log::warn(eng::str("BackFire: no exhaust for ship ", id));
+        eng::log::skipOnce("BackFire", gameObject().name(), eng::str("no exhaust for ship ", id));
         return;
     }
     eng::GameObject* fire = eng::instantiate(tmpl, transform().position(), transform().rotation(), &gameObject());

@@ -15,7 +15,8 @@ void BulletMoveBolang::update() {
     timer += dt;
     // A period of 0 would start a new sway every frame without end.
     if (offsetTime <= 0.0f) {
-        eng::log::once("bolang.period", eng::LogLevel::Warning, "BulletMoveBolang: offsetTime must be positive; no sway");
+        eng::log::skipOnce("BulletMoveBolang", gameObject().name(),
+                           eng::str("offsetTime ", offsetTime, " is not positive"));
     } else if (timer >= lengthTimer) {
         lengthTimer += offsetTime;
         startRoutine(sway());

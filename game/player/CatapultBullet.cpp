@@ -15,7 +15,7 @@ void CatapultBullet::awake() {
 
 void CatapultBullet::start() {
     if (!bullet) {
-        eng::log::once("catapult.link", eng::LogLevel::Warning, "CatapultBullet: no link template; the chain is empty");
+        eng::log::skipOnce("CatapultBullet", gameObject().name(), "no link template");
         return;
     }
     for (size_t i = 0; i < bullets.size(); ++i) {

@@ -42,8 +42,8 @@ void CharacterBulletProperty::onTriggerEnter(eng::GameObject& other) {
     if (chain && chain->alreadyHit(other)) return;
     UnitStateProperty* unit = other.getComponent<UnitStateProperty>();
     if (!unit) {
-        eng::log::once(eng::str("shot.nounit.", other.tag()), eng::LogLevel::Warning,
-                       eng::str("player shot: target tagged ", other.tag(), " has no UnitStateProperty; ignored"));
+        eng::log::skipOnce("CharacterBulletProperty", gameObject().name(),
+                           eng::str("a target tagged ", other.tag(), " has no UnitStateProperty"));
         return;
     }
     unit->IsGaoliang();

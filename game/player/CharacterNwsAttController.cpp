@@ -9,12 +9,11 @@ namespace game {
 
 namespace {
 
-void show(const eng::ObjRef& o, bool on, const char* field) {
+void show(const eng::Component& who, const eng::ObjRef& o, bool on, const char* field) {
     if (eng::GameObject* g = o.get())
         g->setActive(on);
     else
-        eng::log::once(eng::str("nws.", field), eng::LogLevel::Warning,
-                       eng::str("CharacterNwsAttController: ", field, " is not set; skipped"));
+        eng::log::skipOnce("CharacterNwsAttController", who.gameObject().name(), eng::str(field, " is not set"));
 }
 
 }  // namespace
@@ -23,21 +22,22 @@ void CharacterNwsAttController::start() {
     if (FireController* fc = getComponent<FireController>())
         objshoot = fc->shootObj;
     else
-        eng::log::warn("CharacterNwsAttController: no FireController on the ship, so no rig to switch");
+        eng::log::skipOnce("CharacterNwsAttController", gameObject().name(),
+                           "no FireController on the ship, so no rig to switch");
     bool twoForm = G_V_C::characterId == kTwoFormShip;
-    show(obj, twoForm, "obj");
+    show(*this, obj, twoForm, "obj");
     if (!twoForm) G_V_C::nwsStatus = 0;
 }
 
 void CharacterNwsAttController::update() {
     bool first = G_V_C::nwsStatus == 1;
     if (!first && G_V_C::nwsStatus != 2) return;
-    show(fjObj, first, "fjObj");
-    show(fjlightObj, first, "fjlightObj");
-    show(backfireObj, first, "backfireObj");
-    show(objshoot, first, "objshoot");
-    show(nwsObj, !first && !G_V_C::isShoot, "nwsObj");
-    show(bsShoot, !first, "bsShoot");
+    show(*this, fjObj, first, "fjObj");
+    show(*this, fjlightObj, first, "fjlightObj");
+    show(*this, backfireObj, first, "backfireObj");
+    show(*this, objshoot, first, "objshoot");
+    show(*this, nwsObj, !first && !G_V_C::isShoot, "nwsObj");
+    show(*this, bsShoot, !first, "bsShoot");
 }
 
 void CharacterNwsAttController::remapRefs(const eng::RefRemap& remap) {

@@ -92,8 +92,8 @@ void CharacterSkillProperty::DamageList() {
     forEachLive(damageZu, [this](eng::GameObject& enemy) {
         auto* unit = enemy.getComponent<UnitStateProperty>();
         if (!unit) {
-            eng::log::once(eng::str("skill.nounit.", enemy.name()), eng::LogLevel::Warning,
-                           eng::str("damage area: enemy '", enemy.name(), "' has no UnitStateProperty; skipped"));
+            eng::log::skipOnce("CharacterSkillProperty", gameObject().name(),
+                               eng::str("enemy '", enemy.name(), "' has no UnitStateProperty"));
             return;
         }
         unit->hp -= damageTo(UnitStateProperty::styleName(unit->enemyStyle), skillStyle, attack);

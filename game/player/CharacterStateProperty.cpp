@@ -16,18 +16,20 @@ namespace game {
 
 namespace {
 
-eng::SpriteRenderer* rendererOf(const eng::ObjRef& obj, const char* field) {
+eng::SpriteRenderer* rendererOf(const eng::Component& who, const eng::ObjRef& obj, const char* field) {
     eng::GameObject* o = obj.get();
     eng::SpriteRenderer* r = o ? o->getComponent<eng::SpriteRenderer>() : nullptr;
-    if (!r) eng::log::warn(eng::str("ship: ", field, " has no sprite renderer"));
+    if (!r)
+        eng::log::skipOnce("CharacterStateProperty", who.gameObject().name(),
+                           eng::str(field, " has no sprite renderer"));
     return r;
 }
 
 }  // namespace
 
 void CharacterStateProperty::start() {
-    spriteR = rendererOf(hurtObj, "hurtObj");
-    material = rendererOf(gaoliangObj, "gaoliangObj");
+    spriteR = rendererOf(*this, hurtObj, "hurtObj");
+    material = rendererOf(*this, gaoliangObj, "gaoliangObj");
     shaderDefault = eng::Shaders::find(eng::Shaders::kNormalName);
     shaderGaoliang = eng::Shaders::find(eng::Shaders::kFlatColourName);
     gamecontroller = eng::findWithTag(tag::GameController);
@@ -52,7 +54,7 @@ void CharacterStateProperty::die() {
         d->EndGUIDelay();
         d->DeadPauseDelay();
     } else {
-        eng::log::warn("ship died with no battle director to show the death panel");
+        eng::log::skipOnce("CharacterStateProperty", gameObject().name(), "no battle director to show the death panel");
     }
     eng::destroy(&gameObject());
 }

@@ -10,8 +10,7 @@ namespace game {
 std::string shipListEntry(const std::vector<std::string>& list, int index, const char* who) {
     if (index >= 0 && index < static_cast<int>(list.size()) && !list[static_cast<size_t>(index)].empty())
         return list[static_cast<size_t>(index)];
-    eng::log::once(eng::str(who, ".", index), eng::LogLevel::Warning,
-                   eng::str(who, ": no entry for ", index, "; nothing shown"));
+    eng::log::skipOnce(who, "", eng::str("no entry for ", index));
     return {};
 }
 

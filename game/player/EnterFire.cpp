@@ -21,7 +21,7 @@ void EnterFire::update() {
         eng::GameObject* shot = eng::instantiate(ziDan, at, transform().rotation());
         if (style == Style::targetfire) aim(*shot);
     } else {
-        eng::log::once("enterfire.shot", eng::LogLevel::Warning, "EnterFire: no shot template; the charge fires nothing");
+        eng::log::skipOnce("EnterFire", gameObject().name(), "no shot template");
     }
     eng::destroy(&gameObject());
 }
@@ -32,8 +32,7 @@ void EnterFire::aim(eng::GameObject& shot) {
         bolt->GiveTraget(targetTransform);
         return;
     }
-    eng::log::once("enterfire.bolt", eng::LogLevel::Warning,
-                   "EnterFire: the targeted shot has no TragetLighting; it flies as a plain shot");
+    eng::log::fallbackOnce("EnterFire", gameObject().name(), "the targeted shot has no TragetLighting", "a plain shot");
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ void GuangSu::start() {
     eng::GameObject* trail = indexTuo < static_cast<int>(tuoWei.size()) ? tuoWei[static_cast<size_t>(indexTuo)].get()
                                                                         : nullptr;
     if (trail) trail->setActive(true);
-    else eng::log::warn(eng::str("GuangSu: no trail for power level ", G_V_C::equiment1Lv));
+    else eng::log::skipOnce("GuangSu", gameObject().name(), eng::str("no trail for power level ", G_V_C::equiment1Lv));
 }
 
 void GuangSu::remapRefs(const eng::RefRemap& remap) {

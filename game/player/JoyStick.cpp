@@ -34,7 +34,7 @@ void JoyStick::start() {
     gvc_h = 0.0f;
     gvc_v = 0.0f;
     if (transform().childCount() > 0) childRectTrans = &eng::ui::RectTransform::of(*transform().child(0));
-    else eng::log::warn("JoyStick: no knob (the stick has no child)");
+    else eng::log::skipOnce("JoyStick", gameObject().name(), "no knob (the stick has no child)");
     show(false);
 }
 

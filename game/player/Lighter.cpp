@@ -65,8 +65,8 @@ void Lighter::update() {
     if (fcp > 0) {
         k = static_cast<long long>(std::floor(timer / (1.0f / static_cast<float>(fcp))));
     } else {
-        eng::log::once("Lighter.fcp", eng::LogLevel::Warning,
-                       eng::str("Lighter: fcp is ", fcp, "; the glow keeps its first colour"));
+        eng::log::skipOnce("Lighter", gameObject().name(),
+                           eng::str("fcp is ", fcp, ", so the glow never takes its second colour"));
     }
     r->color = k % 2 != 0 ? eng::Color{eR, eG, eB, eA} : eng::Color{iR, iG, iB, iA};
 }

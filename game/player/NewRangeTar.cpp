@@ -12,8 +12,7 @@ namespace game {
 void NewRangeTar::setSearch(bool on, float radius) {
     auto* circle = getComponent<eng::CircleCollider>();
     if (!circle) {
-        eng::log::once(eng::str("NewRangeTar.circle.", gameObject().name()), eng::LogLevel::Warning,
-                       eng::str("NewRangeTar on '", gameObject().name(), "' has no circle collider; it finds nothing"));
+        eng::log::skipOnce("NewRangeTar", gameObject().name(), "no circle collider to search with");
         return;
     }
     if (on) circle->radius = radius;

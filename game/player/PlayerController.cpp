@@ -64,8 +64,7 @@ bool isValidMode(float m) { return m == 1.0f || m == 1.5f || m == 2.0f || m == 3
 float PlayerController::controlMode() {
     float m = G_V_C::caozuoLingmingdu;
     if (isValidMode(m)) return m;
-    eng::log::once("PlayerController.mode", eng::LogLevel::Warning,
-                   eng::str("control mode ", m, " is not 1, 1.5, 2 or 3; using mode 1"));
+    eng::log::fallbackOnce("PlayerController", "", eng::str("control mode ", m, " is not 1, 1.5, 2 or 3"), "mode 1");
     return 1.0f;
 }
 
@@ -76,7 +75,8 @@ void PlayerController::start() {
     if (ShipDirector* d = ShipDirector::on(gameController)) {
         noBoomSound = d->noBoomClip();
     } else {
-        eng::log::warn("ship: no battle director (tag GameController); no-bomb feedback stays local");
+        eng::log::skipOnce("PlayerController", gameObject().name(),
+                           "no battle director (tag GameController) to take the no-bomb sound from");
     }
     startRoutine(CanBoom(true, 1.5f));
     transform().setPosition(kStartPosition);
@@ -178,8 +178,7 @@ bool PlayerController::pointerWorld(eng::Vec2& out) const {
     if (eng::GameObject* o = cameraObj.get()) cam = o->getComponent<eng::Camera>();
     if (!cam) cam = eng::Camera::main();
     if (!cam) {
-        eng::log::once("PlayerController.camera", eng::LogLevel::Warning,
-                       "ship: no camera to turn the finger into a world point; dragging is off");
+        eng::log::skipOnce("PlayerController", gameObject().name(), "no camera to turn the finger into a world point");
         return false;
     }
     out = cam->screenToWorld(eng::pointer().position);
@@ -204,8 +203,8 @@ eng::Routine PlayerController::BombCD() {
 eng::ObjRef PlayerController::boomEntry(int index) const {
     if (index >= 0 && index < static_cast<int>(boom.size()) && boom[static_cast<size_t>(index)].alive())
         return boom[static_cast<size_t>(index)];
-    eng::log::once(eng::str("PlayerController.boom.", index), eng::LogLevel::Warning,
-                   eng::str("ship ", G_V_C::characterId, ": bomb template ", index, " is missing; no bomb"));
+    eng::log::skipOnce("PlayerController", gameObject().name(),
+                       eng::str("bomb template ", index, " is missing for ship ", G_V_C::characterId));
     return {};
 }
 
@@ -222,8 +221,7 @@ void PlayerController::Boom() {
         return;
     }
     if (id < 0 || id >= static_cast<int>(kBombRules.size())) {
-        eng::log::once("PlayerController.boomId", eng::LogLevel::Warning,
-                       eng::str("ship id ", id, " has no bomb"));
+        eng::log::skipOnce("PlayerController", gameObject().name(), eng::str("ship id ", id, " has no bomb"));
         return;
     }
     if (!G_V_C::isBoom || G_V_C::boomV < 1) {
@@ -244,7 +242,7 @@ void PlayerController::Boom() {
     eng::instantiate(tmpl, at, 0.0f);
     if (rule.withBaohu) {
         if (baohu) eng::instantiate(baohu, at, 0.0f);
-        else eng::log::once("PlayerController.baohu", eng::LogLevel::Warning, "ship 16: no protection template");
+        else eng::log::skipOnce("PlayerController", gameObject().name(), "ship 16 has no protection template");
     }
     G_V_C::boomV -= 1;
 }

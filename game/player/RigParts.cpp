@@ -9,8 +9,7 @@ eng::GameObject* rigEntry(const std::vector<eng::ObjRef>& list, int index, std::
     eng::GameObject* o = nullptr;
     if (index >= 0 && index < static_cast<int>(list.size())) o = list[static_cast<size_t>(index)].get();
     if (!o)
-        eng::log::once(eng::str("rig.", who, ".", index), eng::LogLevel::Warning,
-                       eng::str(who, ": no entry ", index, " in a list of ", list.size(), "; skipped"));
+        eng::log::skipOnce(who, "", eng::str("no entry ", index, " in a list of ", list.size()));
     return o;
 }
 

@@ -10,7 +10,7 @@ void SKill02::update() {
     if (timer < timeAv) return;
     timer = 0.0f;
     if (!skillGameObj) {
-        eng::log::once("skill02.template", eng::LogLevel::Warning, "SKill02: no pair template; nothing spawned");
+        eng::log::skipOnce("SKill02", gameObject().name(), "no pair template");
         return;
     }
     float r = eng::rng().range(-kSpread, 0.0f);

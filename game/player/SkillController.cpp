@@ -13,8 +13,7 @@ using V = G_V_C;
 
 float SkillController::SkillConsume(int weaponId) {
     if (weaponId < 0 || weaponId > kWeaponCount) {
-        eng::log::once(eng::str("skill.id.", weaponId), eng::LogLevel::Warning,
-                       eng::str("special weapon id ", weaponId, " is outside 0..13; it casts nothing"));
+        eng::log::skipOnce("SkillController", "", eng::str("special weapon id ", weaponId, " is outside 0..13"));
         return 0.0f;
     }
     return kSkillCost[static_cast<size_t>(weaponId)];
@@ -64,8 +63,9 @@ float SkillController::baseRate() const { return isGobleRate ? V::skillRate * sk
 void SkillController::SetRate() {
     float factor = speedFactor();
     if (factor <= 0.0f) {
-        eng::log::once("skill.factor", eng::LogLevel::Warning,
-                       eng::str("special weapon speed factor ", factor, " is not positive; the base interval is kept"));
+        eng::log::fallbackOnce("SkillController", gameObject().name(),
+                               eng::str("special weapon speed factor ", factor, " is not positive"),
+                               "the base interval");
         skillRate = baseRate();
         return;
     }

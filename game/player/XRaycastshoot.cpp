@@ -38,8 +38,8 @@ void XRaycastshoot::update() {
 void XRaycastshoot::tick(eng::GameObject& enemy, float level) {
     auto* unit = enemy.getComponent<UnitStateProperty>();
     if (!unit) {
-        eng::log::once(eng::str("beam.nounit.", enemy.name()), eng::LogLevel::Warning,
-                       eng::str("beam: enemy '", enemy.name(), "' has no UnitStateProperty; no damage"));
+        eng::log::skipOnce("XRaycastshoot", gameObject().name(),
+                           eng::str("enemy '", enemy.name(), "' has no UnitStateProperty"));
         return;
     }
     unit->IsGaoliang();

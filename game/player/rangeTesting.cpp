@@ -23,8 +23,7 @@ void rangeTesting::start() { makeGhost(); }
 void rangeTesting::setSearch(bool on) {
     auto* circle = getComponent<eng::CircleCollider>();
     if (!circle) {
-        eng::log::once(eng::str("rangeTesting.circle.", gameObject().name()), eng::LogLevel::Warning,
-                       eng::str("rangeTesting on '", gameObject().name(), "' has no circle collider; it finds nothing"));
+        eng::log::skipOnce("rangeTesting", gameObject().name(), "no circle collider to search with");
         return;
     }
     if (on) circle->radius = kSearchRadius;

@@ -80,7 +80,7 @@ TEST_F(ShipLooksTest, AGlowWithoutARateKeepsItsFirstColourAndSaysSoOnce) {
         frames(1);
         ASSERT_EQ(o->getComponent<eng::SpriteRenderer>()->color, (eng::Color{0.1f, 0.2f, 0.3f, 0.4f})) << f;
     }
-    EXPECT_EQ(log.count("Lighter: fcp is 0"), 1u);
+    EXPECT_EQ(log.count("Lighter on 'Glow': fcp is 0"), 1u);
 }
 
 TEST_F(ShipLooksTest, TheTrailOfTheStartingPowerLevelIsShown) {

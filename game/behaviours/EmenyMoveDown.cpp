@@ -21,8 +21,7 @@ void EmenyMoveDown::update() {
     if (eng::GameObject* part = rotateObj.get())
         part->transform().rotate(rotationV * dt);
     else
-        eng::log::once("EmenyMoveDown.rotateObj", eng::LogLevel::Warning,
-                       "EmenyMoveDown: isRotate is set but rotateObj is missing; nothing spins");
+        eng::log::skipOnce("EmenyMoveDown", gameObject().name(), "isRotate is set but rotateObj is missing");
 }
 
 void EmenyMoveDown::remapRefs(const eng::RefRemap& remap) { rotateObj = remap(rotateObj); }

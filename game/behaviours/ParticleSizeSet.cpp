@@ -11,8 +11,7 @@ void ParticleSizeSet::start() {
     if (eng::ParticleEmitter* p = lizi.get())
         p->startSize = kBaseSize;
     else
-        eng::log::once("ParticleSizeSet.lizi", eng::LogLevel::Warning,
-                       "ParticleSizeSet: the object has no particle emitter to size");
+        eng::log::skipOnce("ParticleSizeSet", gameObject().name(), "no particle emitter to size");
 }
 
 void ParticleSizeSet::update() {

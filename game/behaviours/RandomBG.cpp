@@ -12,8 +12,7 @@ namespace game {
 
 void RandomBG::awake() {
     if (spriteBg.empty()) {
-        eng::log::once("RandomBG.spriteBg.empty", eng::LogLevel::Warning,
-                       "RandomBG: no backdrops to draw from; bgId keeps its value");
+        eng::log::skipOnce("RandomBG", gameObject().name(), "no backdrops to draw bgId from");
         return;
     }
     G_V_C::bgId = eng::rng().range(0, static_cast<int>(spriteBg.size()));

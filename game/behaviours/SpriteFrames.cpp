@@ -10,14 +10,13 @@ namespace {
 
 std::optional<size_t> wrap(float whole, size_t count, std::string_view what, std::string_view who) {
     if (count == 0) {
-        eng::log::once(eng::str(who, ".frames.empty"), eng::LogLevel::Warning,
-                       eng::str(who, ": no frames to show"));
+        eng::log::skipOnce(who, "", "no frames to show");
         return std::nullopt;
     }
-    // 2^31: the first float that no longer fits an int.
+    // 2^31: the first float that no longer fits an int. The value itself stays off the line: it
+    // changes every frame, and would make every frame's warning a new one.
     if (!(whole >= 0.0f && whole < 2147483648.0f)) {
-        eng::log::once(eng::str(who, ".frames.range"), eng::LogLevel::Warning,
-                       eng::str(who, ": ", what, " gives no frame index (", whole, "); the frame stays"));
+        eng::log::skipOnce(who, "", eng::str(what, " gives no frame index"));
         return std::nullopt;
     }
     return static_cast<size_t>(static_cast<int>(whole)) % count;
@@ -25,8 +24,7 @@ std::optional<size_t> wrap(float whole, size_t count, std::string_view what, std
 
 bool rateUsable(int rate, std::string_view field, std::string_view who) {
     if (rate > 0) return true;
-    eng::log::once(eng::str(who, ".", field), eng::LogLevel::Warning,
-                   eng::str(who, ": ", field, " is ", rate, "; the animation does not change frames"));
+    eng::log::skipOnce(who, "", eng::str(field, " is ", rate, ", so the animation never changes frames"));
     return false;
 }
 
@@ -51,11 +49,9 @@ float levelTimeFactor(int powerLevel) {
 eng::SpritePtr spriteAt(const std::vector<eng::SpritePtr>& list, int index, std::string_view who) {
     if (index >= 0 && static_cast<size_t>(index) < list.size()) return list[static_cast<size_t>(index)];
     if (list.empty())
-        eng::log::once(eng::str(who, ".sprites.empty"), eng::LogLevel::Warning,
-                       eng::str(who, ": the sprite list is empty; the sprite stays as it is"));
+        eng::log::skipOnce(who, "", "the sprite list is empty");
     else
-        eng::log::once(eng::str(who, ".sprites.index"), eng::LogLevel::Warning,
-                       eng::str(who, ": no sprite ", index, " in a list of ", list.size(), "; it stays as it is"));
+        eng::log::skipOnce(who, "", eng::str("no sprite ", index, " in a list of ", list.size()));
     return nullptr;
 }
 
@@ -64,8 +60,7 @@ void showSprite(eng::SpriteRenderer* renderer, eng::SpritePtr sprite, std::strin
         renderer->sprite = std::move(sprite);
         return;
     }
-    eng::log::once(eng::str(who, ".renderer"), eng::LogLevel::Warning,
-                   eng::str(who, ": the object has no sprite renderer to show its sprite on"));
+    eng::log::skipOnce(who, "", "no sprite renderer to show the sprite on");
 }
 
 }  // namespace game

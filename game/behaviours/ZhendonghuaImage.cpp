@@ -15,8 +15,7 @@ void ZhendonghuaImage::update() {
             if (eng::ui::Image* image = rDonghua.get())
                 image->sprite = spriteZhen[*index];
             else
-                eng::log::once("ZhendonghuaImage.image", eng::LogLevel::Warning,
-                               "ZhendonghuaImage: the object has no UI image to animate");
+                eng::log::skipOnce("ZhendonghuaImage", gameObject().name(), "no UI image to animate");
         }
     }
     if (isTimeLimit && timer >= limitTime) eng::destroy(&gameObject());

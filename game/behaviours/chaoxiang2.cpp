@@ -8,8 +8,7 @@ namespace game {
 void chaoxiang2::update() {
     eng::GameObject* target = lookTarget.get();
     if (!target) {
-        eng::log::once("chaoxiang2.lookTarget", eng::LogLevel::Warning,
-                       "chaoxiang2: no lookTarget to follow; the rotation stays as it is");
+        eng::log::skipOnce("chaoxiang2", gameObject().name(), "no lookTarget to follow");
         return;
     }
     eng::Transform& t = transform();

@@ -14,8 +14,7 @@ float axisSign(float z) { return z > 0.0f ? 1.0f : (z < 0.0f ? -1.0f : 0.0f); }
 void rounfuzhu::RoundFuzhu(bool isRoundg) {
     if (!isRoundg) return;
     if (!rotateFuzhu.alive()) {
-        eng::log::once("rounfuzhu.rotateFuzhu", eng::LogLevel::Warning,
-                       "rounfuzhu: RoundFuzhu(true) without a pivot template; no orbit");
+        eng::log::skipOnce("rounfuzhu", gameObject().name(), "RoundFuzhu(true) without a pivot template");
         return;
     }
     eng::Transform& t = transform();

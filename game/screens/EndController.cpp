@@ -68,7 +68,8 @@ void EndController::start() {
         if (V::Level >= 0 && static_cast<size_t>(V::Level) < nanDuImage.size())
             img->sprite = nanDuImage[static_cast<size_t>(V::Level)];
         else
-            eng::log::warn(eng::str("EndController: no difficulty picture for Level ", V::Level));
+            eng::log::skipOnce("EndController", gameObject().name(),
+                               eng::str("no difficulty picture for Level ", V::Level));
     }
     for (int ship : kBonusShips)
         if (V::characterId == ship)
@@ -100,7 +101,7 @@ void EndController::start() {
 
 void EndController::showBackdrop() {
     if (groundUI.empty()) {
-        eng::log::warn("EndController: the layout has no backdrops to pick from");
+        eng::log::skipOnce("EndController", gameObject().name(), "the layout has no backdrops to pick from");
         return;
     }
     const int pick = eng::rng().range(0, static_cast<int>(groundUI.size()));

@@ -16,11 +16,12 @@ void show(const EndShowCharactor& who, const eng::Ref<eng::ui::Image>& image, co
           int id, std::string_view what) {
     eng::ui::Image* img = image.get();
     if (!img) {
-        eng::log::skipOnce("EndShowCharactor", who.gameObject().name(), eng::str("the image of the ", what, " is not set"));
+        eng::log::skipOnce("EndShowCharactor", who.gameObject().name(),
+                           eng::str("the image of the ", what, " is not set"));
         return;
     }
     if (id < 0 || static_cast<size_t>(id) >= pictures.size() || !pictures[static_cast<size_t>(id)]) {
-        eng::log::warn(eng::str("EndShowCharactor: no picture of ", what, " ", id));
+        eng::log::skipOnce("EndShowCharactor", who.gameObject().name(), eng::str("no picture of ", what, " ", id));
         return;
     }
     img->sprite = pictures[static_cast<size_t>(id)];

@@ -18,9 +18,9 @@ bool stepRefreshTimer(float& timergiftUn, float& rte, float deltaTime) {
 GiftWait giftWait(std::string_view storedGiftTime, const eng::DateTime& now, int32_t timeJg) {
     std::optional<eng::DateTime> given = eng::parseDateTime(storedGiftTime);
     if (!given) {
-        eng::log::once("MenuController.giftTime", eng::LogLevel::Warning,
-                       eng::str("MenuController: giftTime \"", storedGiftTime,
-                                "\" is not a date and time; the gift counts as ready"));
+        // Said once whatever the text: a damaged store would otherwise repeat it at every refresh.
+        eng::log::fallbackOnce("MenuController", "",
+                               "the stored giftTime is not a date and time", "a gift that is ready");
         return {};
     }
     double minutes = std::fabs(eng::minutesBetween(*given, now));

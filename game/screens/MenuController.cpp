@@ -238,7 +238,7 @@ void MenuController::showDifficulty() {
     eng::ui::Image* img = nanDuImage.get();
     if (!img) return;
     if (V::Level < 0 || V::Level >= static_cast<int32_t>(pictures.size())) {
-        eng::log::info(eng::str("MenuController: difficulty ", V::Level, " has no picture; the button keeps its own"));
+        eng::log::skipOnce("MenuController", gameObject().name(), eng::str("difficulty ", V::Level, " has no picture"));
         return;
     }
     img->sprite = *pictures[static_cast<size_t>(V::Level)];

@@ -35,7 +35,9 @@ constexpr int kSoundOffPicture = 1;
 void OptionsController::start() {
     eng::GameObject* music = eng::findWithTag(tag::Music);
     bgmSource = music ? music->getComponent<eng::AudioSource>() : nullptr;
-    if (!bgmSource.alive()) eng::log::warn("OptionsController: no music source; the sound switch leaves the music alone");
+    if (!bgmSource.alive())
+        eng::log::skipOnce("OptionsController", gameObject().name(),
+                           "no music source for the sound switch to start or stop");
     say(options_texts::title(V::languageNum));
     if (std::optional<float> mode = storedControlMode()) {
         V::caozuoLingmingdu = *mode;
@@ -48,9 +50,8 @@ void OptionsController::start() {
 void OptionsController::buttonCaozuo() {
     std::optional<int> at = controlModeIndex(V::caozuoLingmingdu);
     if (!at) {
-        eng::log::once("OptionsController.mode", eng::LogLevel::Warning,
-                       eng::str("OptionsController: control mode ", V::caozuoLingmingdu,
-                                " is off the ring; the control button does nothing"));
+        eng::log::skipOnce("OptionsController", gameObject().name(),
+                           eng::str("control mode ", V::caozuoLingmingdu, " is off the ring of the control button"));
         return;
     }
     const RingStep& step = kRing[*at];
@@ -91,8 +92,7 @@ void OptionsController::show(const eng::Ref<eng::ui::Image>& image, const std::v
                              int index) {
     eng::ui::Image* img = image.get();
     if (!img || index < 0 || static_cast<size_t>(index) >= pictures.size()) {
-        eng::log::once("OptionsController.picture", eng::LogLevel::Warning,
-                       "OptionsController: a button picture or its image is missing; the picture stays as it is");
+        eng::log::skipOnce("OptionsController", gameObject().name(), "a button picture or its image is missing");
         return;
     }
     img->sprite = pictures[static_cast<size_t>(index)];

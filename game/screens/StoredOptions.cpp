@@ -16,7 +16,8 @@ std::optional<float> storedControlMode() {
     float v = keys::caozuolingmingdu.read(0.0f);
     if (v == 0.0f) return std::nullopt;
     if (!controlModeIndex(v)) {
-        eng::log::warn(eng::str("options: stored control mode ", v, " is not 1, 1.5, 2 or 3; it counts as unset"));
+        eng::log::fallbackOnce("storedControlMode", "", eng::str("stored control mode ", v, " is not 1, 1.5, 2 or 3"),
+                               "no stored mode");
         return std::nullopt;
     }
     return v;

@@ -34,8 +34,7 @@ void StoryTextDaying::start() {
     if (eng::ui::Text* text = dialogText.get()) {
         text->fontSize = eng::Screen::width() / kWidthPerFontSize;
     } else {
-        eng::log::once("StoryTextDaying.dialogText", eng::LogLevel::Error,
-                       "StoryTextDaying: no dialogText; the story is not shown");
+        eng::log::skipOnce("StoryTextDaying", gameObject().name(), "no dialogText to show the story in");
         return;
     }
     startRoutine(ShowDialog());

@@ -69,6 +69,8 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Set when destroy() has been called; lookups pass over it from then on.
+    bool destroyPending() const { return destroyPending_; }
 
     template <class T>
     T* getComponent() const;

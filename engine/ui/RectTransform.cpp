@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutState.h"
 
 namespace eng::ui {
 
@@ -93,6 +94,10 @@ void RectTransform::applyLayout() const {
     written_ = anchorReference() + anchoredPosition_;
     hasWritten_ = true;
     gameObject().transform().setLocalPosition(written_);
+}
+
+void RectTransform::describe(LayoutState& s) const {
+    s.putAll(anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition_, written_, static_cast<uint32_t>(hasWritten_));
 }
 
 void RectTransform::refresh() const {

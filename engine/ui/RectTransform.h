@@ -23,6 +23,7 @@
 namespace eng::ui {
 
 class Canvas;
+class LayoutState;
 
 class RectTransform : public ComponentOf<RectTransform> {
 public:
@@ -62,6 +63,8 @@ public:
     // the UI module calls it for every element once a frame.
     void refresh() const;
     void applyLayout() const;
+    // Everything of it that the layout reads or writes (see LayoutState.h).
+    void describe(LayoutState& s) const;
 
 private:
     Vec2 anchorReference() const;

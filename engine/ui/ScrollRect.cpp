@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Axis.h"
+#include "engine/ui/LayoutState.h"
 
 namespace eng::ui {
 
@@ -130,6 +131,11 @@ void ScrollRect::sync() {
     if (!content) return;
     syncBar(horizontalScrollbar.get(), false, lastH_);
     syncBar(verticalScrollbar.get(), true, lastV_);
+}
+
+void ScrollRect::describeLinks(LayoutState& s) const {
+    s.put(lastH_);
+    s.put(lastV_);
 }
 
 void ScrollRect::onBeginDrag(const PointerEventData&) {

@@ -20,6 +20,8 @@
 
 namespace eng::ui {
 
+class LayoutState;
+
 class ScrollRect : public ComponentOf<ScrollRect>,
                    public BeginDragHandler,
                    public DragHandler,
@@ -42,6 +44,8 @@ public:
 
     // Ties the bars and the content together (the UI module calls it every frame).
     void sync();
+    // What sync remembers of the bars between frames (see LayoutState.h).
+    void describeLinks(LayoutState& s) const;
 
     void awake() override;
     void onDisable() override { dragging_ = false; }

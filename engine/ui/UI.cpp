@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -90,6 +91,7 @@ void UI::setMeasurer(std::unique_ptr<TextMeasurer> m) {
         return;
     }
     measurer_ = std::move(m);
+    ++measurerRevision_;  // fitted texts may measure otherwise
 }
 
 void UI::attached(Engine& engine) {
@@ -130,7 +132,7 @@ std::vector<Canvas*> UI::layers() const {
     return out;
 }
 
-void UI::layout() const {
+void UI::layOut(const std::vector<Canvas*>& ls, bool everything) const {
     std::vector<ScrollRect*> scrolls;
     std::vector<Slider*> sliders;
     std::vector<Scrollbar*> bars;
@@ -149,11 +151,154 @@ void UI::layout() const {
         for (Slider* s : o.getComponents<Slider>()) sliders.push_back(s);
         for (Scrollbar* b : o.getComponents<Scrollbar>()) bars.push_back(b);
     };
-    for (Canvas* c : layers()) walk(c->gameObject(), c->gameObject(), std::nullopt, visit);
+    auto branchDue = [this](const GameObject& canvas, const GameObject& child) {
+        for (const Part& p : parts_)
+            if (p.canvas == &canvas && p.top == &child && p.serial == child.serial()) return p.due;
+        return true;  // not seen when the parts were found: laid out to be safe
+    };
+    for (size_t i = 0; i < ls.size(); ++i) {
+        GameObject& layer = ls[i]->gameObject();
+        if (everything || parts_[partOfLayer_[i]].due) {
+            walk(layer, layer, std::nullopt, visit);
+        } else if (layerIsRoot_[i]) {
+            // The canvas's own object is settled: its children that are due, in the walk's order.
+            std::vector<GameObject*> children = layer.transform().children();
+            for (GameObject* ch : children)
+                if (branchDue(layer, *ch)) walk(*ch, layer, std::nullopt, visit);
+        }
+    }
     // Scroll views first: they move content and set their bars, which then place their handles.
     for (ScrollRect* s : scrolls) s->sync();
     for (Slider* s : sliders) s->updateVisuals();
     for (Scrollbar* b : bars) b->updateVisuals();
+}
+
+void UI::matchParts(const std::vector<Canvas*>& ls) const {
+    // What the parts are cut from: the screen, the measurer, the layers and the children of each
+    // root canvas. While it stays, so do the parts and what they last found.
+    keyScratch_.startWriting(nullptr);
+    keyScratch_.put(Screen::size());
+    keyScratch_.put(measurerRevision_);
+    for (Canvas* c : ls) {
+        const GameObject& o = c->gameObject();
+        keyScratch_.put(static_cast<const void*>(c));
+        keyScratch_.put(static_cast<const void*>(&o));
+        keyScratch_.put(o.serial());
+        keyScratch_.put(static_cast<const void*>(&c->rootCanvas()->gameObject()));
+        const std::vector<GameObject*>& children = o.transform().children();
+        keyScratch_.put(static_cast<uint32_t>(children.size()));
+        for (const GameObject* ch : children) {
+            keyScratch_.put(static_cast<const void*>(ch));
+            keyScratch_.put(ch->serial());
+        }
+    }
+    if (keyScratch_ == layersKey_) return;
+    layersKey_.swap(keyScratch_);
+    parts_.clear();
+    partOfLayer_.assign(ls.size(), 0);
+    layerIsRoot_.assign(ls.size(), false);
+    std::vector<const GameObject*> roots(ls.size());
+    for (size_t i = 0; i < ls.size(); ++i) {
+        const GameObject& o = ls[i]->gameObject();
+        roots[i] = &ls[i]->rootCanvas()->gameObject();
+        if (roots[i] != &o) continue;
+        layerIsRoot_[i] = true;
+        partOfLayer_[i] = parts_.size();
+        // A clipping canvas's mask is measured on the way to every child: it is not split.
+        const bool whole = o.getComponent<RectMask>() != nullptr;
+        parts_.push_back(Part{.canvas = &o, .serial = o.serial(), .whole = whole});
+        if (!whole)
+            for (const GameObject* ch : o.transform().children())
+                parts_.push_back(Part{.canvas = &o, .top = ch, .serial = ch->serial()});
+    }
+    // A layer inside a root canvas goes with the child of the canvas that holds it.
+    for (size_t i = 0; i < ls.size(); ++i) {
+        if (layerIsRoot_[i]) continue;
+        const GameObject* root = roots[i];
+        const GameObject* top = &ls[i]->gameObject();
+        while (top && top->transform().parentObject() != root) top = top->transform().parentObject();
+        size_t k = 0;
+        while (k < parts_.size() && !(parts_[k].canvas == root && (parts_[k].top == top || parts_[k].whole))) ++k;
+        if (k == parts_.size()) parts_.push_back(Part{.canvas = root, .serial = root->serial(), .whole = true});
+        partOfLayer_[i] = k;
+    }
+}
+
+void UI::describePart(LayoutState& s, size_t part, const std::vector<Canvas*>& ls) const {
+    // Alive: the layers and children of this call name them.
+    const Part& p = parts_[part];
+    if (!p.whole && !p.top) {
+        describeCanvasObject(s, *p.canvas);
+        return;
+    }
+    if (p.top) describeBranch(s, *p.top, *p.canvas);
+    for (size_t i = 0; i < ls.size() && !s.differs(); ++i)
+        if (partOfLayer_[i] == part && (p.whole || !layerIsRoot_[i])) describeLayer(s, ls[i]->gameObject(), *p.canvas);
+}
+
+void UI::describeAfresh(LayoutState& s, size_t part, const std::vector<Canvas*>& ls) const {
+    const Part& p = parts_[part];
+    s.startWriting(p.top ? p.top : p.canvas);
+    describePart(s, part, ls);
+}
+
+void UI::layout() const {
+    const std::vector<Canvas*> ls = layers();
+    // A listener that the pass calls (a bar's new value) may read the layout: it gets a whole
+    // pass, and no part counts as settled on what the outer pass finds afterwards.
+    if (inLayout_) {
+        reentered_ = true;
+        layOut(ls, true);
+        return;
+    }
+    if (!settleLayout) {
+        parts_.clear();
+        layersKey_ = LayoutState{};
+        layOut(ls, true);
+        return;
+    }
+    matchParts(ls);
+    auto markDue = [&](size_t k) {
+        if (parts_[k].due) return;
+        parts_[k].due = true;
+        describeAfresh(parts_[k].before, k, ls);
+    };
+    bool any = false;
+    for (size_t k = 0; k < parts_.size(); ++k) {
+        Part& p = parts_[k];
+        p.due = false;
+        if (p.settled) {
+            p.before.startChecking(p.state);
+            describePart(p.before, k, ls);
+            p.settled = p.before.sameAsWritten();
+        }
+        if (!p.settled) markDue(k);
+        any = any || p.due;
+    }
+    if (!any) return;
+    bool tangled = false;
+    for (size_t k = 0; k < parts_.size(); ++k) {
+        const Part& p = parts_[k];
+        tangled = tangled || (p.due && !p.before.selfContained());
+        // The canvas's own object is the ground of all its parts.
+        if (p.due && !p.top)
+            for (size_t j = 0; j < parts_.size(); ++j)
+                if (parts_[j].canvas == p.canvas) markDue(j);
+    }
+    // A part that reaches into another is laid out with all the rest, as one.
+    if (tangled)
+        for (size_t k = 0; k < parts_.size(); ++k) markDue(k);
+    inLayout_ = true;
+    reentered_ = false;
+    layOut(ls, false);
+    inLayout_ = false;
+    for (size_t k = 0; k < parts_.size(); ++k) {
+        Part& p = parts_[k];
+        if (!p.due) continue;
+        ++partsLaidOut_;
+        describeAfresh(p.state, k, ls);
+        p.settled = !reentered_ && p.state == p.before;
+    }
 }
 
 std::vector<UI::Element> UI::elementsInDrawOrder() const {

@@ -11,6 +11,17 @@
 // In the drawing step the renderer asks for the UI's items: the layout is brought up to date
 // (updates may have moved things) and every visible graphic is listed in drawing order.
 //
+// Layout is skipped where it would change nothing. A root canvas is laid out in parts that do
+// not depend on each other: the canvas's own object, and each of its children with everything
+// below it (the layers inside included). A part is laid out until a pass leaves it as it found
+// it; from then on it is settled, and only its state is compared (LayoutState.h) until something
+// in it changes: a paused screen or a still HUD costs a look, not a pass, and a sliding banner or
+// a dragged stick lays out only its own part. The screen size, the text measurer or the list of
+// layers changing lays everything out, and so does a change to the canvas's own object. A canvas
+// that clips is one part; so are all of them together while a scroll view or slider points from
+// one part into another. Either way every rectangle ends where laying everything out at every call
+// would have put it, to the bit.
+//
 // Drawing order, which is also the hit order read backwards: canvases by sorting order (lower
 // first), equal orders in the order the canvases were made; within a canvas, depth first in
 // child order, a parent before its children, so later siblings and children are on top. Inactive
@@ -23,6 +34,7 @@
 #include "engine/core/Module.h"
 #include "engine/render/FrameDesc.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutState.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/TextMeasurer.h"
 
@@ -38,6 +50,8 @@ class UI : public Module {
 public:
     // Pixels the pointer must move from the press point before a drag begins.
     float dragThreshold = 10.0f;
+    // Off: every call lays everything out, settled or not (tests compare the two ways).
+    bool settleLayout = true;
 
     UI();
     ~UI() override;
@@ -61,8 +75,11 @@ public:
     Graphic* raycast(Vec2 screenPoint) const;
     // The UI's draw items for this frame, bottom first.
     void collectDrawItems(std::vector<UiDrawItem>& out) const;
-    // Lays out every canvas and ties scroll views, sliders and bars to their values.
+    // Lays out every canvas tree that is not settled, and ties scroll views, sliders and bars to
+    // their values.
     void layout() const;
+    // Parts laid out so far (each once a pass): a settled UI adds none.
+    uint64_t partsLaidOut() const { return partsLaidOut_; }
 
     // The object that took the current press (null between presses).
     GameObject* pressedObject() const { return press_.pressTarget.get(); }
@@ -87,7 +104,26 @@ private:
         bool eligibleForClick = false;
     };
 
+    // A part of a root canvas that lays out on its own, and the state its last pass left.
+    struct Part {
+        const GameObject* canvas = nullptr;  // the root canvas's object (identity only)
+        const GameObject* top = nullptr;     // the child; none: the canvas's own object
+        uint64_t serial = 0;                 // of top, else of the canvas's object
+        bool whole = false;                  // the canvas with everything under it
+        LayoutState state;
+        LayoutState before;  // as this pass found it
+        bool settled = false;
+        bool due = false;  // in this pass
+    };
+
     std::vector<Canvas*> layers() const;
+    // Finds each layer's parts; a new screen size, measurer, list of layers or child of a root
+    // canvas starts them afresh.
+    void matchParts(const std::vector<Canvas*>& ls) const;
+    void describePart(LayoutState& s, size_t part, const std::vector<Canvas*>& ls) const;
+    void describeAfresh(LayoutState& s, size_t part, const std::vector<Canvas*>& ls) const;
+    // The pass itself: every layer, or only the parts that are due.
+    void layOut(const std::vector<Canvas*>& ls, bool everything) const;
     void connectRenderer();
     void dispatch(const PointerState& p);
     void press(Vec2 at);
@@ -100,6 +136,15 @@ private:
     std::unique_ptr<TextMeasurer> measurer_;
     Press press_;
     mutable std::vector<Ref<Canvas>> canvases_;
+    mutable std::vector<Part> parts_;
+    // For each layer of this call: its part (a root canvas's: the own object's, or the whole).
+    mutable std::vector<size_t> partOfLayer_;
+    mutable std::vector<bool> layerIsRoot_;
+    mutable LayoutState layersKey_, keyScratch_;
+    mutable bool inLayout_ = false;
+    mutable bool reentered_ = false;
+    mutable uint64_t partsLaidOut_ = 0;
+    uint32_t measurerRevision_ = 0;
     int uiPass_ = 0;
     // Cleared when the module goes, so a renderer that outlives it never calls into it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -22,7 +22,6 @@ constexpr Color kGold{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Color kTipInk{0.85f, 0.9f, 1.0f, 1.0f};
 // Over the backdrop, so that the texts read on any of them; the gift takes the backdrop away.
 constexpr Color kBackdropShade{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr Color kGiftShade{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr int kBackdrops = 3;
 
 eng::SpritePtr spriteOf(std::string_view name) { return eng::SpriteLibrary::global().find(name); }
@@ -112,12 +111,9 @@ void buildButtons(GameObject* canvas, game::EndController& c) {
 // no presses, so the exits work while it shows.
 void buildGiftPanel(GameObject* canvas, game::EndController& c) {
     GameObject* area = filling(canvas, "giftEare");
-    picture(area, {})->color = kGiftShade;
-    GameObject* panel = node(area, "Gift", {kCentre, {760, 640}, {0, 300}});
-    picture(panel, art::kPanel);
-    c.giftImage = picture(node(panel, "giftImage", {kCentre, {340, 340}, {0, 70}}), art::kGift);
-    c.giftAddText = label(node(panel, "giftAddText", {kBottom, {700, 130}, {0, 110}}), 96, TextAnchor::MiddleCenter,
-                          kGemGreen);
+    const GiftPanel gift = giftPanel(area, {0, 300});
+    c.giftImage = gift.image;
+    c.giftAddText = gift.amount;
     c.giftEare = area;
 }
 

@@ -48,7 +48,7 @@ constexpr float kShipSize = 150.0f;  // 375 when selected
 
 // The boxes that both a button and its caption in every language group use.
 constexpr Box kTopBar{kTop, {1080, 180}, {0, -90}};
-constexpr Box kGems{kLeft, {360, 100}, {210, 0}};
+constexpr Box kGems{kLeft, {440, 100}, {250, 0}};
 constexpr Box kDifficulty{kRight, {288, 96}, {-190, 0}};
 constexpr Box kSecondRow{kTop, {1080, 200}, {0, -290}};
 constexpr Box kNews{kLeft, {240, 84}, {160, 20}};
@@ -112,7 +112,8 @@ void buildTopBar(GameObject* canvas, MenuController& menu) {
     GameObject* gems = node(bar, "Gems", kGems);
     picture(gems, art::kPanel);
     picture(node(gems, "GemIcon", {kLeft, {72, 72}, {56, 0}}), art::kGemIcon);
-    menu.gasText = label(node(gems, "gasText", {kLeft, {250, 90}, {225, 0}}), 54, TextAnchor::MiddleLeft);
+    // Room for the ten digits of the largest bank.
+    menu.gasText = label(node(gems, "gasText", {kLeft, {330, 90}, {265, 0}}), 54, TextAnchor::MiddleLeft);
 
     GameObject* level = node(bar, "nanDu", kDifficulty);
     picture(level, {}, true)->color = Color{1, 1, 1, 0};
@@ -274,21 +275,26 @@ void buildLanguageGroups(GameObject* canvas, MenuController& menu) {
 
 // ---------------------------------------------------------------- the panels
 
+// The labels' font; the averages and totals take three quarters of it, so that their four lines
+// a group stand level with the labels' three.
+constexpr int kStatisticsFont = 48;
+
 void buildStatisticsPage(GameObject* page, MenuController& menu) {
-    menu.dataziZonggon = label(node(page, "dataziZonggon", {kTopLeft, {440, 900}, {300, -470}}), 40, TextAnchor::UpperLeft);
+    menu.dataziZonggon = label(node(page, "dataziZonggon", {kTopLeft, {440, 900}, {300, -470}}), kStatisticsFont,
+                               TextAnchor::UpperLeft);
     // Each best sits on the line under its label: the labels are three lines apart.
     const std::array<eng::Ref<eng::ui::Text>*, 5> bests = {&menu.datagemText, &menu.datawaveText, &menu.datakillsText,
                                                            &menu.datadeathText, &menu.datatimeText};
     const std::array<const char*, 5> names = {"datagemText", "datawaveText", "datakillsText", "datadeathText",
                                               "datatimeText"};
-    const float line = 40.0f * 1.2f;
+    const float line = static_cast<float>(kStatisticsFont) * 1.2f;
     for (size_t i = 0; i < bests.size(); ++i) {
         const float y = -20.0f - line * (3.0f * static_cast<float>(i) + 1.0f) - line * 0.5f;
-        *bests[i] = label(node(page, names[i], {kTopLeft, {420, line}, {300, y}}), 40, TextAnchor::MiddleLeft,
-                          Color{1.0f, 0.9f, 0.3f, 1.0f});
+        *bests[i] = label(node(page, names[i], {kTopLeft, {420, line}, {300, y}}), kStatisticsFont,
+                          TextAnchor::MiddleLeft, Color{1.0f, 0.9f, 0.3f, 1.0f});
     }
-    menu.dataziText = label(node(page, "dataziText", {kTopRight, {400, 900}, {-220, -470}}), 30, TextAnchor::UpperLeft,
-                            Color{0.75f, 0.88f, 1.0f, 1.0f});
+    menu.dataziText = label(node(page, "dataziText", {kTopRight, {420, 1000}, {-230, -520}}), kStatisticsFont * 3 / 4,
+                            TextAnchor::UpperLeft, Color{0.75f, 0.88f, 1.0f, 1.0f});
 }
 
 void buildMenuOverlay(GameObject* canvas, MenuController& menu) {
@@ -299,7 +305,9 @@ void buildMenuOverlay(GameObject* canvas, MenuController& menu) {
     picture(node(ground, "Backing", {kCentre, {920, 1420}}), {})->color = Color{0.04f, 0.06f, 0.11f, 1.0f};
     GameObject* panel = node(ground, "Panel", {kCentre, {1000, 1500}});
     picture(panel, art::kPanelDark);
-    menu.optionsandmeunText = label(node(panel, "optionsandmeunText", {kTop, {700, 120}, {0, -90}}), 64,
+    // One line for the overlay's title and the options' messages (two lines of the longest fit),
+    // clear of the close button.
+    menu.optionsandmeunText = label(node(panel, "optionsandmeunText", {kTop, {660, 150}, {0, -100}}), 56,
                                     TextAnchor::MiddleCenter);
     onClick(iconButton(panel, "ButtonBack", {kTopRight, {110, 110}, {-80, -90}}, art::kCloseIcon), menu,
             &MenuController::ButtonBack);
@@ -307,8 +315,9 @@ void buildMenuOverlay(GameObject* canvas, MenuController& menu) {
     GameObject* left = node(panel, "leftObj", {kLeft, {24, 1100}, {40, -60}});
     picture(left, {})->color = Color{0.35f, 0.65f, 1.0f, 0.6f};
     menu.leftObj = left;
-    GameObject* right = node(panel, "rightObj", {kCentre, {900, 700}, {0, -40}});
-    buildOptionsPanel(right);
+    // The options' buttons in the middle of the panel, under the title line that they write.
+    GameObject* right = node(panel, "rightObj", {kCentre, {900, 700}, {0, -160}});
+    buildOptionsPanel(right, menu.optionsandmeunText.get());
     menu.rightObj = right;
     GameObject* page = node(panel, "dataEare", {kTop, {960, 1100}, {0, -180}, {0.5f, 1.0f}});
     menu.dataEare = page;
@@ -339,12 +348,13 @@ void buildFollowPanel(GameObject* canvas, MenuController& menu, int lang) {
     menu.tiaozhuanUrl = game::store_addresses::chinaPage();
 }
 
+// Over the carousel and the ship's texts, on the results screen's shade and panel.
 void buildGiftPanel(GameObject* canvas, MenuController& menu) {
     GameObject* area = overlay(canvas, "giftEare", 30);
     menu.giftEare = area;
-    menu.giftImage = picture(node(area, "giftImage", {kCentre, {360, 360}, {0, 120}}), art::kGift);
-    menu.giftAddText = label(node(area, "giftAddText", {kCentre, {700, 140}, {0, -150}}), 96, TextAnchor::MiddleCenter,
-                             Color{1.0f, 0.9f, 0.3f, 1.0f});
+    const GiftPanel gift = giftPanel(area, {0, 200});
+    menu.giftImage = gift.image;
+    menu.giftAddText = gift.amount;
 }
 
 void buildHangar(eng::Engine& e) {

@@ -23,7 +23,7 @@ eng::ui::Image* switchButton(GameObject* parent, const char* name, Vec2 at, game
 
 }  // namespace
 
-game::OptionsController* buildOptionsPanel(GameObject* overlay) {
+game::OptionsController* buildOptionsPanel(GameObject* overlay, eng::ui::Text* line) {
     auto* panel = overlay->addComponent<game::OptionsController>();
     eng::SpriteLibrary& sprites = eng::SpriteLibrary::global();
     for (int i = 0; i < art::kControlModeCount; ++i) panel->caozuoSprite.push_back(sprites.find(art::controlModeIcon(i)));
@@ -37,7 +37,8 @@ game::OptionsController* buildOptionsPanel(GameObject* overlay) {
     sound->sprite = panel->shengyinSprite[game::G_V_C::isSound ? 0 : 1];
     panel->caozuoImage = control;
     panel->shengyinImage = sound;
-    panel->optionsText = label(node(overlay, "Message", {kCentre, {900, 160}, {0, -120}}), 52, TextAnchor::MiddleCenter);
+    panel->optionsText =
+        line ? line : label(node(overlay, "Message", {kCentre, {900, 160}, {0, -120}}), 52, TextAnchor::MiddleCenter);
     return panel;
 }
 

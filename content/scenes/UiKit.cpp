@@ -67,6 +67,19 @@ GameObject* buildCanvas(eng::Engine& e, const char* name, int order) {
     return o;
 }
 
+GiftPanel giftPanel(GameObject* area, Vec2 at) {
+    constexpr Color kGiftShade{0.0f, 0.0f, 0.0f, 0.5f};
+    constexpr Color kGemGreen{0.55f, 1.0f, 0.6f, 1.0f};
+    picture(area, {})->color = kGiftShade;
+    GameObject* panel = node(area, "Gift", {kCentre, {760, 640}, at});
+    picture(panel, art::kPanel);
+    return {
+        .image = picture(node(panel, "giftImage", {kCentre, {340, 340}, {0, 70}}), art::kGift),
+        .amount = label(node(panel, "giftAddText", {kBottom, {700, 130}, {0, 110}}), 96, TextAnchor::MiddleCenter,
+                        kGemGreen),
+    };
+}
+
 void buildScreenBase(eng::Engine& e) {
     e.createObject("Main Camera")->setTag(game::tag::MainCamera);
     e.createObject("GlobalState")->addComponent<game::G_V_C>();

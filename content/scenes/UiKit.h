@@ -49,6 +49,14 @@ eng::ui::Button* iconButton(GameObject* parent, const char* name, const Box& b, 
 // A wide button with a label on it.
 eng::ui::Button* textButton(GameObject* parent, const char* name, const Box& b, std::string_view text);
 GameObject* buildCanvas(eng::Engine& e, const char* name, int order);
+
+// The panel that every gem payout outside the battle shows, on a shade over the whole of `area`.
+// Neither takes presses, so the screen under it goes on working while it shows.
+struct GiftPanel {
+    eng::ui::Image* image;
+    eng::ui::Text* amount;
+};
+GiftPanel giftPanel(GameObject* area, Vec2 at);
 // What every screen outside the battle starts with: the camera and the global state.
 void buildScreenBase(eng::Engine& e);
 

@@ -8,56 +8,38 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/Renderer.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/SdlTextMeasurer.h"
-#include "engine/sdl/SoftwareCanvas.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UI.h"
 #include "game/battle/GameController.h"
-#include "tests/e2e/BattleDriver.h"
-#include "tests/e2e/LayoutCheck.h"
+#include "tests/e2e/LayoutRun.h"
 
 namespace {
 
-struct Size {
-    int width;
-    int height;
-};
-constexpr Size kSizes[] = {{540, 960}, {720, 1280}, {1280, 720}};
-constexpr int kLanguages = 5;
+using Size = e2e::LayoutSize;
+constexpr int kLanguages = e2e::kLayoutLanguages;
 constexpr uint64_t kSettle = 30;  // frames for a panel's slide and a text change to land
 
-std::shared_ptr<eng::FontLibrary> sharedFonts() {
-    static std::shared_ptr<eng::FontLibrary> fonts = std::make_shared<eng::FontLibrary>();
-    return fonts;
+app::Options battleOptions(int lang, bool stick) {
+    app::Options o;
+    o.scene = "Brakmoor";
+    o.seed = 5;
+    o.sets = {"languageNum=" + std::to_string(lang)};
+    if (stick) o.sets.push_back("caozuoLingmingdu=3");
+    return o;
 }
 
-class Battle {
+class Battle : public e2e::LayoutRun {
 public:
-    Battle(Size size, int lang, bool stick) : name_(std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                                    "_lang" + std::to_string(lang) + (stick ? "_stick" : "")) {
-        app::Options o;
-        o.scene = "Brakmoor";
-        o.seed = 5;
-        o.sets = {"languageNum=" + std::to_string(lang)};
-        if (stick) o.sets.push_back("caozuoLingmingdu=3");
-        std::string error;
-        game_ = e2e::startHeadless(o, error, size.width, size.height);
-        EXPECT_TRUE(game_) << error;
-        if (game_) eng::installTextMeasurer(engine(), sharedFonts());
-    }
-    explicit operator bool() const { return game_ != nullptr; }
-    eng::Engine& engine() { return game_->engine(); }
+    Battle(Size size, int lang, bool stick)
+        : LayoutRun(battleOptions(lang, stick),
+                    e2e::sizeName(size) + "_lang" + std::to_string(lang) + (stick ? "_stick" : ""),
+                    size.width, size.height) {}
     game::GameController& director() { return *engine().findObjectOfType<game::GameController>(); }
-    void run(uint64_t frames) { engine().run(frames); }
 
     // The finger goes down at a point (fractions of the screen) and stays there.
     void hold(eng::Vec2 at) {
@@ -65,19 +47,9 @@ public:
         engine().module<eng::Input>()->setScript({{engine().frameCount() + 1, {eng::PointerEvent::Type::Down, p}}});
     }
 
-    // The layout check on the moment, and its picture when asked for.
-    void check(const std::string& moment) {
-        SCOPED_TRACE(name_ + " " + moment);
-        const std::vector<e2e::LayoutFinding> findings = e2e::checkLayout(engine());
-        EXPECT_TRUE(findings.empty()) << e2e::describe(findings);
-        EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
-        if (const char* dir = std::getenv("BRAK_LAYOUT_SHOTS"))
-            shoot(std::string(dir) + "/" + name_ + "_" + moment + ".png");
-    }
-
     // Every graphic of the stick is drawn before (under) every graphic of the panels' canvas.
     void expectStickUnderPanels(const std::string& moment) {
-        SCOPED_TRACE(name_ + " " + moment);
+        SCOPED_TRACE(name() + " " + moment);
         const auto elements = eng::ui::UI::of(engine())->elementsInDrawOrder();
         size_t lastStick = 0, firstPanel = elements.size();
         bool stickShown = false;
@@ -96,17 +68,6 @@ public:
         ASSERT_LT(firstPanel, elements.size()) << "no panel is shown";
         EXPECT_LT(lastStick, firstPanel);
     }
-
-private:
-    void shoot(const std::string& path) {
-        eng::FrameDesc frame = engine().module<eng::Renderer>()->buildFrame(engine());
-        std::string error;
-        EXPECT_TRUE(eng::writeScreenshot(frame, path, sharedFonts(), error)) << error;
-    }
-
-    std::string name_;
-    e2e::LogCapture log_;
-    std::unique_ptr<app::Game> game_;
 };
 
 // The HUD, then the pause panel with each boost of the store and the options, then the death panel.
@@ -139,7 +100,7 @@ void playThroughThePanels(Battle& b) {
 class BattleLayout : public ::testing::TestWithParam<Size> {};
 
 TEST_P(BattleLayout, NoButtonsOverlapAndEveryTextStaysInItsPanelInEveryLanguage) {
-    if (!sharedFonts()->available()) GTEST_SKIP() << sharedFonts()->problem();
+    if (!e2e::layoutFonts()->available()) GTEST_SKIP() << e2e::layoutFonts()->problem();
     for (int lang = 0; lang < kLanguages; ++lang) {
         Battle b(GetParam(), lang, false);
         ASSERT_TRUE(b);
@@ -150,7 +111,7 @@ TEST_P(BattleLayout, NoButtonsOverlapAndEveryTextStaysInItsPanelInEveryLanguage)
 // The stick shows wherever the finger is down; a finger held while a panel opens must not leave
 // the stick drawn over the panel's buttons and texts.
 TEST_P(BattleLayout, TheHeldStickIsDrawnUnderThePauseAndDeathPanels) {
-    if (!sharedFonts()->available()) GTEST_SKIP() << sharedFonts()->problem();
+    if (!e2e::layoutFonts()->available()) GTEST_SKIP() << e2e::layoutFonts()->problem();
     for (int lang : {0, 3}) {
         Battle b(GetParam(), lang, true);
         ASSERT_TRUE(b);
@@ -218,8 +179,7 @@ TEST(BattlePrices, OnTheGreenButtonsReadAtFourAndAHalfToOneInEveryState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout, ::testing::ValuesIn(kSizes), [](const auto& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout, ::testing::ValuesIn(e2e::kLayoutSizes),
+                         [](const auto& info) { return e2e::sizeName(info.param); });
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(HangarGiftsRun, AWatchedVideoPaysTheAdGiftAndTheBankShowsItThreeSecondsLate
     ASSERT_EQ(paid.code, 0) << paid.err;
     EXPECT_TRUE(has(paid.out, R"("gasV":1000,)"));
     EXPECT_TRUE(has(paid.out, R"("gas":1000,)"));
-    EXPECT_TRUE(has(paid.out, R"("Hangar/giftEare/giftAddText":{"on":true,"text":"+1000",)")) << paid.out;
+    EXPECT_TRUE(has(paid.out, R"("Hangar/giftEare/Gift/giftAddText":{"on":true,"text":"+1000",)")) << paid.out;
     EXPECT_TRUE(has(paid.out, R"("Hangar/TopBar/Gems/gasText":{"on":true,"text":"0",)")) << "not yet";
     EXPECT_TRUE(has(paid.out, R"(/giftUnText":{"on":true,"text":"0h 5m",)"));
     EXPECT_TRUE(has(paid.out, R"("giftTime":"2026-03-01 12:00:0)")) << "the moment of the gift";

@@ -1,13 +1,18 @@
 #include "tests/e2e/LayoutCheck.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 
 #include "app/UiPaths.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SoftwareCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -204,6 +209,16 @@ std::string describe(const std::vector<LayoutFinding>& findings) {
     std::ostringstream s;
     for (const LayoutFinding& f : findings) s << f.message << '\n';
     return s.str();
+}
+
+void expectNoFindings(eng::Engine& engine, const std::string& moment, const std::shared_ptr<eng::FontLibrary>& fonts) {
+    const std::vector<LayoutFinding> findings = checkLayout(engine);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
+    const char* dir = std::getenv("BRAK_LAYOUT_SHOTS");
+    if (!dir) return;
+    eng::FrameDesc frame = engine.module<eng::Renderer>()->buildFrame(engine);
+    std::string error;
+    EXPECT_TRUE(eng::writeScreenshot(frame, std::string(dir) + "/" + moment + ".png", fonts, error)) << error;
 }
 
 }  // namespace e2e

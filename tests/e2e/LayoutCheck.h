@@ -10,6 +10,7 @@
 //   panel: the closest object above it that shows a picture or a colour.
 // A button under something that takes the press (a panel's shade over the HUD) is not reachable
 // and is left out; so are hidden, transparent and shrunk-away objects and parts cut off by a mask.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace eng {
 class Engine;
+class FontLibrary;
 }
 
 namespace e2e {
@@ -43,5 +45,9 @@ std::vector<LayoutFinding> checkLayout(eng::Engine& engine, const LayoutCheckOpt
 
 // One finding a line, for a test's failure message.
 std::string describe(const std::vector<LayoutFinding>& findings);
+
+// A test's expectation that the moment has no finding; when BRAK_LAYOUT_SHOTS names a folder, the
+// moment is also drawn with `fonts` and written there as `moment`.png, to look at.
+void expectNoFindings(eng::Engine& engine, const std::string& moment, const std::shared_ptr<eng::FontLibrary>& fonts);
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutState.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -76,16 +77,18 @@ Kind kindOf(const Component& c) {
     return kOther;
 }
 
-// The kind of each component class met so far: a class's kind never changes, and a UI holds a
-// few classes, so a short list beats asking each component's chain of classes seven times.
+// The kind of the component classes met lately, by the address of their type key: a class's kind
+// never changes, and looking it up beats asking the component's chain of classes seven times.
 Kind cachedKindOf(const Component& c) {
-    static std::vector<std::pair<const ComponentType*, Kind>> known;
+    struct Known {
+        const ComponentType* type = nullptr;
+        Kind kind = kOther;
+    };
+    static std::array<Known, 64> known;
     const ComponentType* t = &c.type();
-    for (const auto& [type, kind] : known)
-        if (type == t) return kind;
-    const Kind k = kindOf(c);
-    known.emplace_back(t, k);
-    return k;
+    Known& slot = known[(reinterpret_cast<uintptr_t>(t) >> 3) % known.size()];
+    if (slot.type != t) slot = {t, kindOf(c)};
+    return slot.kind;
 }
 
 void describeTransform(LayoutState& s, const Transform& t) {

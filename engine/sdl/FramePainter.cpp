@@ -242,11 +242,30 @@ void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
     if (!placed) return;
     const auto& [dst, centre, mirrorX, mirrorY] = *placed;
     if (item.rotation == 0.0f && blitStretched(item.sprite, item.flat, dst, mirrorX, mirrorY, item.color)) return;
+    if (item.rotation != 0.0f && blitTurned(item, *placed)) return;
     SDL_Texture* tex = sprites_.get(item.sprite, item.flat);
     if (!tex) return;
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     tint(tex, item.color);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -item.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool FramePainter::blitTurned(const DrawItem& item, const Placed& placed) {
+    if (!blitsOnCpu_) return false;
+    const SDL_FRect& dst = placed.dst;
+    // Whole pixels as SDL's own queue truncates them, so the copy lands where the turn would.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w < 1 || h < 1) return false;
+    const SDL_FPoint centre{placed.centre.x * static_cast<float>(w) / dst.w, placed.centre.y * static_cast<float>(h) / dst.h};
+    // SDL turns clockwise on the screen; the item's rotation is counter-clockwise.
+    const int degrees = static_cast<int>(std::lround(std::fmod(-static_cast<double>(item.rotation), 360.0)));
+    std::optional<SpriteTextures::Turned> t =
+        sprites_.turned(item.sprite, item.flat, w, h, centre, placed.mirrorX, placed.mirrorY, degrees);
+    if (!t) return false;
+    tint(t->texture, item.color);
+    const SDL_Rect at{static_cast<int>(dst.x) - t->left, static_cast<int>(dst.y) - t->top, t->w, t->h};
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
+    return true;
 }
 
 void FramePainter::drawImage(const UiDrawItem& item) {

@@ -60,6 +60,9 @@ private:
     // its drawn size; false when there is none and the caller draws it the general way.
     bool blitStretched(const SpritePtr& sprite, bool silhouette, const SDL_FRect& dst, bool mirrorX, bool mirrorY,
                        Color color);
+    // A small turned sprite on a renderer that turns on the CPU, blitted from a copy turned to the
+    // nearest whole degree; false when there is none and the caller turns it the general way.
+    bool blitTurned(const DrawItem& item, const Placed& placed);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;

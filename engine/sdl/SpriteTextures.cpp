@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -46,9 +47,14 @@ void SpriteTextures::release(Entry& e) {
         stretchedPixels_ -= static_cast<long>(s.w) * s.h;
         SDL_DestroyTexture(s.texture);
     }
+    for (auto& [key, t] : e.turned) {
+        turnedPixels_ -= static_cast<long>(t.copy.w) * t.copy.h;
+        SDL_DestroyTexture(t.copy.texture);
+    }
     e.normal = e.silhouette = nullptr;
     e.normalSource = e.silhouetteSource = nullptr;
     e.stretched.clear();
+    e.turned.clear();
 }
 
 SDL_Texture* SpriteTextures::upload(const Image& image) {
@@ -203,6 +209,90 @@ SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette,
     return t;
 }
 
+namespace {
+
+// Size, turn and variant in one key: the boxes are at most 128 pixels a side.
+uint32_t turnKey(int w, int h, int degrees, unsigned variant) {
+    return static_cast<uint32_t>(w) | static_cast<uint32_t>(h) << 8 | static_cast<uint32_t>(degrees) << 16 |
+           variant << 25;
+}
+
+}  // namespace
+
+std::optional<SpriteTextures::Turned> SpriteTextures::turned(const SpritePtr& sprite, bool silhouette, int w, int h,
+                                                             SDL_FPoint centre, bool mirrorX, bool mirrorY,
+                                                             int degrees) {
+    if (!sprite || w < 1 || h < 1 || w > 255 || h > 255 || static_cast<long>(w) * h > kMaxTurnedPixels) return {};
+    degrees = ((degrees % 360) + 360) % 360;
+    Entry& e = entryFor(sprite);
+    if (e.failed) return {};
+    const unsigned variant = (silhouette ? 1u : 0u) | (mirrorX ? 2u : 0u) | (mirrorY ? 4u : 0u);
+    const uint32_t key = turnKey(w, h, degrees, variant);
+    if (auto it = e.turned.find(key); it != e.turned.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.copy;
+    }
+    SDL_Texture* source = get(sprite, silhouette);
+    if (!source) return {};
+    // Where the box's corners go, turned clockwise about the centre on a y-down screen; the box's
+    // top-left corner sits on a whole pixel of the copy, so that the copy is the draw moved.
+    const double r = degrees * 3.14159265358979323846 / 180.0;
+    const double cs = std::cos(r), sn = std::sin(r);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {double(w), 0.0}, {double(w), double(h)}, {0.0, double(h)}}) {
+        const double dx = x - centre.x, dy = y - centre.y;
+        const double tx = dx * cs - dy * sn, ty = dx * sn + dy * cs;
+        minX = std::min(minX, tx), maxX = std::max(maxX, tx), minY = std::min(minY, ty), maxY = std::max(maxY, ty);
+    }
+    Turned t;
+    t.left = static_cast<int>(std::ceil(-centre.x - minX)) + 1;
+    t.top = static_cast<int>(std::ceil(-centre.y - minY)) + 1;
+    t.w = static_cast<int>(std::ceil(t.left + centre.x + maxX)) + 2;
+    t.h = static_cast<int>(std::ceil(t.top + centre.y + maxY)) + 2;
+    if (turnedPixels_ + static_cast<long>(t.w) * t.h > kTurnedBudgetPixels) return {};
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+    if (!t.texture) return {};
+    // The renderer turns the picture into the copy as it would onto the screen, untinted and
+    // unblended: the tint and the blend come when the copy is drawn.
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    Uint8 r0 = 0, g0 = 0, b0 = 0, a0 = 0;
+    SDL_GetRenderDrawColor(renderer_, &r0, &g0, &b0, &a0);
+    SDL_BlendMode drawMode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &drawMode);
+    bool made = SDL_SetRenderTarget(renderer_, t.texture) == 0;
+    if (made) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        const SDL_FRect box{static_cast<float>(t.left), static_cast<float>(t.top), static_cast<float>(w),
+                            static_cast<float>(h)};
+        const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        made = SDL_RenderCopyExF(renderer_, source, nullptr, &box, degrees, &centre,
+                                 static_cast<SDL_RendererFlip>(flip)) == 0;
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_SetRenderDrawColor(renderer_, r0, g0, b0, a0);
+    SDL_SetRenderDrawBlendMode(renderer_, drawMode);
+    if (!made) {
+        SDL_DestroyTexture(t.texture);
+        return {};
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    e.turned.emplace(key, TurnedCopy{t, frame_});
+    turnedPixels_ += static_cast<long>(t.w) * t.h;
+    return t;
+}
+
+size_t SpriteTextures::turnedCount() const {
+    size_t n = 0;
+    for (const auto& [key, e] : entries_) n += e.turned.size();
+    return n;
+}
+
 void SpriteTextures::endFrame() {
     // Ageing now and then is enough: a copy lives at most a few frames past its life.
     if (++frame_ % kAgeingInterval != 0) return;
@@ -211,6 +301,13 @@ void SpriteTextures::endFrame() {
             if (frame_ - s.lastUsed <= kStretchedLife) return false;
             stretchedPixels_ -= static_cast<long>(s.w) * s.h;
             SDL_DestroyTexture(s.texture);
+            return true;
+        });
+        std::erase_if(e.turned, [this](const auto& kv) {
+            const TurnedCopy& t = kv.second;
+            if (frame_ - t.lastUsed <= kStretchedLife) return false;
+            turnedPixels_ -= static_cast<long>(t.copy.w) * t.copy.h;
+            SDL_DestroyTexture(t.copy.texture);
             return true;
         });
     };

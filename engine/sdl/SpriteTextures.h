@@ -4,11 +4,13 @@
 // modulation, that is the flat-colour shader's hit flash.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Sprite.h"
 
+struct SDL_FPoint;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -32,7 +34,26 @@ public:
     // When `opaque` is given, it tells whether every pixel of the copy is fully opaque.
     SDL_Texture* stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY,
                            bool* opaque = nullptr);
-    // Counts a painted frame and frees the stretched copies that went unused for kStretchedLife frames.
+    // A small picture drawn at w x h pixels, mirrored as asked and turned by a whole number of
+    // degrees (clockwise on the screen, as SDL turns) about `centre`, a point of that box; for a
+    // renderer that turns on the CPU, where turning a bullet on the fly allocates, turns and frees
+    // a scratch surface on every draw. Drawn with the box's top-left corner at (x, y), the copy goes
+    // at (x - left, y - top). Freed like the stretched copies. None when the box is larger than
+    // kMaxTurnedPixels, the copies are over their budget, or the copy cannot be made.
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        int left = 0, top = 0, w = 0, h = 0;
+    };
+    std::optional<Turned> turned(const SpritePtr& sprite, bool silhouette, int w, int h, SDL_FPoint centre,
+                                 bool mirrorX, bool mirrorY, int degrees);
+    size_t turnedCount() const;
+    // Whole degrees keep at most 360 turns of a size: a turn is drawn at most half a degree off,
+    // less than a tenth of a pixel at the tip of a bullet.
+    static constexpr long kMaxTurnedPixels = 128L * 128L;
+    static constexpr long kTurnedBudgetPixels = 8L * 1024L * 1024L;
+
+    // Counts a painted frame and frees the stretched and turned copies that went unused for
+    // kStretchedLife frames.
     void endFrame();
     // Frees the textures of sprites that no longer exist.
     void sweep();
@@ -66,6 +87,10 @@ private:
         bool opaque = false;  // every pixel's alpha is full
         uint64_t lastUsed = 0;
     };
+    struct TurnedCopy {
+        Turned copy;
+        uint64_t lastUsed = 0;
+    };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* normal = nullptr;
@@ -75,6 +100,8 @@ private:
         SDL_Surface* normalSource = nullptr;
         SDL_Surface* silhouetteSource = nullptr;
         std::vector<Stretched> stretched;
+        // By size, turn and variant (see turnKey).
+        std::unordered_map<uint32_t, TurnedCopy> turned;
     };
     SDL_Texture* upload(const Image& image);
     Entry& entryFor(const SpritePtr& sprite);
@@ -90,6 +117,7 @@ private:
     long stretchedPixels_ = 0;
     long maxStretchedPixels_ = kMaxStretchedPixels;
     long stretchedBudgetPixels_ = kStretchedBudgetPixels;
+    long turnedPixels_ = 0;
 };
 
 }  // namespace eng

@@ -334,6 +334,52 @@ TEST_F(DrawingTest, ASpriteDrawnAtANewSizeIsStretchedAfreshAndUnusedCopiesAreFre
     EXPECT_EQ(canvas.painter()->sprites().stretchedCount(), 0u);
 }
 
+// A bar 40 x 10 pixels held at its left end at the screen's centre (100, 100).
+TEST_F(DrawingTest, ASmallTurnedSpriteIsDrawnFromACopyAtTheNearestWholeDegreeThatLaterTurnsShare) {
+    SpritePtr bar = solidSprite(40, 10, kRed, {0.0f, 0.5f});
+    SoftwareCanvas canvas(200, 200, nullptr);
+    ASSERT_TRUE(canvas.ok()) << canvas.error();
+    auto turnedTo = [&](float degrees, SpritePtr sprite) {
+        FrameDesc f = worldFrame();
+        DrawItem d = itemAt(std::move(sprite), {0, 0});
+        d.rotation = degrees;
+        f.world = {d};
+        canvas.paint(f);
+        return canvas.image();
+    };
+    auto copies = [&] { return canvas.painter()->sprites().turnedCount(); };
+    struct Case {
+        float rotation;
+        Vec2 inside, outside;  // screen pixels
+    };
+    const Case cases[] = {
+        {30.2f, {126, 85}, {126, 115}},
+        {29.8f, {126, 85}, {126, 115}},
+        {-135.0f, {79, 121}, {121, 79}},
+        {90.4f, {100, 70}, {130, 100}},
+    };
+    for (const Case& c : cases) {
+        Image img = turnedTo(c.rotation, bar);
+        EXPECT_PRED2(near, img.pixel(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)), kRed) << c.rotation;
+        EXPECT_PRED2(near, img.pixel(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y)), kBackground)
+            << c.rotation;
+        EXPECT_PRED2(near, img.pixel(60, 100), kBackground) << c.rotation << ": nothing behind the pivot";
+    }
+    EXPECT_EQ(copies(), 3u) << "30.2 and 29.8 degrees share the copy turned by 30";
+
+    const size_t before = copies();
+    Image big = turnedTo(45.0f, solidSprite(200, 200, kGreen));
+    EXPECT_PRED2(near, big.pixel(100, 100), kGreen);
+    EXPECT_PRED2(near, big.pixel(100, 20), kGreen) << "the square's corner points up";
+    EXPECT_EQ(copies(), before) << "a large picture is turned on the fly";
+
+    for (int i = 0; i < 720; ++i) turnedTo(0.5f * static_cast<float>(i), bar);
+    EXPECT_LE(copies(), 360u) << "a whole turn in half degrees keeps a copy a degree at most";
+    const FrameDesc nothing = worldFrame();
+    for (uint64_t i = 0; i <= SpriteTextures::kStretchedLife + SpriteTextures::kAgeingInterval; ++i) canvas.paint(nothing);
+    EXPECT_EQ(copies(), 0u) << "copies no longer drawn are freed";
+}
+
 TEST_F(DrawingTest, AFlatBoxFarBeyondTheScreenIsDrawnOnlyWhereItIsSeen) {
     FrameDesc f;
     f.screenSize = {200.0f, 200.0f};

@@ -74,7 +74,18 @@ public:
 void playThroughThePanels(Battle& b) {
     b.run(120);
     b.check("hud");
+    // A long battle's counters at their widest: a full bank, a stack of bombs, a special weapon
+    // with its MP, the last wave and an hour on the clock.
     game::GameController& d = b.director();
+    ASSERT_TRUE(e2e::applySets({"gemOneceV=9999999", "boomV=999", "equiment2Lv=13", "mpTotal=100", "skillTime=99.5"}));
+    d.timerSpend = 5999.0f;
+    // The banner opens 2 s after a wave's start, its text slides in for 0.8 s and out 2 s later,
+    // and a second banner over the first would fight it: the first wave's is done after 5 s.
+    b.run(200);
+    d.WaveUIText(100);
+    b.run(200);
+    b.check("hud_full");
+    b.run(200);
     d.PauseGUI();
     d.PauseDelaysoon();
     b.run(kSettle);

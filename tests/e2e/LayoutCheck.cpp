@@ -12,6 +12,7 @@
 #include "app/UiPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/sdl/SoftwareCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -149,6 +150,8 @@ std::optional<Rect> drawnExtent(const eng::ui::Text& t, const eng::ui::TextMeasu
         extent = extent ? unite(*extent, run) : run;
     }
     if (extent && clip) extent = intersection(*extent, *clip);
+    // What lies off the screen is not seen: a label sliding in from beyond the edge spills nothing.
+    if (extent) extent = intersection(*extent, {0.0f, 0.0f, eng::Screen::size().x, eng::Screen::size().y});
     return extent;
 }
 

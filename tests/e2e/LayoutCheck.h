@@ -9,7 +9,10 @@
 //   the renderer opens the font at) run out of its own rectangle, or out of its nearest enclosing
 //   panel: the closest object above it that shows a picture or a colour.
 // A button under something that takes the press (a panel's shade over the HUD) is not reachable
-// and is left out; so are hidden, transparent and shrunk-away objects and parts cut off by a mask.
+// and is left out; so are hidden, transparent and shrunk-away objects, parts cut off by a mask and
+// parts off the screen.
+// Install the real font's measurer first (eng::installTextMeasurer), then check a moment with
+// expectNoFindings, or look at the findings of checkLayout yourself.
 #include <memory>
 #include <string>
 #include <vector>

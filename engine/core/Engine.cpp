@@ -88,7 +88,21 @@ void Engine::runStarts() {
 void Engine::runUpdates() {
     const auto& order = objects_.order();
     size_t n = order.size();
+    // The walk is bound by memory, not by work: most objects' lines are cold when their turn
+    // comes. So a few turns ahead the objects' first lines are fetched (components, flags and
+    // transform), then their component lists, then the components, while this one's updates run.
+    constexpr size_t kObjectsAhead = 16, kListsAhead = 8, kComponentsAhead = 4;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kObjectsAhead < n)
+            if (const GameObject* ahead = order[i + kObjectsAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+        if (i + kListsAhead < n)
+            if (const GameObject* ahead = order[i + kListsAhead]) __builtin_prefetch(ahead->components_.data());
+        if (i + kComponentsAhead < n)
+            if (const GameObject* ahead = order[i + kComponentsAhead])
+                for (const auto& c : ahead->components_) __builtin_prefetch(c.get());
         GameObject* o = order[i];
         if (!o) continue;
         size_t m = o->components_.size();

@@ -13,7 +13,7 @@ namespace eng {
 
 class Engine;
 
-class GameObject {
+class alignas(64) GameObject {
 public:
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;
@@ -111,20 +111,22 @@ private:
     }
     void refreshHierarchyActive(bool parentActive);
 
-    Engine* engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    Transform transform_;
+    // What the frame's walks read of every object comes first, in the first two cache lines:
+    // the components and the flags for the update walk, the transform for movers and physics.
     std::vector<std::unique_ptr<Component>> components_;
-    uint32_t slot_ = kNoIndex;
-    uint32_t gen_ = 0;
-    uint64_t serial_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool prototype_ = false;
     bool persistent_ = false;
-    double destroyAt_ = -1.0;
     uint32_t contactRevision_ = 0;
+    Engine* engine_;
+    uint32_t slot_ = kNoIndex;
+    uint32_t gen_ = 0;
+    uint64_t serial_ = 0;
+    double destroyAt_ = -1.0;
+    Transform transform_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 // Defined here, not beside the engine, so that any file that sees GameObject can call them

@@ -129,19 +129,20 @@ private:
     void link(GameObject* parent);
     void unlink();
 
-    GameObject* owner_;
+    // The first 64 bytes hold what a move and a read of the world values touch.
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
     Vec2 localPos_{};
     float localRot_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
-    float z_ = 0.0f;
+    uint32_t revision_ = 0;
     // The world values of a child, valid while dirty_ is false (a root's are its local ones).
+    mutable bool dirty_ = true;
     mutable Vec2 worldPos_{};
     mutable float worldRot_ = 0.0f;
     mutable Vec2 worldScale_{1.0f, 1.0f};
-    mutable bool dirty_ = true;
-    uint32_t revision_ = 0;
+    GameObject* owner_;
+    std::vector<GameObject*> children_;
+    float z_ = 0.0f;
     // The wrapped world angle for the raw one with these bits.
     mutable uint32_t eulerOf_ = 0;
     mutable float euler_ = 0.0f;

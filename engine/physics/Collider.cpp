@@ -25,8 +25,7 @@ Collider::~Collider() {
     if (physics_) physics_->forget(*this);
 }
 
-float checkedSize(float value, const Collider& owner, const char* field) {
-    if (std::isfinite(value) && value >= 0.0f) return value;
+float badSize(float value, const Collider& owner, const char* field) {
     const std::string& name = owner.gameObject().name();
     log::once(str("physics:size:", name, ":", field), LogLevel::Error,
               str("collider on '", name, "' has ", field, " ", value, "; using 0"));

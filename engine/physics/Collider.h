@@ -10,6 +10,7 @@
 //   Exit in Component.h), never to its parents or children; see Physics.h for when.
 // - The colliders of one object move as one body: they never touch each other. Colliders of a
 //   parent and its children are separate bodies and do.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,11 @@ private:
 };
 
 // Reads a size field: a negative or non-finite value is logged once per object name and gives 0.
-float checkedSize(float value, const Collider& owner, const char* field);
+// Read for every collider at every step, so the usual case stays inline.
+float badSize(float value, const Collider& owner, const char* field);
+inline float checkedSize(float value, const Collider& owner, const char* field) {
+    if (std::isfinite(value) && value >= 0.0f) return value;
+    return badSize(value, owner, field);
+}
 
 }  // namespace eng

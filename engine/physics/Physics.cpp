@@ -149,7 +149,23 @@ struct Physics::World {
 // Every collider moves to its object's transform; those that left the world drop out of the sweep.
 void Physics::World::sync() {
     constexpr float far = std::numeric_limits<float>::infinity();
-    for (SweepAndPrune::Entry& e : sweep.entries()) {
+    std::vector<SweepAndPrune::Entry>& entries = sweep.entries();
+    const size_t n = entries.size();
+    // In the sweep's order the slots come at random, and so do their objects: both are fetched
+    // a few entries ahead, the slot first, then the object's lines and the collider it names.
+    constexpr size_t kSlotsAhead = 16, kObjectsAhead = 8;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kSlotsAhead < n) {
+            __builtin_prefetch(&proxies[entries[i + kSlotsAhead].slot]);
+            __builtin_prefetch(&placed[entries[i + kSlotsAhead].slot]);
+        }
+        if (i + kObjectsAhead < n)
+            if (const Proxy& ahead = proxies[entries[i + kObjectsAhead].slot]; ahead.object) {
+                __builtin_prefetch(ahead.object);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.object) + 64);
+                __builtin_prefetch(ahead.collider);
+            }
+        SweepAndPrune::Entry& e = entries[i];
         if (!registered({e.slot, e.serial})) {
             e.serial = 0;
             continue;

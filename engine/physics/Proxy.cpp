@@ -85,7 +85,17 @@ void Proxy::refresh(Placed& placed, b2PolygonShape& box) {
         built = s;
         hasShape = true;
     }
-    shapeOf(placed, box).ComputeAABB(&aabb, placed.xf, 0);
+    if (placed.box) {
+        box.ComputeAABB(&aabb, placed.xf, 0);
+        return;
+    }
+    // Box2D's own circle bounds, written out so that the most common collider needs no call.
+    const b2Rot& q = placed.xf.q;
+    const b2Vec2& c = placed.circle.m_p;
+    const float r = placed.circle.m_radius;
+    const b2Vec2 p = placed.xf.p + b2Vec2(q.c * c.x - q.s * c.y, q.s * c.x + q.c * c.y);
+    aabb.lowerBound.Set(p.x - r, p.y - r);
+    aabb.upperBound.Set(p.x + r, p.y + r);
 }
 
 }  // namespace eng

@@ -23,6 +23,7 @@
 // the routines RoutineScheduler's.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -204,6 +205,7 @@ private:
 
     std::vector<Ref<Component>> startQueue_;
     std::vector<ObjRef> pendingDestroys_;
+    double soonestDestroy_ = std::numeric_limits<double>::infinity();  // of pendingDestroys_
     // Weak: an object destroyed in the same pass takes its marked components with it.
     std::vector<Ref<Component>> pendingComponentDestroys_;
 

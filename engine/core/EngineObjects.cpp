@@ -142,6 +142,7 @@ void Engine::destroy(GameObject* obj, float delay) {
         return;
     }
     double due = time_ + static_cast<double>(std::max(0.0f, delay));
+    soonestDestroy_ = std::min(soonestDestroy_, due);
     if (obj->destroyAt_ >= 0.0) {
         obj->destroyAt_ = std::min(obj->destroyAt_, due);  // the earliest wins
         return;
@@ -212,13 +213,22 @@ bool Engine::runComponentDestroys() {
 }
 
 bool Engine::runDueObjectDestroys() {
+    // Nothing is due before the soonest time any destroy asked for (a later call only ever
+    // brings an object's time forward, and sets this too): most frames need not look at all.
+    if (soonestDestroy_ > time_) return false;
     bool any = false;
     std::vector<ObjRef> due;
     std::vector<ObjRef> later;
+    soonestDestroy_ = std::numeric_limits<double>::infinity();
     for (auto& r : pendingDestroys_) {
         GameObject* o = r.get();
         if (!o) continue;
-        (o->destroyAt_ <= time_ ? due : later).push_back(r);
+        if (o->destroyAt_ <= time_) {
+            due.push_back(r);
+        } else {
+            later.push_back(r);
+            soonestDestroy_ = std::min(soonestDestroy_, o->destroyAt_);
+        }
     }
     pendingDestroys_ = std::move(later);
     for (auto& r : due)

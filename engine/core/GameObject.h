@@ -124,6 +124,7 @@ private:
     uint32_t gen_ = 0;
     uint64_t serial_ = 0;
     double destroyAt_ = -1.0;
+    uint32_t orderAt_ = kNoIndex;  // its place in the object table's creation order
     Transform transform_;
     std::string name_;
     std::string tag_ = "Untagged";

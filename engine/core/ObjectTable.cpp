@@ -31,7 +31,12 @@ GameObject* ObjectTable::insert(std::unique_ptr<GameObject> obj) {
     raw->gen_ = objSlots_[slot].gen;
     raw->serial_ = nextSerial_++;
     objSlots_[slot].obj = std::move(obj);
-    (raw->prototype_ ? prototypes_ : order_).push_back(raw);
+    if (raw->prototype_) {
+        prototypes_.push_back(raw);
+    } else {
+        raw->orderAt_ = static_cast<uint32_t>(order_.size());
+        order_.push_back(raw);
+    }
     return raw;
 }
 
@@ -77,8 +82,8 @@ void ObjectTable::detach(Component& c) {
 void ObjectTable::releaseTree(const std::vector<GameObject*>& tree) {
     for (GameObject* o : tree) {
         for (auto& c : o->components_) releaseComponentSlot(*c);
-        auto it = std::find(order_.begin(), order_.end(), o);
-        if (it != order_.end()) *it = nullptr;
+        // By its place in the order, not by a search: a crowded frame destroys hundreds.
+        if (o->orderAt_ < order_.size() && order_[o->orderAt_] == o) order_[o->orderAt_] = nullptr;
         ++objSlots_[o->slot_].gen;
         freeObjSlots_.push_back(o->slot_);
     }
@@ -87,7 +92,15 @@ void ObjectTable::releaseTree(const std::vector<GameObject*>& tree) {
     doomed.clear();
 }
 
-void ObjectTable::compact() { order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end()); }
+void ObjectTable::compact() {
+    size_t kept = 0;
+    for (GameObject* o : order_) {
+        if (!o) continue;
+        o->orderAt_ = static_cast<uint32_t>(kept);
+        order_[kept++] = o;
+    }
+    order_.resize(kept);
+}
 
 void ObjectTable::clear() {
     objSlots_.clear();

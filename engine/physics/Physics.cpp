@@ -70,6 +70,14 @@ bool segmentTouchesBox(const b2Vec2& p1, const b2Vec2& p2, const b2AABB& box) {
     return true;
 }
 
+// Asks for every cache line of a value that is about to be read.
+template <class T>
+void prefetchWhole(const T& value) {
+    const char* p = reinterpret_cast<const char*>(&value);
+    for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(p + at);
+    __builtin_prefetch(p + sizeof(T) - 1);
+}
+
 // A ray longer than this is cut to it, so that an endless ray still has a finite end point.
 constexpr float kFarthestRay = 1.0e6f;
 constexpr int kMaxExitPasses = 64;
@@ -156,8 +164,9 @@ void Physics::World::sync() {
     constexpr size_t kSlotsAhead = 16, kObjectsAhead = 8;
     for (size_t i = 0; i < n; ++i) {
         if (i + kSlotsAhead < n) {
-            __builtin_prefetch(&proxies[entries[i + kSlotsAhead].slot]);
-            __builtin_prefetch(&placed[entries[i + kSlotsAhead].slot]);
+            const uint32_t slot = entries[i + kSlotsAhead].slot;
+            prefetchWhole(proxies[slot]);
+            prefetchWhole(placed[slot]);
         }
         if (i + kObjectsAhead < n)
             if (const Proxy& ahead = proxies[entries[i + kObjectsAhead].slot]; ahead.object) {

@@ -17,7 +17,9 @@ namespace eng {
 
 class SweepAndPrune {
 public:
-    struct Entry {
+    // 32 bytes, aligned: the insertion sort moves entries as two whole 16-byte halves, which
+    // the processor forwards from store to load; an odd size made each move wait on the last.
+    struct alignas(16) Entry {
         float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         uint32_t slot = 0;
         uint32_t serial = 0;  // 0: left the world; dropped at the next sort

@@ -12,7 +12,9 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (owner_) owner_->engine().componentEnabledChanged(*this);
+    if (!owner_) return;
+    owner_->noteUpdateState(*this);
+    owner_->engine().componentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }

@@ -80,6 +80,7 @@ void Engine::runStarts() {
             c->startQueued_ = false;
             if (c->started_ || c->destroyPending_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
             c->started_ = true;
+            c->owner_->noteUpdateState(*c);
             c->start();
         }
     }
@@ -89,25 +90,31 @@ void Engine::runUpdates() {
     const auto& order = objects_.order();
     size_t n = order.size();
     // The walk is bound by memory, not by work: most objects' lines are cold when their turn
-    // comes. So a few turns ahead the objects' first lines are fetched (components, flags and
-    // transform), then their component lists, then the components, while this one's updates run.
+    // comes. So a few turns ahead the objects' first three lines are fetched (flags, update mask,
+    // transform and its turns), then the component lists of those with something to update, then the
+    // components that update, while this one's updates run.
     constexpr size_t kObjectsAhead = 16, kListsAhead = 8, kComponentsAhead = 4;
     for (size_t i = 0; i < n; ++i) {
         if (i + kObjectsAhead < n)
             if (const GameObject* ahead = order[i + kObjectsAhead]) {
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
             }
         if (i + kListsAhead < n)
-            if (const GameObject* ahead = order[i + kListsAhead]) __builtin_prefetch(ahead->components_.data());
+            if (const GameObject* ahead = order[i + kListsAhead]; ahead && ahead->updateMask_)
+                __builtin_prefetch(ahead->components_.data());
         if (i + kComponentsAhead < n)
-            if (const GameObject* ahead = order[i + kComponentsAhead])
-                for (const auto& c : ahead->components_) __builtin_prefetch(c.get());
+            if (const GameObject* ahead = order[i + kComponentsAhead]; ahead && ahead->updateMask_)
+                for (size_t k = 0; k < ahead->components_.size() && k < 64; ++k)
+                    if (ahead->mayUpdateAt(k)) __builtin_prefetch(ahead->components_[k].get());
         GameObject* o = order[i];
         if (!o) continue;
         size_t m = o->components_.size();
+        // The mask is read afresh for each component: an earlier update may have switched one off.
         for (size_t k = 0; k < m && k < o->components_.size(); ++k) {
             if (!o->activeInHierarchy_) break;
+            if (!o->mayUpdateAt(k)) continue;
             Component* c = o->components_[k].get();
             if (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates) c->update();
         }

@@ -158,6 +158,7 @@ void Engine::destroy(Component* c) {
         return;
     }
     c->destroyPending_ = true;
+    if (c->owner_) c->owner_->noteUpdateState(*c);
     pendingComponentDestroys_.push_back(Ref<Component>(c));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -13,6 +15,27 @@ Component* GameObject::addComponent(std::unique_ptr<Component> c) {
     if (!c) return nullptr;
     ++contactRevision_;
     return engine_->registerComponent(*this, std::move(c));
+}
+
+namespace {
+bool mayUpdate(const Component& c) { return c.enabled() && c.started() && c.type().updates; }
+}  // namespace
+
+void GameObject::noteUpdateState(const Component& c) {
+    const size_t n = std::min<size_t>(components_.size(), 64);
+    for (size_t k = 0; k < n; ++k) {
+        if (components_[k].get() != &c) continue;
+        const uint64_t bit = uint64_t{1} << k;
+        updateMask_ = mayUpdate(c) && !c.destroyPending_ ? updateMask_ | bit : updateMask_ & ~bit;
+        return;
+    }
+}
+
+void GameObject::recountUpdates() {
+    updateMask_ = 0;
+    const size_t n = std::min<size_t>(components_.size(), 64);
+    for (size_t k = 0; k < n; ++k)
+        if (mayUpdate(*components_[k]) && !components_[k]->destroyPending_) updateMask_ |= uint64_t{1} << k;
 }
 
 void GameObject::setActive(bool on) {

@@ -96,6 +96,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Component;
     friend class ObjectTable;
     friend class Transform;
     friend GameObject* resolveObject(uint32_t, uint32_t);
@@ -110,6 +111,11 @@ private:
         for (GameObject* ch : transform_.children()) ch->collectInChildren<T>(out, includeInactive);
     }
     void refreshHierarchyActive(bool parentActive);
+    // Keeps updateMask_ true to a component's flags after one of them changed, or after the list did.
+    void noteUpdateState(const Component& c);
+    void recountUpdates();
+    // Whether the update walk must read the k-th component: its bit is set, or it has none.
+    bool mayUpdateAt(size_t k) const { return k >= 64 || ((updateMask_ >> k) & 1); }
 
     // What the frame's walks read of every object comes first, in the first two cache lines:
     // the components and the flags for the update walk, the transform for movers and physics.
@@ -119,13 +125,17 @@ private:
     bool prototype_ = false;
     bool persistent_ = false;
     uint32_t contactRevision_ = 0;
+    // Bit k set: the k-th component is started, enabled, not being destroyed and has an update,
+    // so the update walk passes over the others without reading them. Components past the 64th
+    // have no bit and are always read.
+    uint64_t updateMask_ = 0;
     Engine* engine_;
     uint32_t slot_ = kNoIndex;
     uint32_t gen_ = 0;
-    uint64_t serial_ = 0;
-    double destroyAt_ = -1.0;
     uint32_t orderAt_ = kNoIndex;  // its place in the object table's creation order
     Transform transform_;
+    uint64_t serial_ = 0;
+    double destroyAt_ = -1.0;
     std::string name_;
     std::string tag_ = "Untagged";
 };

@@ -74,9 +74,11 @@ void ObjectTable::releaseComponentSlot(const Component& c) {
 
 void ObjectTable::detach(Component& c) {
     releaseComponentSlot(c);
-    auto& list = c.owner_->components_;
+    GameObject& owner = *c.owner_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) list.erase(it);  // frees c
+    owner.recountUpdates();
 }
 
 void ObjectTable::releaseTree(const std::vector<GameObject*>& tree) {

@@ -129,7 +129,8 @@ private:
     void link(GameObject* parent);
     void unlink();
 
-    // The first 64 bytes hold what a move and a read of the world values touch.
+    // The first 64 bytes hold what a move and a read of the world values touch; the turn caches
+    // that a move along the object's own axes reads come next.
     GameObject* parent_ = nullptr;
     Vec2 localPos_{};
     float localRot_ = 0.0f;
@@ -140,14 +141,14 @@ private:
     mutable Vec2 worldPos_{};
     mutable float worldRot_ = 0.0f;
     mutable Vec2 worldScale_{1.0f, 1.0f};
-    GameObject* owner_;
-    std::vector<GameObject*> children_;
-    float z_ = 0.0f;
     // The wrapped world angle for the raw one with these bits.
     mutable uint32_t eulerOf_ = 0;
     mutable float euler_ = 0.0f;
-    // By the local angle, its negative, the world angle and its negative.
-    TurnCache localTurn_, localUnturn_, worldTurn_, worldUnturn_;
+    // By the world angle, the local angle, and their negatives.
+    TurnCache worldTurn_, localTurn_, worldUnturn_, localUnturn_;
+    GameObject* owner_;
+    std::vector<GameObject*> children_;
+    float z_ = 0.0f;
 };
 
 }  // namespace eng

@@ -227,6 +227,63 @@ TEST_F(ObjectsTest, AComponentAskedToGoWhoseObjectGoesInTheSamePassIsSkippedSafe
     engine.step();
 }
 
+// Switches another component on or off from its own update.
+struct Switcher : ComponentOf<Switcher> {
+    Component* target = nullptr;
+    bool on = false;
+    void update() override {
+        calls().push_back("switch");
+        target->setEnabled(on);
+    }
+};
+
+TEST_F(ObjectsTest, WhichComponentsUpdateFollowsTheirFlagsAsTheyChangeAlsoAfterOneBeforeThemWent) {
+    GameObject* o = engine.createObject("o");
+    Recorder* a = rec(o, "a");
+    Recorder* b = rec(o, "b");
+    rec(o, "c");
+    auto updates = [&] {
+        calls().clear();
+        engine.step();
+        std::vector<std::string> out;
+        for (const std::string& c : calls())
+            if (c.ends_with(".update") || c == "switch") out.push_back(c);
+        return out;
+    };
+    using L = std::vector<std::string>;
+    EXPECT_EQ(updates(), (L{"a.update", "b.update", "c.update"}));
+    b->setEnabled(false);
+    EXPECT_EQ(updates(), (L{"a.update", "c.update"}));
+    engine.destroy(a);
+    EXPECT_EQ(updates(), (L{"c.update"})) << "a is marked, so it no longer updates";
+    EXPECT_EQ(updates(), (L{"c.update"})) << "with a gone, b is first and still off";
+    b->setEnabled(true);
+    EXPECT_EQ(updates(), (L{"b.update", "c.update"}));
+    rec(o, "d");
+    EXPECT_EQ(updates(), (L{"b.update", "c.update", "d.update"}));
+
+    // Switched on or off by an earlier update of the same frame: the later one sees it at once.
+    GameObject* p = engine.createObject("p");
+    auto* s = p->addComponent<Switcher>();
+    Recorder* e = rec(p, "e");
+    s->target = e;
+    s->on = true;
+    (void)updates();
+    s->on = false;
+    EXPECT_EQ(updates(), (L{"b.update", "c.update", "d.update", "switch"}));
+    s->on = true;
+    EXPECT_EQ(updates(), (L{"b.update", "c.update", "d.update", "switch", "e.update"}));
+}
+
+TEST_F(ObjectsTest, AnObjectWithMoreThanSixtyFourComponentsUpdatesThemAll) {
+    GameObject* o = engine.createObject("o");
+    std::vector<Counter*> counters;
+    for (int k = 0; k < 70; ++k) counters.push_back(o->addComponent<Counter>());
+    counters[66]->setEnabled(false);
+    engine.run(2);
+    for (int k = 0; k < 70; ++k) EXPECT_EQ(counters[static_cast<size_t>(k)]->updates, k == 66 ? 0 : 2) << k;
+}
+
 TEST_F(ObjectsTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
     GameObject* p = engine.createObject("p");
     GameObject* c = engine.createObject("c", p);

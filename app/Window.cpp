@@ -32,8 +32,9 @@ bool envSet(const char* name) {
 // (SDL_VIDEODRIVER) is left alone.
 bool invisibleDriver(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
 
+// The hangar's loop comes first: it plays as soon as the title is left, the battle's only later.
 void prepareMusic() {
-    for (std::string_view name : {content::sound::kWaveMusic, content::sound::kBossMusic})
+    for (std::string_view name : content::sound::kMusicClips)
         if (eng::ClipPtr clip = eng::AudioLibrary::global().find(name)) clip->samples();
 }
 
@@ -64,8 +65,8 @@ int runWindow(const Options& options) {
         return 2;
     }
     // The music loops take a while to synthesise; made on a thread of their own while the
-    // first frames run, the battle's first frame does not wait for them (a clip asked for
-    // before it is done waits for the rest of it).
+    // title's frames run, neither the hangar's first frame nor the battle's waits for them (a
+    // clip asked for before it is done waits for the rest of it).
     std::thread music(prepareMusic);
     window.attach(game->engine());
     window.run(game->engine());

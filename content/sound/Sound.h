@@ -1,7 +1,8 @@
 #pragma once
-// The game's sounds, synthesised by code: short effects and two looping music pieces. Each clip
+// The game's sounds, synthesised by code: short effects and three looping music pieces. Each clip
 // is registered under a fixed name and synthesised the first time something asks for its
 // samples. Use the names below, never a spelled-out string.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +52,12 @@ constexpr std::string_view kRefuse = "sfx_refuse";
 constexpr std::string_view kUnlock = "sfx_unlock";
 constexpr std::string_view kReward = "sfx_reward";
 constexpr std::string_view kLogo = "sfx_logo";
-// Music: loops that come round without a seam.
+// Music: loops that come round without a seam. The hangar's is a calm one.
+constexpr std::string_view kHangarMusic = "music_hangar";
 constexpr std::string_view kWaveMusic = "music_wave";
 constexpr std::string_view kBossMusic = "music_boss";
+// Every music loop, the hangar's first: it is the first to play after the title.
+constexpr std::array<std::string_view, 3> kMusicClips{kHangarMusic, kWaveMusic, kBossMusic};
 
 // The explosion clips a random pick chooses from.
 std::vector<std::string> explosionClips();

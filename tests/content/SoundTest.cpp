@@ -42,7 +42,7 @@ uint64_t hashOf(const std::vector<int16_t>& s) {
 }
 
 bool isMusic(const std::string& name) {
-    return name == sound::kWaveMusic || name == sound::kBossMusic;
+    return std::find(sound::kMusicClips.begin(), sound::kMusicClips.end(), name) != sound::kMusicClips.end();
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ TEST_F(SoundTest, effects_are_short_and_end_without_a_click) {
 }
 
 TEST_F(SoundTest, music_loops_last_20_to_40_seconds_and_come_round_without_a_jump) {
-    for (std::string_view name : {sound::kWaveMusic, sound::kBossMusic}) {
+    for (std::string_view name : sound::kMusicClips) {
         auto clip = library_->find(name);
         ASSERT_TRUE(clip);
         EXPECT_GE(clip->length(), 20.0) << name;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "content/art/Art.h"
+#include "content/scenes/MusicHolder.h"
 #include "content/scenes/OptionsPanel.h"
 #include "content/scenes/UiKit.h"
 #include "content/sound/Sound.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/templates/ShipTemplates.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +19,6 @@
 #include "game/behaviours/BackgroundTransform.h"
 #include "game/behaviours/BgKjzTongbu.h"
 #include "game/behaviours/CameraBili.h"
-#include "game/behaviours/MusicController.h"
 #include "game/behaviours/RandomBG.h"
 #include "game/behaviours/ShakeCamera.h"
 #include "game/screens/XinshouZhiyin.h"
@@ -53,17 +52,6 @@ void buildCamera(eng::Engine& e) {
     cam->addComponent<game::ShakeCamera>()->cam = camera;
     // Picks the size by the screen's aspect; the scene's 5.5 stands where no band applies.
     cam->addComponent<game::CameraBili>();
-}
-
-void buildMusic(eng::Engine& e) {
-    GameObject* music = e.createObject(game::tag::Music);
-    music->setTag(game::tag::Music);
-    auto* source = music->addComponent<eng::AudioSource>();
-    source->loop = true;
-    source->volume = 0.6f;
-    auto* holder = music->addComponent<game::MusicController>();
-    holder->bgm = {eng::AudioLibrary::global().find(sound::kWaveMusic),
-                   eng::AudioLibrary::global().find(sound::kBossMusic)};
 }
 
 std::vector<eng::SpritePtr> sprites(std::string (*name)(int), int count) {
@@ -347,7 +335,7 @@ void buildHud(eng::Engine& e, game::GameController& d) {
 
 void buildBattleScene(eng::Engine& e) {
     buildCamera(e);
-    buildMusic(e);
+    buildMusic(e, {sound::kWaveMusic, sound::kBossMusic});  // the wave director switches to [1] for bosses
     buildBackdrop(e);
     e.createObject("GlobalState")->addComponent<game::G_V_C>();
     game::GameController* director = buildDirector(e);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/art/Art.h"
+#include "content/scenes/MusicHolder.h"
 #include "content/scenes/OptionsPanel.h"
 #include "content/scenes/UiKit.h"
 #include "content/sound/Sound.h"
@@ -359,6 +360,7 @@ void buildGiftPanel(GameObject* canvas, MenuController& menu) {
 
 void buildHangar(eng::Engine& e) {
     buildScreenBase(e);
+    buildMusic(e, {sound::kHangarMusic});
     GameObject* canvas = buildCanvas(e, "Hangar", 0);
     auto* menu = canvas->addComponent<MenuController>();
     menu->soundButton = clipOf(sound::kClick);

@@ -12,7 +12,8 @@ namespace game {
 class MusicController : public eng::ComponentOf<MusicController> {
 public:
 
-    // 0: the music that starts with the scene (the wave music in battle); 1: the boss music.
+    // 0: the music that starts with the scene (the hangar's tune, the wave music in battle); 1: the
+    // battle's boss music.
     std::vector<eng::ClipPtr> bgm;
 
     void start() override;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Runner.h"
 #include "engine/audio/Audio.h"
@@ -33,13 +34,15 @@ protected:
         game::G_V_C::resetToDefaults();
     }
 
-    // A new process on a new, empty store: "Main" built, not yet started.
-    void rebuild() {
+    // A new process on a new store, empty but for `settings` ("KEY=VALUE", as --setting takes
+    // them, stored before the stored options reach the global state): "Main" built, not yet started.
+    void rebuild(std::vector<std::string> settings = {}) {
         game_.reset();
         game::G_V_C::resetToDefaults();
         app::Options o;
         o.headless = true;
         o.scene = "Main";
+        o.settings = std::move(settings);
         std::string error;
         game_ = app::Game::create(o, error);
         ASSERT_TRUE(game_) << error;

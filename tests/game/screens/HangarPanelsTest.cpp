@@ -1,6 +1,6 @@
 // The hangar's gifts, panels and difficulty on the real hangar: the refresh of the gift button,
 // the shared payout and its close, the ad gift, the envelopes, the follow button, the menu
-// overlay, the difficulty ring, the story button, quitting and the sound switch.
+// overlay, the difficulty ring, the story button, quitting, the sound switch and the music.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "content/sound/Sound.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/Platform.h"
 #include "game/screens/MenuController.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/Tags.h"
 #include "tests/game/screens/HangarFixture.h"
 
 namespace {
@@ -42,6 +45,11 @@ protected:
     size_t chimes() { return played(menu().soundjinpai->name()); }
     eng::Vec2 giftScale() { return menu().giftImage->gameObject().transform().localScale(); }
     const std::vector<std::string>& opened() { return engine().module<eng::Platform>()->openedUrls(); }
+    eng::AudioSource* musicSource() {
+        eng::GameObject* holder = engine().findWithTag(game::tag::Music);
+        return holder ? holder->getComponent<eng::AudioSource>() : nullptr;
+    }
+    void pressSoundSwitch() { tap("Hangar/meunGroundObj/Panel/rightObj/Sound switch"); }
 
     std::shared_ptr<eng::FixedClock> clock = std::make_shared<eng::FixedClock>(*eng::parseDateTime(kNow));
 };
@@ -245,6 +253,46 @@ TEST_F(HangarPanels, WithTheSoundOffNothingClicksOrChimes) {
     EXPECT_EQ(chimes(), 0u);
     EXPECT_EQ(G_V_C::gasV, 1010);
     EXPECT_EQ(G_V_C::Level, 1);
+}
+
+TEST_F(HangarPanels, TheOptionsSoundSwitchPausesAndThenPlaysTheHangarsOwnMusic) {
+    open();
+    eng::AudioSource* music = musicSource();
+    ASSERT_TRUE(music) << "the hangar has no music holder";
+    ASSERT_TRUE(music->isPlaying());
+    ASSERT_TRUE(music->clip());
+    EXPECT_EQ(music->clip()->name(), content::sound::kHangarMusic);
+    EXPECT_TRUE(music->loop);
+    tap("Hangar/BottomBar/ButtonOptions");
+    pressSoundSwitch();
+    EXPECT_FALSE(G_V_C::isSound);
+    EXPECT_TRUE(music->isPaused());
+    pressSoundSwitch();
+    EXPECT_TRUE(G_V_C::isSound);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(sounds().count(Kind::Start, content::sound::kHangarMusic), 1u);
+    EXPECT_EQ(sounds().count(Kind::Pause, content::sound::kHangarMusic), 1u);
+    EXPECT_EQ(sounds().count(Kind::Resume, content::sound::kHangarMusic), 1u);
+    EXPECT_EQ(log.count("OptionsController"), 0u);
+    EXPECT_EQ(log.count("MusicController"), 0u);
+}
+
+TEST_F(HangarPanels, WithTheSoundStoredOffTheHangarsMusicStartsOnlyWhenTheSwitchTurnsItOn) {
+    rebuild({"sounds=1"});
+    engine().module<eng::Platform>()->setClock(clock);
+    open();
+    eng::AudioSource* music = musicSource();
+    ASSERT_TRUE(music) << "the hangar has no music holder";
+    EXPECT_FALSE(G_V_C::isSound);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(music->clip(), nullptr);
+    EXPECT_EQ(sounds().count(Kind::Start, content::sound::kHangarMusic), 0u);
+    tap("Hangar/BottomBar/ButtonOptions");
+    pressSoundSwitch();
+    EXPECT_TRUE(G_V_C::isSound);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(sounds().count(Kind::Start, content::sound::kHangarMusic), 1u);
+    EXPECT_EQ(log.count("OptionsController"), 0u);
 }
 
 TEST_F(HangarPanels, TheStoryButtonOpensTheStoryAndItsBackButtonReturns) {

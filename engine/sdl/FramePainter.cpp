@@ -251,7 +251,8 @@ void FramePainter::drawWorldItem(const DrawItem& item, const WorldView& view) {
 }
 
 bool FramePainter::blitTurned(const DrawItem& item, const Placed& placed) {
-    if (!blitsOnCpu_) return false;
+    // A turn that is not a number has no nearest degree: it goes the general way.
+    if (!blitsOnCpu_ || !std::isfinite(item.rotation)) return false;
     const SDL_FRect& dst = placed.dst;
     // Whole pixels as SDL's own queue truncates them, so the copy lands where the turn would.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);

@@ -98,12 +98,9 @@ constexpr Color kOnGreen{0.04f, 0.055f, 0.094f, 1.0f};
 
 // The prices and the buy label on the green buttons: the director colours them by state (lime
 // when buyable, grey when bought, red when the gems fall short), and each of those reads at under
-// 2:1 on the green. An opaque black outline gives every one of them at least 5:1 around its glyphs.
+// 2:1 on the green. The buttons' outline gives every one of them at least 5:1 around its glyphs.
 eng::ui::Text* onGreenLabel(GameObject* o, int fontSize, TextAnchor align) {
-    eng::ui::Text* t = label(o, fontSize, align, kOnGreen);
-    t->effect = eng::TextEffect::Outline;
-    t->effectColor = Color::black();
-    return t;
+    return onButton(label(o, fontSize, align, kOnGreen));
 }
 
 // ---------------------------------------------------------------- the battle's displays

@@ -101,7 +101,8 @@ void buildButtons(GameObject* canvas, game::EndController& c) {
     c.buttonAds = button(ads, art::kButtonGreen);
     onClick(c.buttonAds.get(), c, &game::EndController::GemAddAdButton);
     picture(node(ads, "Gem icon", {kLeft, {70, 70}, {60, 0}}), art::kGemIcon);
-    c.watchAdsText = label(node(ads, "watchAdsText", {kCentre, {330, 180}, {40, 0}}), 50, TextAnchor::MiddleCenter);
+    c.watchAdsText =
+        onButton(label(node(ads, "watchAdsText", {kCentre, {330, 180}, {40, 0}}), 50, TextAnchor::MiddleCenter));
     eng::ui::Button* again = iconButton(canvas, "againButton", {kBottom, {190, 190}, {350, 190}}, art::kPlayIcon);
     onClick(again, c, &game::EndController::Restart);
     c.againButton = &again->gameObject();

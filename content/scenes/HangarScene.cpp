@@ -226,7 +226,7 @@ void buildShipPanel(GameObject* canvas, MenuController& menu) {
     menu.gemNumText = label(node(price, "gemNumText", {kLeft, {300, 90}, {310, 0}}), 54, TextAnchor::MiddleLeft);
     GameObject* unlock = node(price, "unlockButton", {kRight, {330, 100}, {-190, 0}});
     menu.unlockButton = button(unlock, art::kButton);
-    menu.buyText = label(filling(unlock, "buyText"), 42, TextAnchor::MiddleCenter);
+    menu.buyText = onButton(label(filling(unlock, "buyText"), 42, TextAnchor::MiddleCenter));
 
     GameObject* holder = node(canvas, "startBtnObj", kStart);
     menu.startBtnObj = holder;
@@ -247,21 +247,22 @@ void buildBottomBar(GameObject* canvas, MenuController& menu) {
 GameObject* buildLanguageGroup(GameObject* canvas, const char* name, int lang) {
     GameObject* group = filling(canvas, name);
     auto put = [lang](GameObject* parent, const char* n, const Box& b, Caption c, int size) {
-        label(node(parent, n, b), size, TextAnchor::MiddleCenter, kCaptionInk)->text =
-            std::string(texts::caption(c, lang));
+        eng::ui::Text* t = label(node(parent, n, b), size, TextAnchor::MiddleCenter, kCaptionInk);
+        t->text = std::string(texts::caption(c, lang));
+        return t;
     };
     GameObject* top = node(group, "SecondRow", kSecondRow);
-    put(top, "News", kNews, Caption::News, 38);
+    onButton(put(top, "News", kNews, Caption::News, 38));
     put(top, "Gift", kGiftCaption, Caption::Gift, 32);
     GameObject* attributes = node(group, "Attributes", kAttributes);
     for (size_t i = 0; i < kAttributeCaptions.size(); ++i) {
         GameObject* row = node(attributes, ("Row" + std::to_string(i)).c_str(), attributeRow(static_cast<int>(i)));
         put(row, "Label", {kLeft, {220, 70}, {140, 0}}, kAttributeCaptions[i], 36);
     }
-    put(group, "Start", kStart, Caption::Start, 72);
+    onButton(put(group, "Start", kStart, Caption::Start, 72));
     GameObject* bottom = node(group, "BottomBar", kBottomBar);
     for (size_t i = 0; i < kBottomCaptions.size(); ++i)
-        put(bottom, kBottomNames[i], bottomButton(static_cast<int>(i)), kBottomCaptions[i], 38);
+        onButton(put(bottom, kBottomNames[i], bottomButton(static_cast<int>(i)), kBottomCaptions[i], 38));
     group->setActive(false);
     return group;
 }
@@ -342,7 +343,7 @@ void buildFollowPanel(GameObject* canvas, MenuController& menu, int lang) {
     GameObject* go = node(panel, "goTapButton10", {kBottom, {360, 120}, {0, 110}});
     menu.goTapButton10 = button(go, art::kButtonGreen);
     onClick(menu.goTapButton10.get(), menu, &MenuController::EnterURLButton);
-    label(filling(go, "Label"), 54, TextAnchor::MiddleCenter)->text =
+    onButton(label(filling(go, "Label"), 54, TextAnchor::MiddleCenter))->text =
         std::string(menu_texts::pick(menu_texts::kFollowButton, lang));
     menu.xButton10 = iconButton(panel, "xButton10", {kTopRight, {100, 100}, {-70, -70}}, art::kCloseIcon);
     onClick(menu.xButton10.get(), menu, &MenuController::Close10WButten);

@@ -38,6 +38,12 @@ eng::ui::Text* label(GameObject* o, int fontSize, TextAnchor align, Color colour
     return t;
 }
 
+eng::ui::Text* onButton(eng::ui::Text* t) {
+    t->effect = eng::TextEffect::Outline;
+    t->effectColor = Color::black();
+    return t;
+}
+
 eng::ui::Button* button(GameObject* o, std::string_view sprite) {
     picture(o, sprite, true);
     return o->addComponent<eng::ui::Button>();
@@ -53,7 +59,8 @@ eng::ui::Button* iconButton(GameObject* parent, const char* name, const Box& b, 
 eng::ui::Button* textButton(GameObject* parent, const char* name, const Box& b, std::string_view text) {
     GameObject* o = node(parent, name, b);
     eng::ui::Button* btn = button(o, art::kButtonGreen);
-    label(filling(o, "Label"), static_cast<int>(b.size.y * 0.45f), TextAnchor::MiddleCenter)->text = std::string(text);
+    onButton(label(filling(o, "Label"), static_cast<int>(b.size.y * 0.45f), TextAnchor::MiddleCenter))->text =
+        std::string(text);
     return btn;
 }
 

@@ -43,6 +43,11 @@ GameObject* filling(GameObject* parent, const char* name, float inset = 0.0f);
 // Pictures let presses through unless they belong to a button or toggle.
 eng::ui::Image* picture(GameObject* o, std::string_view sprite, bool takesPresses = false);
 eng::ui::Text* label(GameObject* o, int fontSize, TextAnchor align, Color colour = kWhite);
+// Rings a label that stands on a coloured button with an opaque black outline and gives it back.
+// White reads at under 3:1 on the green buttons and at 4:1 on the blue ones, and the game
+// recolours some of these labels (prices in yellow, lime or red, owned in grey); against the
+// outline around its glyphs any light colour reads at 4.5:1 or better.
+eng::ui::Text* onButton(eng::ui::Text* t);
 eng::ui::Button* button(GameObject* o, std::string_view sprite);
 // A round button with an icon in the middle.
 eng::ui::Button* iconButton(GameObject* parent, const char* name, const Box& b, std::string_view icon);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UI.h"
 #include "game/battle/GameController.h"
+#include "tests/e2e/Contrast.h"
 #include "tests/e2e/LayoutRun.h"
 
 namespace {
@@ -144,16 +144,6 @@ TEST_P(BattleLayout, TheHeldStickIsDrawnUnderThePauseAndDeathPanels) {
     }
 }
 
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-float luminance(eng::Color c) {
-    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-float contrast(eng::Color a, eng::Color b) {
-    const float la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 // Each colour a price or the buy label takes on its green button (buyable, bought, affordable,
 // too dear) reads at 4.5:1 at least against the opaque outline that rings its glyphs.
 TEST(BattlePrices, OnTheGreenButtonsReadAtFourAndAHalfToOneInEveryState) {
@@ -162,7 +152,7 @@ TEST(BattlePrices, OnTheGreenButtonsReadAtFourAndAHalfToOneInEveryState) {
         SCOPED_TRACE(t->gameObject().name() + " " + state);
         EXPECT_NE(t->effect, eng::TextEffect::None);
         EXPECT_EQ(t->effectColor.a, 1.0f) << "an outline that lets the green through";
-        EXPECT_GE(contrast(t->color, t->effectColor), 4.5f);
+        EXPECT_GE(e2e::contrast(t->color, t->effectColor), 4.5f);
     };
     for (int gems : {1000, 0}) {
         Battle b({540, 960}, 0, false);

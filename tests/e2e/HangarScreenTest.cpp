@@ -46,6 +46,14 @@ struct Printed {
     }
 };
 
+// The hangar started in-process in one of the five languages.
+std::unique_ptr<app::Game> hangarIn(int lang, std::string& error) {
+    app::Options o;
+    o.scene = "Main";
+    o.sets = {"languageNum=" + std::to_string(lang)};
+    return e2e::startHeadless(o, error);
+}
+
 Printed hangar(std::vector<std::string> extra, const std::string& input = {}) {
     std::vector<std::string> args = {"--headless", "--scene", "Main"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -134,10 +142,7 @@ TEST(HangarScreen, ADragGlidesToAShipAndItsTextsFollowInEveryLanguage) {
     for (int lang = 0; lang < 5; ++lang) {
         e2e::LogCapture log;
         std::string error;
-        app::Options o;
-        o.scene = "Main";
-        o.sets = {"languageNum=" + std::to_string(lang)};
-        auto g = e2e::startHeadless(o, error);
+        auto g = hangarIn(lang, error);
         ASSERT_TRUE(g) << error;
         eng::Engine& e = g->engine();
         eng::Prefs::setInt("upgrade119", 1);
@@ -171,10 +176,7 @@ TEST(HangarScreen, EveryTextFitsItsBoxInEveryLanguage) {
     for (int lang = 0; lang < 5; ++lang) {
         e2e::LogCapture log;
         std::string error;
-        app::Options o;
-        o.scene = "Main";
-        o.sets = {"languageNum=" + std::to_string(lang)};
-        auto g = e2e::startHeadless(o, error);
+        auto g = hangarIn(lang, error);
         ASSERT_TRUE(g) << error;
         eng::Engine& e = g->engine();
         if (!eng::installTextMeasurer(e, fonts)) GTEST_SKIP() << "no font for the real text metrics";

@@ -23,6 +23,7 @@
 #include "game/screens/EndController.h"
 #include "tests/e2e/BattleDriver.h"
 #include "tests/e2e/Pictures.h"
+#include "tests/e2e/Shots.h"
 #include "tests/engine/support/TempFolder.h"
 
 namespace {
@@ -69,18 +70,11 @@ std::set<char32_t> missingGlyphs(const eng::FrameDesc& frame, const eng::FontLib
 
 void shoot(eng::Engine& engine, const std::string& name) {
     const auto fonts = sharedFonts();
-    eng::FrameDesc frame = engine.module<eng::Renderer>()->buildFrame(engine);
-    eng::SoftwareCanvas canvas(static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y), fonts);
-    ASSERT_TRUE(canvas.ok()) << canvas.error();
-    canvas.paint(frame);
-    eng::Image image = canvas.image();
-    std::string path = testing_support::scratchDir() + "brakmoor_tour_" + name + ".png", error;
-    EXPECT_TRUE(eng::writePng(path, image, error)) << error;
-    const e2e::ColourSpread spread = e2e::colourSpread(image);
-    EXPECT_GE(spread.colours, kMinColours) << path;
-    EXPECT_LE(spread.commonestShare, kMaxFlatShare) << path;
+    const std::string path = testing_support::scratchDir() + "brakmoor_tour_" + name + ".png";
+    const e2e::Shot shot = e2e::shootFrame(engine, fonts, path, {kMinColours, kMaxFlatShare});
+    if (!shot.drawn) return;
     std::string lacking;
-    for (char32_t c : missingGlyphs(frame, *fonts)) lacking += " U+" + std::to_string(static_cast<uint32_t>(c));
+    for (char32_t c : missingGlyphs(shot.frame, *fonts)) lacking += " U+" + std::to_string(static_cast<uint32_t>(c));
     EXPECT_TRUE(lacking.empty()) << path << " draws characters the font lacks (decimal):" << lacking;
 }
 

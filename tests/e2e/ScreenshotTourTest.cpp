@@ -17,6 +17,7 @@
 #include "game/screens/EndController.h"
 #include "tests/e2e/BattleDriver.h"
 #include "tests/e2e/Pictures.h"
+#include "tests/e2e/Shots.h"
 #include "tests/engine/support/TempFolder.h"
 
 namespace {
@@ -72,16 +73,10 @@ struct Tour {
 
     // Draws the frame, writes it under the test's temporary folder and checks that it shows something.
     void shoot(const std::string& name) {
-        eng::FrameDesc frame = engine().module<eng::Renderer>()->buildFrame(engine());
-        eng::SoftwareCanvas canvas(static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y), fonts);
-        ASSERT_TRUE(canvas.ok()) << canvas.error();
-        canvas.paint(frame);
-        eng::Image image = canvas.image();
-        std::string path = testing_support::scratchDir() + "brakmoor_" + name + ".png", error;
-        EXPECT_TRUE(eng::writePng(path, image, error)) << error;
-        const e2e::ColourSpread spread = e2e::colourSpread(image);
-        EXPECT_GE(spread.colours, kMinColours) << path;
-        EXPECT_LE(spread.commonestShare, kMaxFlatShare) << path;
+        const std::string path = testing_support::scratchDir() + "brakmoor_" + name + ".png";
+        const e2e::Shot shot = e2e::shootFrame(engine(), fonts, path, {kMinColours, kMaxFlatShare});
+        if (!shot.drawn) return;
+        const e2e::ColourSpread& spread = shot.spread;
         std::printf("%s: %zu colours, the commonest covers %.0f%%\n", path.c_str(), spread.colours,
                     spread.commonestShare * 100.0);
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Proxy.h"
+#include "engine/physics/RadixSort.h"
 #include "engine/physics/ShapeTest.h"
 #include "engine/physics/SweepAndPrune.h"
 
@@ -126,6 +127,7 @@ struct Physics::World {
     };
     std::vector<Pair> touching, next;
     std::vector<Found> found;
+    RadixSort<Found> foundSort;
     std::vector<Ended> ended;
     // Indices into `touching` by slot, rebuilt each step, so that a leaving collider finds its pairs.
     std::vector<uint32_t> pairStart, pairIndex, pairFill;
@@ -147,6 +149,7 @@ struct Physics::World {
 
     void sync();
     void findTouching();
+    void sortFound();
     void mergePairs();
     void indexPairs();
     void endPairsOf(Side leaving, ObjRef leavingObject);
@@ -217,7 +220,24 @@ void Physics::World::findTouching() {
         const SweepAndPrune::Entry& newer = aFirst ? b : a;
         found.push_back({(static_cast<uint64_t>(older.serial) << 32) | newer.serial, older.slot, newer.slot});
     });
-    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+    sortFound();
+}
+
+// Into the order of the pairs' keys. Each serial is taken from the lowest one found, so the key
+// packs into the few bits that the live colliders' serials span, in the same order.
+void Physics::World::sortFound() {
+    if (found.empty()) return;
+    uint32_t lowest = std::numeric_limits<uint32_t>::max(), highest = 0;
+    for (const Found& f : found) {
+        lowest = std::min(lowest, static_cast<uint32_t>(f.key >> 32));
+        highest = std::max(highest, static_cast<uint32_t>(f.key));
+    }
+    const int newerBits = std::bit_width(highest - lowest);
+    foundSort.sort(found, [lowest, newerBits](const Found& f) {
+        const uint64_t older = static_cast<uint32_t>(f.key >> 32) - lowest;
+        const uint64_t newer = static_cast<uint32_t>(f.key) - lowest;
+        return (older << newerBits) | newer;
+    });
 }
 
 // Last step's pairs against this step's: those only in the old list ended, those only in the new

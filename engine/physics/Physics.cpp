@@ -26,12 +26,18 @@ struct Party {
     ObjRef handle;
 };
 
+uint8_t hookOf(Contact kind) { return kind == Contact::Enter ? kEnterHook : kind == Contact::Stay ? kStayHook : kExitHook; }
+
 // Calls the hook on every component of self (those a hook adds wait for the next report). A hook
 // may free either object (only a destroy does, and the module hears of each through
-// objectDestroyed): then both are looked up again.
-void tell(Engine& engine, const uint64_t& freed, Party self, Contact kind, Party other) {
+// objectDestroyed): then both are looked up again. Who overrides the hook is read from `heard`
+// (the proxy's mask) while the component list stays as it was when the report began, so the
+// components that do not listen are never read; once a hook adds or takes away a component, the
+// rest of the report asks each component again.
+void tell(Engine& engine, const uint64_t& freed, Party self, uint64_t heard, Contact kind, Party other) {
+    const uint8_t hook = hookOf(kind);
+    const uint32_t revision = self.object->contactRevision();
     const size_t n = self.object->components().size();
-    const uint8_t hook = kind == Contact::Enter ? kEnterHook : kind == Contact::Stay ? kStayHook : kExitHook;
     uint64_t seen = freed;
     for (size_t i = 0; i < n; ++i) {
         if (freed != seen) {
@@ -40,10 +46,15 @@ void tell(Engine& engine, const uint64_t& freed, Party self, Contact kind, Party
             other.object = engine.resolve(other.handle.index, other.handle.gen);
             if (!self.object || !other.object) return;
         }
-        if (i >= self.object->components().size()) return;
-        Component* c = self.object->components()[i].get();
+        const auto& list = self.object->components();
+        if (i >= list.size()) return;
         // Only the overriding components: the others' hooks do nothing, whatever they are told.
-        if (!(c->type().contactHooks & hook)) continue;
+        if (i < 64 && list.size() == n && self.object->contactRevision() == revision) {
+            if (!((heard >> i) & 1)) continue;
+        } else if (!(list[i]->type().contactHooks & hook)) {
+            continue;
+        }
+        Component* c = list[i].get();
         switch (kind) {
             case Contact::Enter: c->onTriggerEnter(*other.object); break;
             case Contact::Stay: c->onTriggerStay(*other.object); break;
@@ -141,10 +152,14 @@ struct Physics::World {
 
     Engine* engine = nullptr;
 
-    void tell(Side self, Contact kind, Side other) { eng::tell(*engine, freed, party(self), kind, party(other)); }
+    void tell(Side self, Contact kind, Party other) {
+        Proxy& p = proxies[self.slot];
+        eng::tell(*engine, freed, {p.object, p.handle}, p.listeners(hookOf(kind)), kind, other);
+    }
+    void tell(Side self, Contact kind, Side other) { tell(self, kind, party(other)); }
     // The other side may have left the world (its exit is reported after it left): found by handle.
     void tell(Side self, Contact kind, ObjRef other) {
-        if (GameObject* o = engine->resolve(other.index, other.gen)) eng::tell(*engine, freed, party(self), kind, {o, other});
+        if (GameObject* o = engine->resolve(other.index, other.gen)) tell(self, kind, Party{o, other});
     }
 
     void sync();

@@ -57,6 +57,13 @@ struct Proxy {
     b2AABB aabb;
     uint32_t heardRevision = 0;
     bool heardKnown = false;
+    // Which of the object's first 64 components override each contact hook, bit k for the k-th,
+    // read for the component list of the revision and length below: a component added raises the
+    // revision, one taken away shortens the list, so while both stay the list is the same.
+    uint64_t hookMasks[3] = {};
+    uint32_t hooksRevision = 0;
+    uint32_t hooksLength = 0;
+    bool hooksKnown = false;
 
     // Takes a slot for a collider (or frees it: null, 0). The shapes are rebuilt at the next refresh.
     void reset(Collider* c, uint32_t serialNumber, Placed& placed);
@@ -65,6 +72,9 @@ struct Proxy {
     void refresh(Placed& placed, b2PolygonShape& box);
     // Reads again who listens on the object, when its components or tag changed.
     void listen(TagBits& bits, Placed& placed);
+    // The components that override a hook (a ContactHook bit), as of the object's component
+    // list now; see hookMasks.
+    uint64_t listeners(uint8_t hook);
 };
 
 inline const b2Shape& shapeOf(const Placed& placed, const b2PolygonShape& box) {

@@ -1,6 +1,8 @@
 // Contacts reach only the components that listen, and pairs nobody hears are dropped unseen.
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <utility>
+
 using namespace eng;
 using namespace physics_test;
 
@@ -39,6 +41,24 @@ TEST(ContactHooks, AClassListsTheHooksThatItOrAClassBelowItOverrides) {
     EXPECT_TRUE(AtFrame().type().updates);
 }
 
+// Writes each contact under its own label, so that several on one object tell apart.
+class Labelled : public ComponentOf<Labelled> {
+public:
+    Log* out = nullptr;
+    std::string label;
+    std::function<void()> onFirstEnter;
+    void onTriggerEnter(GameObject& o) override {
+        write("enter", o);
+        if (auto fn = std::exchange(onFirstEnter, nullptr)) fn();
+    }
+    void onTriggerStay(GameObject& o) override { write("stay", o); }
+
+private:
+    void write(const char* kind, const GameObject& o) {
+        out->push_back(label + " " + kind + " " + o.name() + " @" + std::to_string(engine().frameCount()));
+    }
+};
+
 struct Listeners : PhysicsTest {
     GameObject* silent(const std::string& name, Vec2 pos, const std::string& tag) {
         GameObject* o = engine.createObject(name);
@@ -47,6 +67,12 @@ struct Listeners : PhysicsTest {
         o->addComponent<Quiet>();
         o->addComponent<CircleCollider>()->radius = 0.5f;
         return o;
+    }
+    Labelled* labelled(GameObject* o, std::string label) {
+        auto* l = o->addComponent<Labelled>();
+        l->out = &log;
+        l->label = std::move(label);
+        return l;
     }
     TaggedEnter* hearing(GameObject* o, std::string tagA, std::string tagB = {}) {
         auto* t = o->addComponent<TaggedEnter>();
@@ -81,6 +107,23 @@ TEST_F(Listeners, ATagChangeCountsFromTheNextStepAsANewPair) {
     EXPECT_TRUE(run(2).empty());
     other->setTag("Prey");
     EXPECT_EQ(run(2), (Log{"hunter hears other @3"}));
+}
+
+TEST_F(Listeners, AListenerAddedInAContactHearsFromTheNextReportOnAndOneTakenAwayLeavesTheRestHearing) {
+    // a's components: a1, a non-listener, a2, the collider, and later a3.
+    GameObject* a = engine.createObject("a");
+    Labelled* a1 = labelled(a, "a1");
+    a->addComponent<Quiet>();
+    labelled(a, "a2");
+    a->addComponent<CircleCollider>()->radius = 0.5f;
+    a1->onFirstEnter = [&] { labelled(a, "a3"); };
+    circle("b", {0.6f, 0});
+    circle("c", {-0.6f, 0});
+    EXPECT_EQ(run(), (Log{"a1 enter b @1", "a2 enter b @1", "b enter a @1", "a1 enter c @1", "a2 enter c @1",
+                          "a3 enter c @1", "c enter a @1"}));
+    at(2, [&] { engine.destroy(a1); });
+    run();
+    EXPECT_EQ(run(), (Log{"a2 stay b @3", "a3 stay b @3", "b stay a @3", "a2 stay c @3", "a3 stay c @3", "c stay a @3"}));
 }
 
 }  // namespace

@@ -41,13 +41,13 @@ public:
     static constexpr size_t kGroups = 64;
     template <class Meet, class F>
     void sweepGroups(Meet&& meet, F&& f) {
-        for (std::vector<uint32_t>& g : groups_) g.clear();
+        for (Group& g : groups_) g.clear();
         for (uint32_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].group != kNoGroup) groups_[entries_[i].group].push_back(i);
+            if (const Entry& e = entries_[i]; e.group != kNoGroup) groups_[e.group].add(i, e);
         for (size_t ga = 0; ga < kGroups; ++ga) {
-            if (groups_[ga].empty()) continue;
+            if (groups_[ga].at.empty()) continue;
             for (size_t gb = ga; gb < kGroups; ++gb) {
-                if (groups_[gb].empty() || !meet(ga, gb)) continue;
+                if (groups_[gb].at.empty() || !meet(ga, gb)) continue;
                 if (ga == gb)
                     sweepWithin(groups_[ga], f);
                 else
@@ -57,41 +57,64 @@ public:
     }
 
 private:
-    bool overlapY(const Entry& a, const Entry& b) const { return (b.y0 <= a.y1) & (a.y0 <= b.y1); }
+    // A group's bounds in x order, packed apart from the rest of the entries so that the sweep
+    // reads them in one run, and where each came from.
+    struct Bounds {
+        float x0, x1, y0, y1;
+    };
+    struct Group {
+        std::vector<Bounds> bounds;
+        std::vector<uint32_t> at;  // index into entries_
+        void clear() {
+            bounds.clear();
+            at.clear();
+        }
+        void add(uint32_t i, const Entry& e) {
+            bounds.push_back({e.x0, e.x1, e.y0, e.y1});
+            at.push_back(i);
+        }
+    };
 
-    // One list of entry indices in x order against itself.
+    static bool overlapY(const Bounds& a, const Bounds& b) { return (b.y0 <= a.y1) & (a.y0 <= b.y1); }
+
+    // One group in x order against itself.
     template <class F>
-    void sweepWithin(const std::vector<uint32_t>& list, F& f) {
-        const size_t n = list.size();
+    void sweepWithin(const Group& g, F& f) {
+        const size_t n = g.at.size();
         near_.resize(n);
+        const Bounds* bounds = g.bounds.data();
+        uint32_t* near = near_.data();
         for (size_t i = 0; i < n; ++i) {
-            const Entry& a = entries_[list[i]];
+            const Bounds a = bounds[i];
             // Gathered without a branch on the y test: about half of the x neighbours fail it at
             // random, and a mispredicted branch for each costs more than the test.
             size_t count = 0;
-            for (size_t j = i + 1; j < n && entries_[list[j]].x0 <= a.x1; ++j) {
-                near_[count] = list[j];
-                count += overlapY(a, entries_[list[j]]);
+            for (size_t j = i + 1; j < n && bounds[j].x0 <= a.x1; ++j) {
+                near[count] = static_cast<uint32_t>(j);
+                count += overlapY(a, bounds[j]);
             }
-            for (size_t k = 0; k < count; ++k) f(a, entries_[near_[k]]);
+            for (size_t k = 0; k < count; ++k) f(entries_[g.at[i]], entries_[g.at[near[k]]]);
         }
     }
 
-    // Two lists in x order against each other: whichever entry starts first (the first list's on
-    // a tie) takes the other list's entries that start within it, so each pair comes once.
+    // Two groups in x order against each other: whichever entry starts first (the first group's
+    // on a tie) takes the other group's entries that start within it, so each pair comes once.
     template <class F>
-    void sweepBetween(const std::vector<uint32_t>& p, const std::vector<uint32_t>& q, F& f) {
+    void sweepBetween(const Group& p, const Group& q, F& f) {
+        const Bounds* pb = p.bounds.data();
+        const Bounds* qb = q.bounds.data();
+        const size_t np = p.at.size(), nq = q.at.size();
         size_t i = 0, j = 0;
-        while (i < p.size() && j < q.size()) {
-            const Entry& a = entries_[p[i]];
-            const Entry& b = entries_[q[j]];
-            if (a.x0 <= b.x0) {
-                for (size_t k = j; k < q.size() && entries_[q[k]].x0 <= a.x1; ++k)
-                    if (overlapY(a, entries_[q[k]])) f(a, entries_[q[k]]);
+        while (i < np && j < nq) {
+            if (pb[i].x0 <= qb[j].x0) {
+                const Bounds a = pb[i];
+                for (size_t k = j; k < nq && qb[k].x0 <= a.x1; ++k)
+                    if (overlapY(a, qb[k])) f(entries_[p.at[i]], entries_[q.at[k]]);
                 ++i;
             } else {
-                for (size_t k = i; k < p.size() && entries_[p[k]].x0 <= b.x1; ++k)
-                    if (overlapY(b, entries_[p[k]])) f(b, entries_[p[k]]);
+                const Bounds b = qb[j];
+                for (size_t k = i; k < np && pb[k].x0 <= b.x1; ++k)
+                    if (overlapY(b, pb[k])) f(entries_[q.at[j]], entries_[p.at[k]]);
                 ++j;
             }
         }
@@ -99,7 +122,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<uint32_t> near_;
-    std::vector<uint32_t> groups_[kGroups];
+    Group groups_[kGroups];
     size_t sorted_ = 0;  // entries_[0, sorted_) were in order after the last sort
 };
 

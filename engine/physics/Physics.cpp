@@ -50,7 +50,14 @@ void tell(Engine& engine, const uint64_t& freed, Party self, uint64_t heard, Con
         if (i >= list.size()) return;
         // Only the overriding components: the others' hooks do nothing, whatever they are told.
         if (i < 64 && list.size() == n && self.object->contactRevision() == revision) {
-            if (!((heard >> i) & 1)) continue;
+            // Straight to the next one that listens: nothing happens at the others.
+            const uint64_t rest = heard >> i;
+            if (rest == 0) {
+                i = 63;
+                continue;
+            }
+            i += static_cast<size_t>(std::countr_zero(rest));
+            if (i >= n) return;
         } else if (!(list[i]->type().contactHooks & hook)) {
             continue;
         }

@@ -1,7 +1,5 @@
 #include "engine/physics/Proxy.h"
 
-#include <bit>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -40,20 +38,17 @@ void Proxy::listen(TagBits& bits, Placed& placed) {
     }
 }
 
-uint64_t Proxy::listeners(uint8_t hook) {
+void Proxy::readHooks() {
     const auto& list = object->components();
-    if (!hooksKnown || hooksRevision != object->contactRevision() || hooksLength != list.size()) {
-        hooksKnown = true;
-        hooksRevision = object->contactRevision();
-        hooksLength = static_cast<uint32_t>(list.size());
-        for (uint64_t& m : hookMasks) m = 0;
-        for (size_t k = 0; k < list.size() && k < 64; ++k) {
-            const uint8_t hooks = list[k]->type().contactHooks;
-            for (int h = 0; h < 3; ++h)
-                if (hooks & (1 << h)) hookMasks[h] |= uint64_t{1} << k;
-        }
+    hooksKnown = true;
+    hooksRevision = object->contactRevision();
+    hooksLength = static_cast<uint32_t>(list.size());
+    for (uint64_t& m : hookMasks) m = 0;
+    for (size_t k = 0; k < list.size() && k < 64; ++k) {
+        const uint8_t hooks = list[k]->type().contactHooks;
+        for (int h = 0; h < 3; ++h)
+            if (hooks & (1 << h)) hookMasks[h] |= uint64_t{1} << k;
     }
-    return hookMasks[std::countr_zero(hook)];
 }
 
 void Proxy::reset(Collider* c, uint32_t serialNumber, Placed& placed) {

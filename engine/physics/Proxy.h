@@ -5,6 +5,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,12 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 
 namespace eng {
-
-class GameObject;
 
 // Tags as bits, so that whether anyone hears a pair costs two ands. Past 63 distinct tags the
 // rest share the last bit: they are then heard too often, never too little.
@@ -73,8 +73,13 @@ struct Proxy {
     // Reads again who listens on the object, when its components or tag changed.
     void listen(TagBits& bits, Placed& placed);
     // The components that override a hook (a ContactHook bit), as of the object's component
-    // list now; see hookMasks.
-    uint64_t listeners(uint8_t hook);
+    // list now; see hookMasks. Asked at every report, so the usual case stays inline.
+    uint64_t listeners(uint8_t hook) {
+        if (!hooksKnown || hooksRevision != object->contactRevision() || hooksLength != object->components().size())
+            readHooks();
+        return hookMasks[std::countr_zero(hook)];
+    }
+    void readHooks();
 };
 
 inline const b2Shape& shapeOf(const Placed& placed, const b2PolygonShape& box) {

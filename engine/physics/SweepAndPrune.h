@@ -9,6 +9,7 @@
 // its dynamic tree (one query per collider, or Box2D's moved-proxy pairing) costs two to three
 // times this sweep, and its world with the contact manager about eight times. The shapes and the
 // exact tests stay Box2D's.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,85 +37,99 @@ public:
     // whose groups meet: meet(ga, gb) (ga <= gb) tells whether any pair of entries from those two
     // groups may matter. Entries of group kNoGroup are left out. Each group
     // is swept against the groups it meets alone, so that a crowd that only meets a few (bullets
-    // that only ever hit the ship) costs nearly nothing.
+    // that only ever hit the ship) costs nearly nothing. The pairs come in no particular order.
+    //
+    // A crowd spread down a tall screen is swept in horizontal bands: each entry goes into every
+    // band that its bounds reach, in x order, and a pair is taken only in the band that holds the
+    // higher of its two bottom edges (both reach it), so each still comes once while the sweep
+    // passes over a band's x neighbours instead of the whole column's. Bounds that are not all
+    // finite are swept as one band, as they always were.
     static constexpr uint8_t kNoGroup = 0xff;
     static constexpr size_t kGroups = 64;
     template <class Meet, class F>
     void sweepGroups(Meet&& meet, F&& f) {
-        for (Group& g : groups_) g.clear();
-        for (uint32_t i = 0; i < entries_.size(); ++i)
-            if (const Entry& e = entries_[i]; e.group != kNoGroup) groups_[e.group].add(i, e);
+        layOut();
         for (size_t ga = 0; ga < kGroups; ++ga) {
-            if (groups_[ga].at.empty()) continue;
+            if (!used_[ga]) continue;
             for (size_t gb = ga; gb < kGroups; ++gb) {
-                if (groups_[gb].at.empty() || !meet(ga, gb)) continue;
-                if (ga == gb)
-                    sweepWithin(groups_[ga], f);
-                else
-                    sweepBetween(groups_[ga], groups_[gb], f);
+                if (!used_[gb] || !meet(ga, gb)) continue;
+                for (uint32_t band = 0; band < bands_; ++band) {
+                    if (ga == gb)
+                        sweepWithin(segment(ga, band), band, f);
+                    else
+                        sweepBetween(segment(ga, band), segment(gb, band), band, f);
+                }
             }
         }
     }
 
 private:
-    // A group's bounds in x order, packed apart from the rest of the entries so that the sweep
-    // reads them in one run, and where each came from.
+    // A group's entries in one band, in x order, packed apart from the rest of the entries so
+    // that the sweep reads them in one run: their bounds, where each came from, and the band of
+    // each one's bottom edge.
     struct Bounds {
         float x0, x1, y0, y1;
     };
-    struct Group {
-        std::vector<Bounds> bounds;
-        std::vector<uint32_t> at;  // index into entries_
-        void clear() {
-            bounds.clear();
-            at.clear();
-        }
-        void add(uint32_t i, const Entry& e) {
-            bounds.push_back({e.x0, e.x1, e.y0, e.y1});
-            at.push_back(i);
-        }
+    struct Segment {
+        uint32_t begin, end;
     };
+    static constexpr uint32_t kMaxBands = 32;
+    static constexpr size_t kEntriesPerBand = 64;
+
+    Segment segment(size_t group, uint32_t band) const {
+        const size_t at = group * (kMaxBands + 1) + band;
+        return {start_[at], start_[at + 1]};
+    }
+    // Only for finite y, or with one band; rising with y, so an entry's bands run from its
+    // bottom edge's to its top edge's.
+    uint32_t bandOf(float y) const {
+        if (bands_ == 1) return 0;
+        const float t = std::min(std::max((y - bottom_) * perBand_, 0.0f), static_cast<float>(bands_ - 1));
+        return static_cast<uint32_t>(t);
+    }
+    void layOut();
 
     static bool overlapY(const Bounds& a, const Bounds& b) { return (b.y0 <= a.y1) & (a.y0 <= b.y1); }
+    // Whether the pair of packed entries i and j belongs to this band.
+    bool takenIn(uint32_t band, uint32_t i, uint32_t j) const { return (low_[i] > low_[j] ? low_[i] : low_[j]) == band; }
 
-    // One group in x order against itself.
+    // One segment in x order against itself.
     template <class F>
-    void sweepWithin(const Group& g, F& f) {
-        const size_t n = g.at.size();
-        near_.resize(n);
-        const Bounds* bounds = g.bounds.data();
+    void sweepWithin(Segment s, uint32_t band, F& f) {
+        near_.resize(s.end - s.begin);
+        const Bounds* bounds = packed_.data();
         uint32_t* near = near_.data();
-        for (size_t i = 0; i < n; ++i) {
+        for (uint32_t i = s.begin; i < s.end; ++i) {
             const Bounds a = bounds[i];
             // Gathered without a branch on the y test: about half of the x neighbours fail it at
             // random, and a mispredicted branch for each costs more than the test.
             size_t count = 0;
-            for (size_t j = i + 1; j < n && bounds[j].x0 <= a.x1; ++j) {
-                near[count] = static_cast<uint32_t>(j);
+            for (uint32_t j = i + 1; j < s.end && bounds[j].x0 <= a.x1; ++j) {
+                near[count] = j;
                 count += overlapY(a, bounds[j]);
             }
-            for (size_t k = 0; k < count; ++k) f(entries_[g.at[i]], entries_[g.at[near[k]]]);
+            for (size_t k = 0; k < count; ++k)
+                if (takenIn(band, i, near[k])) f(entries_[from_[i]], entries_[from_[near[k]]]);
         }
     }
 
-    // Two groups in x order against each other: whichever entry starts first (the first group's
-    // on a tie) takes the other group's entries that start within it, so each pair comes once.
+    // Two segments in x order against each other: whichever entry starts first (the first
+    // segment's on a tie) takes the other segment's entries that start within it, so each pair
+    // comes once.
     template <class F>
-    void sweepBetween(const Group& p, const Group& q, F& f) {
-        const Bounds* pb = p.bounds.data();
-        const Bounds* qb = q.bounds.data();
-        const size_t np = p.at.size(), nq = q.at.size();
-        size_t i = 0, j = 0;
-        while (i < np && j < nq) {
-            if (pb[i].x0 <= qb[j].x0) {
-                const Bounds a = pb[i];
-                for (size_t k = j; k < nq && qb[k].x0 <= a.x1; ++k)
-                    if (overlapY(a, qb[k])) f(entries_[p.at[i]], entries_[q.at[k]]);
+    void sweepBetween(Segment p, Segment q, uint32_t band, F& f) {
+        const Bounds* bounds = packed_.data();
+        uint32_t i = p.begin, j = q.begin;
+        while (i < p.end && j < q.end) {
+            if (bounds[i].x0 <= bounds[j].x0) {
+                const Bounds a = bounds[i];
+                for (uint32_t k = j; k < q.end && bounds[k].x0 <= a.x1; ++k)
+                    if (overlapY(a, bounds[k]) && takenIn(band, i, k)) f(entries_[from_[i]], entries_[from_[k]]);
                 ++i;
             } else {
-                const Bounds b = qb[j];
-                for (size_t k = i; k < np && pb[k].x0 <= b.x1; ++k)
-                    if (overlapY(b, pb[k])) f(entries_[q.at[j]], entries_[p.at[k]]);
+                const Bounds b = bounds[j];
+                for (uint32_t k = i; k < p.end && bounds[k].x0 <= b.x1; ++k)
+                    if (overlapY(b, bounds[k]) && takenIn(band, j, k)) f(entries_[from_[j]], entries_[from_[k]]);
                 ++j;
             }
         }
@@ -122,7 +137,19 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<uint32_t> near_;
-    Group groups_[kGroups];
+    // The packed entries, group by group and band by band; start_ holds where each group's band
+    // begins (kMaxBands + 1 places a group).
+    std::vector<Bounds> packed_;
+    std::vector<uint32_t> from_;  // index into entries_
+    std::vector<uint8_t> low_;    // band of the bottom edge
+    struct Span {
+        uint8_t first, last;
+    };
+    std::vector<Span> span_;  // by entry: the bands it reaches
+    std::vector<uint32_t> start_, fill_;
+    bool used_[kGroups] = {};
+    uint32_t bands_ = 1;
+    float bottom_ = 0.0f, perBand_ = 0.0f;
     size_t sorted_ = 0;  // entries_[0, sorted_) were in order after the last sort
 };
 

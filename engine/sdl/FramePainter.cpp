@@ -313,6 +313,47 @@ void FramePainter::drawLabel(const OverlayLabel& label) {
     drawTextBlock(block);
 }
 
+namespace {
+
+// Far enough past any screen that no pixel of a line there is drawn, near enough that its whole
+// pixels are ints.
+constexpr float kFarthestPlace = 1.0e6f;
+
+std::optional<int> wholePixel(float v) {
+    if (!(std::fabs(v) < kFarthestPlace)) return std::nullopt;
+    return static_cast<int>(v);  // towards zero, as the renderer's queue does
+}
+
+}  // namespace
+
+bool FramePainter::blitPreparedOutline(const std::string& text, const TextBlock& b, const SDL_FRect& dst) {
+    if (!blitsOnCpu_ || !preparedEdges_) return false;
+    const float d = std::max(1.0f, b.effectDistance);
+    const std::optional<int> x = wholePixel(dst.x), y = wholePixel(dst.y);
+    if (!x || !y || !(d <= kFarthestEdge)) return false;
+    // Each copy lands where the renderer would put it alone: its own position truncated, so the
+    // copies' offsets from the line depend on the fraction of its position as well as the distance.
+    TextCache::EdgeCopies copies;
+    for (Vec2 o : kOutlineOffsets) {
+        const std::optional<int> cx = wholePixel(dst.x + o.x * d), cy = wholePixel(dst.y + o.y * d);
+        if (!cx || !cy) return false;
+        copies.dx[copies.count] = *cx - *x;
+        copies.dy[copies.count] = *cy - *y;
+        ++copies.count;
+    }
+    copies.color = {channel(b.effectColor.r), channel(b.effectColor.g), channel(b.effectColor.b),
+                    channel(b.effectColor.a)};
+    const TextCache::Edge* edge = texts_.edge(text, b.pixelSize, copies);
+    if (!edge) return false;
+    if (edge->texture) {
+        SDL_SetTextureColorMod(edge->texture, copies.color.r, copies.color.g, copies.color.b);
+        SDL_SetTextureAlphaMod(edge->texture, 255);
+        const SDL_Rect at{*x + edge->left, *y + edge->top, edge->width, edge->height};
+        SDL_RenderCopy(renderer_, edge->texture, nullptr, &at);
+    }
+    return true;
+}
+
 void FramePainter::drawTextBlock(const TextBlock& b) {
     if (!measurer_ || !fonts_->available()) return;
     ui::TextLayout layout = ui::layoutText(b.runs, *measurer_, b.pixelSize, b.box.width);
@@ -337,7 +378,9 @@ void FramePainter::drawTextBlock(const TextBlock& b) {
                 if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &at);
                 else SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &at, -b.rotation, nullptr, SDL_FLIP_NONE);
             };
-            if (b.effect != TextEffect::None) {
+            const bool prepared =
+                b.effect == TextEffect::Outline && b.rotation == 0.0f && blitPreparedOutline(run.text, b, dst);
+            if (b.effect != TextEffect::None && !prepared) {
                 // The same white line tinted in the edge's colour, under the glyphs; at least a
                 // pixel away, or a small screen would hide it under them.
                 tint(drawn->texture, b.effectColor);

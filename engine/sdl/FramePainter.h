@@ -30,12 +30,19 @@ public:
     static constexpr int kLabelFontSize = 16;
     // Frames between sweeps of the textures of sprites that are gone.
     static constexpr uint64_t kSweepInterval = 600;
+    // An outline further from its glyphs than this (pixels) is blitted copy by copy: a prepared
+    // edge would be mostly empty.
+    static constexpr float kFarthestEdge = 64.0f;
 
     // fonts may be null or unavailable: texts are then not drawn.
     FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
 
     // Draws the frame; the caller presents it.
     void paint(const FrameDesc& frame);
+
+    // Off, an outline is blitted as eight tinted copies of its line, as on a renderer that blits
+    // on the graphics card, instead of from the edge the text cache prepares; for comparisons.
+    void usePreparedEdges(bool on) { preparedEdges_ = on; }
 
     SpriteTextures& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
@@ -63,6 +70,9 @@ private:
     // A small turned sprite on a renderer that turns on the CPU, blitted from a copy turned to the
     // nearest whole degree; false when there is none and the caller turns it the general way.
     bool blitTurned(const DrawItem& item, const Placed& placed);
+    // An unturned outlined line on a renderer that blits on the CPU: its edge blitted at once from
+    // the copies the text cache composited; false when the caller blits the copies one by one.
+    bool blitPreparedOutline(const std::string& text, const TextBlock& block, const SDL_FRect& dst);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
@@ -72,6 +82,7 @@ private:
     uint64_t painted_ = 0;
     bool softwareRenderer_ = false;
     bool blitsOnCpu_ = false;  // software, and the frame drawn at the output's own scale
+    bool preparedEdges_ = true;
 };
 
 }  // namespace eng

@@ -163,7 +163,7 @@ void FramePainter::paint(const FrameDesc& frame) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // A full-screen background picture overwrites every pixel: clearing under it first would
     // cost a pass over the whole screen for nothing.
-    const bool covered = !barred && coveredByBottomSprite(frame);
+    const bool covered = !barred && coveredByBottomSprites(frame);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!covered) SDL_RenderClear(renderer_);
     paintWorld(frame, covered);
@@ -201,23 +201,54 @@ std::optional<FramePainter::Placed> FramePainter::place(const DrawItem& item, co
     return p;
 }
 
-bool FramePainter::coveredByBottomSprite(const FrameDesc& frame) {
+namespace {
+
+// Whether boxes together cover the whole of a w x h screen: every cell of the grid that their
+// edges cut the screen into lies in one of them.
+bool coverTogether(std::span<const SDL_Rect> boxes, int w, int h) {
+    std::vector<int> xs{0, w}, ys{0, h};
+    for (const SDL_Rect& b : boxes) {
+        xs.insert(xs.end(), {std::clamp(b.x, 0, w), std::clamp(b.x + b.w, 0, w)});
+        ys.insert(ys.end(), {std::clamp(b.y, 0, h), std::clamp(b.y + b.h, 0, h)});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (size_t j = 0; j + 1 < ys.size(); ++j) {
+            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+            const bool inOne = std::ranges::any_of(boxes, [&](const SDL_Rect& b) {
+                return b.x <= xs[i] && xs[i + 1] <= b.x + b.w && b.y <= ys[j] && ys[j + 1] <= b.y + b.h;
+            });
+            if (!inOne) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+bool FramePainter::coveredByBottomSprites(const FrameDesc& frame) {
     if (!blitsOnCpu_ || !frame.camera || frame.world.empty()) return false;
-    const DrawItem& item = frame.world.front();
-    if (!item.sprite || item.flat || item.rotation != 0.0f || channel(item.color.a) != 255) return false;
     WorldView view(*frame.camera, frame.screenSize);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_Rect clip = view.clip();
     if (!view.valid() || clip.x > 0 || clip.y > 0 || clip.x + clip.w < outW || clip.y + clip.h < outH) return false;
-    std::optional<Placed> p = place(item, view);
-    if (!p) return false;
-    // Whole pixels as blitStretched places them.
-    SDL_Rect at{static_cast<int>(p->dst.x), static_cast<int>(p->dst.y), static_cast<int>(p->dst.w),
-                static_cast<int>(p->dst.h)};
-    if (at.x > 0 || at.y > 0 || at.x + at.w < outW || at.y + at.h < outH) return false;
-    bool opaque = false;
-    return sprites_.stretched(item.sprite, false, at.w, at.h, p->mirrorX, p->mirrorY, &opaque) && opaque;
+    std::vector<SDL_Rect> boxes;
+    for (const DrawItem& item : frame.world) {
+        if (boxes.size() == kMostCoveringSprites) break;
+        std::optional<Placed> p = place(item, view);
+        if (!p) continue;  // drawn nowhere: it hides nothing and shows nothing
+        if (!item.sprite || item.flat || item.rotation != 0.0f || channel(item.color.a) != 255) break;
+        // Whole pixels as blitStretched places them.
+        SDL_Rect at{static_cast<int>(p->dst.x), static_cast<int>(p->dst.y), static_cast<int>(p->dst.w),
+                    static_cast<int>(p->dst.h)};
+        bool opaque = false;
+        if (at.w < 1 || at.h < 1) break;
+        if (!sprites_.stretched(item.sprite, false, at.w, at.h, p->mirrorX, p->mirrorY, &opaque) || !opaque) break;
+        boxes.push_back(at);
+        if (coverTogether(boxes, outW, outH)) return true;
+    }
+    return false;
 }
 
 void FramePainter::paintWorld(const FrameDesc& frame, bool covered) {

@@ -33,6 +33,8 @@ public:
     // An outline further from its glyphs than this (pixels) is blitted copy by copy: a prepared
     // edge would be mostly empty.
     static constexpr float kFarthestEdge = 64.0f;
+    // The most bottom world items looked at for whether they cover the screen between them.
+    static constexpr size_t kMostCoveringSprites = 4;
 
     // fonts may be null or unavailable: texts are then not drawn.
     FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
@@ -54,9 +56,10 @@ private:
     void paintWorld(const FrameDesc& frame, bool covered);
     // Where a world item lands on screen; nothing when it is not drawn at all.
     std::optional<Placed> place(const DrawItem& item, const WorldView& view) const;
-    // Whether the frame's bottom world item is an opaque, unturned sprite over the whole screen,
-    // so that nothing drawn before it (the clear, the camera's background) can show.
-    bool coveredByBottomSprite(const FrameDesc& frame);
+    // Whether the frame's bottom world items are opaque, unturned sprites that together cover the
+    // whole screen (two tiles of a scrolling backdrop), so that nothing drawn before them (the
+    // clear, the camera's background) can show.
+    bool coveredByBottomSprites(const FrameDesc& frame);
     void drawWorldItem(const DrawItem& item, const WorldView& view);
     void drawImage(const UiDrawItem& item);
     void drawText(const UiDrawItem& item);

@@ -15,6 +15,17 @@ constexpr Rgba8 kBlue{0, 0, 255, 255};
 constexpr Rgba8 kBackground{0, 0, 51, 255};
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 
+// A frame of one colour, as what an earlier frame left on the canvas.
+void paintAll(SoftwareCanvas& canvas, Vec2 size, Color color) {
+    FrameDesc f;
+    f.screenSize = size;
+    UiDrawItem everywhere;
+    everywhere.rect = {0, 0, size.x, size.y};
+    everywhere.color = color;
+    f.ui = {everywhere};
+    canvas.paint(f);
+}
+
 struct DrawingTest : ::testing::Test {
     void SetUp() override { useDummyDrivers(); }
 };
@@ -181,13 +192,7 @@ TEST_F(DrawingTest, AFrameForAnotherScreenSizeIsScaledToTheCanvas) {
 // frame drew and where a full-screen backdrop would have spared the clear.
 TEST_F(DrawingTest, ALandscapeOutputShowsTheScreenInItsAreaBetweenBlackBars) {
     SoftwareCanvas canvas(400, 200, nullptr);
-    FrameDesc before;
-    before.screenSize = {400, 200};
-    UiDrawItem everywhere;
-    everywhere.rect = {0, 0, 400, 200};
-    everywhere.color = {0, 0, 1, 1};
-    before.ui = {everywhere};
-    canvas.paint(before);
+    paintAll(canvas, {400, 200}, {0, 0, 1, 1});
 
     FrameDesc f = worldFrame();
     f.camera->orthographicSize = 2.0f;  // 200 pixels show four units: 50 pixels a unit
@@ -217,6 +222,30 @@ TEST_F(DrawingTest, ALandscapeOutputShowsTheScreenInItsAreaBetweenBlackBars) {
     EXPECT_PRED2(near, img.pixel(170, 30), kRed) << "the world fills the screen";
     EXPECT_PRED2(near, img.pixel(190, 155), kRed) << "the clip is in the screen's pixels";
     EXPECT_PRED2(near, img.pixel(210, 155), kGreen);
+}
+
+// A scrolling backdrop is two opaque tiles that cover the screen between them, which spares the
+// clear under them; where they leave a row open, the camera's background shows there, never what
+// an earlier frame drew.
+TEST_F(DrawingTest, TwoOpaqueTilesCoverTheScreenBetweenThemAndAGapShowsTheBackground) {
+    SoftwareCanvas canvas(200, 200, nullptr);
+    auto paintOver = [&](float lowerTileY) {
+        paintAll(canvas, {200, 200}, {1, 0, 1, 1});
+        FrameDesc f = worldFrame();
+        f.world.push_back(itemAt(solidSprite(200, 120, kRed), {0.0f, 0.4f}));  // rows 0 to 119
+        f.world.push_back(itemAt(solidSprite(200, 100, kGreen), {0.0f, lowerTileY}));
+        canvas.paint(f);
+        return canvas.image();
+    };
+    const Image covered = paintOver(-0.5f);  // rows 100 to 199, over the first tile's last rows
+    EXPECT_PRED2(near, covered.pixel(100, 50), kRed);
+    EXPECT_PRED2(near, covered.pixel(100, 110), kGreen);
+    EXPECT_PRED2(near, covered.pixel(199, 199), kGreen);
+    const Image gap = paintOver(-0.71f);  // rows 121 to 220
+    EXPECT_PRED2(near, gap.pixel(100, 119), kRed);
+    EXPECT_PRED2(near, gap.pixel(0, 120), kBackground) << "the open row";
+    EXPECT_PRED2(near, gap.pixel(199, 120), kBackground);
+    EXPECT_PRED2(near, gap.pixel(100, 121), kGreen);
 }
 
 TEST_F(DrawingTest, ASpritesPictureIsMadeAndUploadedOnceAndFreedWhenTheSpriteGoes) {

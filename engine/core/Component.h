@@ -132,6 +132,9 @@ private:
     bool startQueued_ = false;
     bool destroyPending_ = false;
     bool enabledCalled_ = false;
+    // Set when it first starts a routine: switching off the many that never did (shots, effects)
+    // then skips the look through every running routine.
+    bool hadRoutines_ = false;
 };
 
 // The contact hooks a class overrides, read from the types of its hook members: one that nobody

@@ -61,12 +61,15 @@ RoutineId Engine::startRoutine(Component& owner, Routine routine) {
                       "' is not active; the routine does not run"));
         return 0;
     }
+    owner.hadRoutines_ = true;
     return routines_.start(owner, routine.release());
 }
 
 void Engine::stopRoutine(Component& owner, RoutineId id) { routines_.stop(owner, id); }
 
-void Engine::stopAllRoutines(Component& owner) { routines_.stopAllOf(owner); }
+void Engine::stopAllRoutines(Component& owner) {
+    if (owner.hadRoutines_) routines_.stopAllOf(owner);
+}
 
 // ---------------------------------------------------------------- the frame
 

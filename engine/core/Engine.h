@@ -204,8 +204,20 @@ private:
     ObjectTable objects_;
 
     std::vector<Ref<Component>> startQueue_;
-    std::vector<ObjRef> pendingDestroys_;
-    double soonestDestroy_ = std::numeric_limits<double>::infinity();  // of pendingDestroys_
+    // Pending object destroys as a heap by due time, the soonest on top, so that a frame takes
+    // the due ones without looking at the thousands that fall due later (every shot carries its
+    // time limit). An object whose time is brought forward gets a second entry; the first one
+    // then finds it gone, or is a repeat and is passed over. Due ones go in the order of their
+    // first destroy call.
+    struct PendingDestroy {
+        double due = 0.0;
+        uint64_t order = 0;  // of the object's first destroy call
+        ObjRef obj;
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<PendingDestroy> dueDestroys_;  // this pass's, kept for its room
+    uint64_t destroyCalls_ = 0;
+    std::vector<GameObject*> destroyTree_, destroyStack_;  // destroyNow's, kept for their room
     // Weak: an object destroyed in the same pass takes its marked components with it.
     std::vector<Ref<Component>> pendingComponentDestroys_;
 

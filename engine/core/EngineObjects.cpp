@@ -42,7 +42,7 @@ void Engine::callOnDisable(Component& c) {
 }
 
 void Engine::switchOff(Component& c) {
-    routines_.stopAllOf(c);
+    stopAllRoutines(c);
     callOnDisable(c);
 }
 
@@ -128,12 +128,16 @@ std::vector<GameObject*> Engine::liveObjects() const {
     return out;
 }
 
-size_t Engine::liveObjectCount() const {
-    const auto& order = objects_.order();
-    return static_cast<size_t>(std::count_if(order.begin(), order.end(), [](GameObject* o) { return o != nullptr; }));
-}
+size_t Engine::liveObjectCount() const { return objects_.liveCount(); }
 
 // ---------------------------------------------------------------- destroys
+
+namespace {
+// The heap's order: the soonest on top, and of two due at once the one asked for first.
+constexpr auto laterDestroy = [](const auto& a, const auto& b) {
+    return a.due > b.due || (a.due == b.due && a.order > b.order);
+};
+}  // namespace
 
 void Engine::destroy(GameObject* obj, float delay) {
     if (!obj) return;
@@ -142,13 +146,16 @@ void Engine::destroy(GameObject* obj, float delay) {
         return;
     }
     double due = time_ + static_cast<double>(std::max(0.0f, delay));
-    soonestDestroy_ = std::min(soonestDestroy_, due);
     if (obj->destroyAt_ >= 0.0) {
-        obj->destroyAt_ = std::min(obj->destroyAt_, due);  // the earliest wins
-        return;
+        // The earliest wins; a later call keeps the object's place among those due together.
+        if (due >= obj->destroyAt_) return;
+        obj->destroyAt_ = due;
+    } else {
+        obj->destroyAt_ = due;
+        obj->destroyOrder_ = destroyCalls_++;
     }
-    obj->destroyAt_ = due;
-    pendingDestroys_.push_back(ObjRef(obj));
+    pendingDestroys_.push_back({due, obj->destroyOrder_, ObjRef(obj)});
+    std::push_heap(pendingDestroys_.begin(), pendingDestroys_.end(), laterDestroy);
 }
 
 void Engine::destroy(Component* c) {
@@ -173,8 +180,11 @@ void Engine::dontDestroyOnLoad(GameObject* obj) {
 
 void Engine::destroyNow(GameObject* obj) {
     // Children first is not required; every object of the tree gets its hooks before any is freed.
-    std::vector<GameObject*> tree;
-    std::vector<GameObject*> stack{obj};
+    // The lists keep their room from one destroy to the next; a destroy that a hook runs inside
+    // this one (a scene built now) finds them taken and makes its own.
+    std::vector<GameObject*> tree = std::move(destroyTree_), stack = std::move(destroyStack_);
+    tree.clear();
+    stack.assign(1, obj);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -191,6 +201,8 @@ void Engine::destroyNow(GameObject* obj) {
         for (auto& m : modules_) m->objectDestroyed(*o);
     obj->transform_.unlink();
     objects_.releaseTree(tree);
+    destroyTree_ = std::move(tree);
+    destroyStack_ = std::move(stack);
 }
 
 void Engine::destroyComponentNow(Component* c) {
@@ -214,29 +226,26 @@ bool Engine::runComponentDestroys() {
 }
 
 bool Engine::runDueObjectDestroys() {
-    // Nothing is due before the soonest time any destroy asked for (a later call only ever
-    // brings an object's time forward, and sets this too): most frames need not look at all.
-    if (soonestDestroy_ > time_) return false;
-    bool any = false;
-    std::vector<ObjRef> due;
-    std::vector<ObjRef> later;
-    soonestDestroy_ = std::numeric_limits<double>::infinity();
-    for (auto& r : pendingDestroys_) {
-        GameObject* o = r.get();
-        if (!o) continue;
-        if (o->destroyAt_ <= time_) {
-            due.push_back(r);
-        } else {
-            later.push_back(r);
-            soonestDestroy_ = std::min(soonestDestroy_, o->destroyAt_);
-        }
+    // Nothing is due before the soonest time any destroy asked for: most frames look at the top
+    // of the heap alone.
+    auto& heap = pendingDestroys_;
+    if (heap.empty() || heap.front().due > time_) return false;
+    std::vector<PendingDestroy>& due = dueDestroys_;
+    due.clear();
+    while (!heap.empty() && heap.front().due <= time_) {
+        std::pop_heap(heap.begin(), heap.end(), laterDestroy);
+        due.push_back(heap.back());
+        heap.pop_back();
     }
-    pendingDestroys_ = std::move(later);
-    for (auto& r : due)
-        if (GameObject* o = r.get()) {
+    std::sort(due.begin(), due.end(), [](const PendingDestroy& a, const PendingDestroy& b) { return a.order < b.order; });
+    bool any = false;
+    for (size_t k = 0; k < due.size(); ++k) {
+        if (k > 0 && due[k].order == due[k - 1].order) continue;  // a time brought forward: one object
+        if (GameObject* o = due[k].obj.get()) {
             destroyNow(o);
             any = true;
         }
+    }
     return any;
 }
 

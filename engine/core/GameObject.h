@@ -136,6 +136,7 @@ private:
     Transform transform_;
     uint64_t serial_ = 0;
     double destroyAt_ = -1.0;
+    uint64_t destroyOrder_ = 0;  // the engine's count of destroy calls at the first one for it
     std::string name_;
     std::string tag_ = "Untagged";
 };

@@ -36,6 +36,7 @@ GameObject* ObjectTable::insert(std::unique_ptr<GameObject> obj) {
     } else {
         raw->orderAt_ = static_cast<uint32_t>(order_.size());
         order_.push_back(raw);
+        ++live_;
     }
     return raw;
 }
@@ -85,13 +86,15 @@ void ObjectTable::releaseTree(const std::vector<GameObject*>& tree) {
     for (GameObject* o : tree) {
         for (auto& c : o->components_) releaseComponentSlot(*c);
         // By its place in the order, not by a search: a crowded frame destroys hundreds.
-        if (o->orderAt_ < order_.size() && order_[o->orderAt_] == o) order_[o->orderAt_] = nullptr;
+        if (o->orderAt_ < order_.size() && order_[o->orderAt_] == o) {
+            order_[o->orderAt_] = nullptr;
+            --live_;
+        }
         ++objSlots_[o->slot_].gen;
         freeObjSlots_.push_back(o->slot_);
     }
-    std::vector<std::unique_ptr<GameObject>> doomed;
-    for (GameObject* o : tree) doomed.push_back(std::move(objSlots_[o->slot_].obj));
-    doomed.clear();
+    // In the tree's order, each freed from its own slot (a freed object frees none of the others).
+    for (GameObject* o : tree) objSlots_[o->slot_].obj.reset();
 }
 
 void ObjectTable::compact() {
@@ -107,6 +110,7 @@ void ObjectTable::compact() {
 void ObjectTable::clear() {
     objSlots_.clear();
     order_.clear();
+    live_ = 0;
     prototypes_.clear();
 }
 

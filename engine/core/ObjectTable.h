@@ -44,6 +44,8 @@ public:
 
     // Live scene objects in creation order; released ones read nullptr until the next compact().
     const std::vector<GameObject*>& order() const { return order_; }
+    // The live scene objects in it, without counting (a soak or a benchmark asks every frame).
+    size_t liveCount() const { return live_; }
 
 private:
     struct ObjSlot {
@@ -64,6 +66,7 @@ private:
     std::vector<GameObject*> order_;
     std::vector<GameObject*> prototypes_;
     uint64_t nextSerial_ = 1;
+    size_t live_ = 0;
 };
 
 }  // namespace eng

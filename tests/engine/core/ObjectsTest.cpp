@@ -78,6 +78,36 @@ TEST_F(ObjectsTest, DestroyWithDelayIsDueAtThisFramesClockPlusTheDelayAndTheEarl
     EXPECT_FALSE(rb.alive());
 }
 
+TEST_F(ObjectsTest, ObjectsDueInOneFrameGoInTheOrderOfTheirFirstDestroyCallAndTheLiveCountFollows) {
+    // c is asked first with the longest delay, then brought forward; p and its child a fall due
+    // in the same frame as c but at earlier times, a goes with p; b falls due a frame before.
+    GameObject* p = engine.createObject("p");
+    GameObject* a = engine.createObject("a", p);
+    GameObject* b = engine.createObject("b");
+    GameObject* c = engine.createObject("c");
+    for (auto [o, label] : {std::pair{p, "p"}, {a, "a"}, {b, "b"}, {c, "c"}}) rec(o, label);
+    engine.step();
+    EXPECT_EQ(engine.liveObjectCount(), 4u);
+    calls().clear();
+    engine.destroy(c, 100.0f);
+    engine.destroy(b, 1.0f / 64.0f);
+    engine.destroy(p, 1.5f / 64.0f);
+    engine.destroy(a, 1.25f / 64.0f);
+    engine.destroy(c, 2.0f / 64.0f);  // brought forward: keeps its place, first
+    engine.destroy(c, 50.0f);         // later: ignored
+    engine.step();  // clock 2/64
+    EXPECT_EQ(engine.liveObjectCount(), 3u) << "b alone is due";
+    calls().clear();
+    engine.step();  // clock 3/64
+    std::vector<std::string> destroys;
+    for (const std::string& s : calls())
+        if (s.ends_with(".destroy")) destroys.push_back(s);
+    EXPECT_EQ(destroys, (std::vector<std::string>{"c.destroy", "p.destroy", "a.destroy"}));
+    EXPECT_EQ(engine.liveObjectCount(), 0u);
+    for (int f = 0; f < 3; ++f) engine.step();  // the entries left behind find their objects gone
+    EXPECT_EQ(engine.liveObjectCount(), 0u);
+}
+
 TEST_F(ObjectsTest, DestroyTakesChildrenAlongAndCallsDisableThenDestroy) {
     GameObject* p = engine.createObject("p");
     GameObject* c = engine.createObject("c", p);

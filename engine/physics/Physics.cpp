@@ -147,8 +147,10 @@ struct Physics::World {
     std::vector<Found> found;
     RadixSort<Found> foundSort;
     std::vector<Ended> ended;
-    // Indices into `touching` by slot, rebuilt each step, so that a leaving collider finds its pairs.
+    // Indices into `touching` by slot, so that a leaving collider finds its pairs; built when the
+    // first collider leaves after the pairs changed, so a step in which none leaves builds none.
     std::vector<uint32_t> pairStart, pairIndex, pairFill;
+    bool pairsIndexed = false;
     std::vector<PendingExit> exits;
     uint64_t freed = 0;  // objects freed so far
 
@@ -289,7 +291,7 @@ void Physics::World::mergePairs() {
         next.push_back(p);
     }
     touching.swap(next);
-    indexPairs();
+    pairsIndexed = false;
 }
 
 void Physics::World::indexPairs() {
@@ -310,6 +312,10 @@ void Physics::World::indexPairs() {
 // The pairs of a collider that leaves the world end now. The side that stays gets its exit from
 // the queue, and only if it had the enter: a pair that began in this step may not have reached it yet.
 void Physics::World::endPairsOf(Side leaving, ObjRef leavingObject) {
+    if (!pairsIndexed) {
+        indexPairs();
+        pairsIndexed = true;
+    }
     if (leaving.slot + 1 >= pairStart.size()) return;
     for (uint32_t n = pairStart[leaving.slot]; n < pairStart[leaving.slot + 1]; ++n) {
         Pair& p = touching[pairIndex[n]];

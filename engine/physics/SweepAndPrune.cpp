@@ -11,9 +11,12 @@ bool leftOf(const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) { retu
 }  // namespace
 
 void SweepAndPrune::sort() {
-    // Drop the entries that left, keeping the order of the rest.
-    size_t kept = 0, keptSorted = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    // Drop the entries that left, keeping the order of the rest; those before the first that left
+    // stay where they are.
+    size_t kept = 0;
+    while (kept < entries_.size() && entries_[kept].serial != 0) ++kept;
+    size_t keptSorted = std::min(kept, sorted_);
+    for (size_t i = kept; i < entries_.size(); ++i) {
         if (entries_[i].serial == 0) continue;
         if (i < sorted_) ++keptSorted;
         entries_[kept++] = entries_[i];

@@ -199,7 +199,9 @@ void Physics::World::sync() {
             if (const Proxy& ahead = proxies[entries[i + kObjectsAhead].slot]; ahead.object) {
                 __builtin_prefetch(ahead.object);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead.object) + 64);
+                // A collider's size fields sit past its first line, after the component's own.
                 __builtin_prefetch(ahead.collider);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
             }
         SweepAndPrune::Entry& e = entries[i];
         if (!registered({e.slot, e.serial})) {

@@ -195,14 +195,17 @@ void Physics::World::sync() {
             prefetchWhole(proxies[slot]);
             prefetchWhole(placed[slot]);
         }
-        if (i + kObjectsAhead < n)
-            if (const Proxy& ahead = proxies[entries[i + kObjectsAhead].slot]; ahead.object) {
+        if (i + kObjectsAhead < n) {
+            const uint32_t slot = entries[i + kObjectsAhead].slot;
+            if (const Proxy& ahead = proxies[slot]; ahead.object) {
                 __builtin_prefetch(ahead.object);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead.object) + 64);
                 // A collider's size fields sit past its first line, after the component's own.
                 __builtin_prefetch(ahead.collider);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
+                if (placed[slot].box) prefetchWhole(boxes[slot]);
             }
+        }
         SweepAndPrune::Entry& e = entries[i];
         if (!registered({e.slot, e.serial})) {
             e.serial = 0;

@@ -100,7 +100,7 @@ void Proxy::refresh(Placed& placed, b2PolygonShape& box) {
         hasShape = true;
     }
     if (placed.box) {
-        box.ComputeAABB(&aabb, placed.xf, 0);
+        box.b2PolygonShape::ComputeAABB(&aabb, placed.xf, 0);
         return;
     }
     // Box2D's own circle bounds, written out so that the most common collider needs no call.

@@ -152,6 +152,9 @@ struct Physics::World {
     std::vector<uint32_t> pairStart, pairIndex, pairFill;
     bool pairsIndexed = false;
     std::vector<PendingExit> exits;
+    // Which tags anyone of a tag listens to, gathered by the sync, so that whole groups that
+    // nobody hears are skipped.
+    uint64_t groupHears[SweepAndPrune::kGroups] = {};
     uint64_t freed = 0;  // objects freed so far
 
     bool registered(Side s) const {
@@ -189,6 +192,7 @@ void Physics::World::sync() {
     // In the sweep's order the slots come at random, and so do their objects: both are fetched
     // a few entries ahead, the slot first, then the object's lines and the collider it names.
     constexpr size_t kSlotsAhead = 16, kObjectsAhead = 8;
+    for (uint64_t& h : groupHears) h = 0;
     for (size_t i = 0; i < n; ++i) {
         if (i + kSlotsAhead < n) {
             const uint32_t slot = entries[i + kSlotsAhead].slot;
@@ -221,6 +225,7 @@ void Physics::World::sync() {
             continue;
         }
         e.group = static_cast<uint8_t>(std::countr_zero(at.tagBit));
+        groupHears[e.group] |= at.hears;
         e.x0 = p.aabb.lowerBound.x;
         e.x1 = p.aabb.upperBound.x;
         e.y0 = p.aabb.lowerBound.y;
@@ -231,10 +236,6 @@ void Physics::World::sync() {
 void Physics::World::findTouching() {
     found.clear();
     sweep.sort();
-    // Which tags anyone of a tag listens to, so that whole groups that nobody hears are skipped.
-    uint64_t groupHears[SweepAndPrune::kGroups] = {};
-    for (const SweepAndPrune::Entry& e : sweep.entries())
-        if (e.group != SweepAndPrune::kNoGroup) groupHears[e.group] |= placed[e.slot].hears;
     auto meet = [&](size_t ga, size_t gb) { return ((groupHears[ga] >> gb) & 1) || ((groupHears[gb] >> ga) & 1); };
     sweep.sweepGroups(meet, [this](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
         const Placed& pa = placed[a.slot];

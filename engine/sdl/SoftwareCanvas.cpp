@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/PngWriter.h"
+#include "engine/sdl/PixelFormats.h"
 
 namespace eng {
 
@@ -15,7 +15,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, std::shared_ptr<FontLibrar
         error_ = str("a canvas of ", width, "x", height, " pixels cannot be made");
         return;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels::kCanvas);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         error_ = str("the software renderer does not start: ", SDL_GetError());
@@ -40,10 +40,8 @@ Image SoftwareCanvas::image() const {
     if (!surface_) return {};
     Image out(surface_->w, surface_->h);
     SDL_LockSurface(surface_);
-    const auto* src = static_cast<const uint8_t*>(surface_->pixels);
-    size_t row = static_cast<size_t>(surface_->w) * 4;
-    for (int y = 0; y < surface_->h; ++y)
-        std::memcpy(out.bytes().data() + row * static_cast<size_t>(y), src + static_cast<ptrdiff_t>(y) * surface_->pitch, row);
+    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, out.bytes().data(), surface_->w * 4);
     SDL_UnlockSurface(surface_);
     // The screen is opaque: whatever alpha the blending left in the surface is not the picture's.
     for (size_t i = 3; i < out.bytes().size(); i += 4) out.bytes()[i] = 255;

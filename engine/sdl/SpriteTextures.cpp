@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/PixelFormats.h"
 
 namespace eng {
 
@@ -13,8 +14,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 namespace {
 
-// The format SDL's software renderer stretches in: a copy already in it blits as SDL's own would.
-constexpr uint32_t kStretchFormat = SDL_PIXELFORMAT_ARGB8888;
+// The format SDL's software renderer stretches in, the canvas's.
+constexpr uint32_t kStretchFormat = pixels::kCanvas;
 
 void mirrorRows(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
@@ -59,10 +60,15 @@ void SpriteTextures::release(Entry& e) {
 
 SDL_Texture* SpriteTextures::upload(const Image& image) {
     if (image.empty()) return nullptr;
+    // In the canvas's byte order, as opaque copies are (PixelFormats.h).
     SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        SDL_CreateTexture(renderer_, pixels::kCanvas, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!t) return nullptr;
-    if (SDL_UpdateTexture(t, nullptr, image.bytes().data(), image.width() * 4) != 0) {
+    std::vector<uint8_t> ordered(image.bytes().size());
+    const int pitch = image.width() * 4;
+    if (SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.bytes().data(), pitch,
+                          pixels::kCanvas, ordered.data(), pitch) != 0 ||
+        SDL_UpdateTexture(t, nullptr, ordered.data(), pitch) != 0) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
@@ -161,12 +167,11 @@ SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mir
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch);
         opaque = std::all_of(row, row + w, [](uint32_t p) { return (p >> 24) == 0xffu; });
     }
-    // An opaque copy is copied rather than blended: in the canvas's own format that is a plain
-    // row copy, where any other format would be converted pixel by pixel on every draw.
-    if (opaque) {
-        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(out, SDL_PIXELFORMAT_RGBA32, 0)) {
+    // Opaque, it stays in the canvas's byte order; see-through, it goes in the other (PixelFormats.h).
+    if (!opaque) {
+        if (SDL_Surface* swapped = SDL_ConvertSurfaceFormat(out, pixels::kSeeThrough, 0)) {
             SDL_FreeSurface(out);
-            out = same;
+            out = swapped;
         }
     }
     SDL_Texture* t = SDL_CreateTexture(renderer_, out->format->format, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -250,7 +255,7 @@ std::optional<SpriteTextures::Turned> SpriteTextures::turned(const SpritePtr& sp
     t.w = static_cast<int>(std::ceil(t.left + centre.x + maxX)) + 2;
     t.h = static_cast<int>(std::ceil(t.top + centre.y + maxY)) + 2;
     if (turnedPixels_ + static_cast<long>(t.w) * t.h > kTurnedBudgetPixels) return {};
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+    t.texture = SDL_CreateTexture(renderer_, pixels::kSeeThrough, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
     if (!t.texture) return {};
     // The renderer turns the picture into the copy as it would onto the screen, untinted and
     // unblended: the tint and the blend come when the copy is drawn.

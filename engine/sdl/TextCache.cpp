@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/PixelFormats.h"
 
 namespace eng {
 
@@ -31,7 +32,16 @@ std::vector<uint8_t> coverageOf(SDL_Surface* s) {
     return out;
 }
 
-// A texture of ARGB pixels, made as the lines are, so that it is blitted the same way.
+// A texture of a line or an edge, in the byte order of see-through pictures.
+SDL_Texture* seeThroughTexture(SDL_Renderer* renderer, SDL_Surface* s) {
+    SDL_Surface* swapped =
+        s->format->format == pixels::kSeeThrough ? nullptr : SDL_ConvertSurfaceFormat(s, pixels::kSeeThrough, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, swapped ? swapped : s);
+    if (swapped) SDL_FreeSurface(swapped);
+    return t;
+}
+
+// A texture of ARGB pixels, made as the lines are.
 SDL_Texture* argbTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
@@ -41,7 +51,7 @@ SDL_Texture* argbTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pi
             pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w), w,
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch));
     SDL_UnlockSurface(s);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_Texture* t = seeThroughTexture(renderer, s);
     SDL_FreeSurface(s);
     return t;
 }
@@ -137,7 +147,7 @@ TextCache::Line TextCache::render(const std::string& text, int pixelSize) {
         log::once(str("sdl:text-", text), LogLevel::Error, str("text: '", text, "' does not render: ", TTF_GetError()));
         return out;
     }
-    out.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    out.texture = seeThroughTexture(renderer_, s);
     out.width = s->w;
     out.height = s->h;
     out.coverage = coverageOf(s);

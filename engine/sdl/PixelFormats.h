@@ -1,0 +1,19 @@
+#pragma once
+// The byte orders that the software renderer's pictures are kept in.
+//
+// The canvas is ARGB: SDL blends a tinted picture into it on its fast paths, where a tinted blit
+// into any other order goes pixel by pixel through its general converter. Opaque copies are in
+// the canvas's order, so drawing one is a copy of its rows. See-through pictures (text lines,
+// their edges, stretched and turned copies) are kept in the other order: between two orders SDL
+// blends with the divide by 255 that the pictures have always had, where between two surfaces of
+// one order it shifts by 8 instead and comes out a level darker here and there.
+#include <SDL_pixels.h>
+
+#include <cstdint>
+
+namespace eng::pixels {
+
+inline constexpr uint32_t kCanvas = SDL_PIXELFORMAT_ARGB8888;
+inline constexpr uint32_t kSeeThrough = SDL_PIXELFORMAT_ABGR8888;
+
+}  // namespace eng::pixels

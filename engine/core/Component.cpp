@@ -6,7 +6,6 @@ namespace eng {
 
 const ComponentType& Component::componentType() const { return kComponentTypeOf<Component>; }
 
-Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 
 void Component::setEnabled(bool on) {

@@ -62,7 +62,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    // Defined beside GameObject: every mover asks for its transform each frame.
+    inline Transform& transform() const;
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }

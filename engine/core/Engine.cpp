@@ -1,45 +1,31 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Log.h"
 
 namespace eng {
 
-namespace {
-Engine* gCurrent = nullptr;
-}
-
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
-    previous_ = gCurrent;
-    gCurrent = this;
+    previous_ = current_;
+    current_ = this;
     measured_ = config_.frameTime;
 }
 
 Engine::~Engine() {
-    Engine* saved = gCurrent;
-    gCurrent = this;
+    Engine* saved = current_;
+    current_ = this;
     // Free the frames of routines first: they may hold handles that read the object tables.
     routines_.destroyAll();
     objects_.clear();
     modules_.clear();
-    gCurrent = saved == this ? previous_ : saved;
+    current_ = saved == this ? previous_ : saved;
 }
 
-Engine& Engine::current() {
-    if (!gCurrent) {
-        log::error("no engine is running");
-        std::terminate();
-    }
-    return *gCurrent;
-}
-
-Engine* Engine::currentPtr() { return gCurrent; }
-
-GameObject* Engine::resolve(uint32_t index, uint32_t gen) const { return objects_.resolve(index, gen); }
-
-Component* Engine::resolveComponent(uint32_t index, uint32_t gen) const {
-    return objects_.resolveComponent(index, gen);
+void Engine::noEngine() {
+    log::error("no engine is running");
+    std::terminate();
 }
 
 // ---------------------------------------------------------------- time
@@ -92,10 +78,10 @@ void Engine::runStarts() {
 void Engine::runUpdates() {
     const auto& order = objects_.order();
     size_t n = order.size();
-    // The walk is bound by memory, not by work: most objects' lines are cold when their turn
-    // comes. So a few turns ahead the objects' first three lines are fetched (flags, update mask,
-    // transform and its turns), then the component lists of those with something to update, then the
-    // components that update, while this one's updates run.
+    // The walk is bound by memory more than by work: most objects' lines are cold when their
+    // turn comes. So a few turns ahead the objects' first three lines are fetched (flags, update
+    // mask, transform and its turns), then the component lists of those with something to update,
+    // then the components that update, while this one's updates run.
     constexpr size_t kObjectsAhead = 16, kListsAhead = 8, kComponentsAhead = 4;
     for (size_t i = 0; i < n; ++i) {
         if (i + kObjectsAhead < n)
@@ -108,19 +94,35 @@ void Engine::runUpdates() {
             if (const GameObject* ahead = order[i + kListsAhead]; ahead && ahead->updateMask_)
                 __builtin_prefetch(ahead->components_.data());
         if (i + kComponentsAhead < n)
-            if (const GameObject* ahead = order[i + kComponentsAhead]; ahead && ahead->updateMask_)
-                for (size_t k = 0; k < ahead->components_.size() && k < 64; ++k)
-                    if (ahead->mayUpdateAt(k)) __builtin_prefetch(ahead->components_[k].get());
-        GameObject* o = order[i];
-        if (!o) continue;
-        size_t m = o->components_.size();
-        // The mask is read afresh for each component: an earlier update may have switched one off.
-        for (size_t k = 0; k < m && k < o->components_.size(); ++k) {
-            if (!o->activeInHierarchy_) break;
-            if (!o->mayUpdateAt(k)) continue;
-            Component* c = o->components_[k].get();
-            if (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates) c->update();
+            if (const GameObject* ahead = order[i + kComponentsAhead]; ahead && ahead->updateMask_) {
+                const size_t m = std::min<size_t>(ahead->components_.size(), 64);
+                for (uint64_t bits = ahead->updateMask_; bits; bits &= bits - 1)
+                    if (const size_t k = static_cast<size_t>(std::countr_zero(bits)); k < m)
+                        __builtin_prefetch(ahead->components_[k].get());
+            }
+        if (GameObject* o = order[i]) updateObject(*o);
+    }
+}
+
+void Engine::updateObject(GameObject& o) {
+    const size_t m = o.components_.size();
+    // Most components never update (colliders, renderers, rectangles): the walk goes from one set
+    // bit of the mask to the next. The mask is read afresh after each update, which may have
+    // switched a later component on or off; from the 64th component on, every one is read.
+    for (size_t k = 0; k < m;) {
+        if (k < 64) {
+            const uint64_t rest = o.updateMask_ >> k;
+            if (rest == 0) {
+                k = 64;
+                continue;
+            }
+            k += static_cast<size_t>(std::countr_zero(rest));
+            if (k >= m) break;
         }
+        if (k >= o.components_.size() || !o.activeInHierarchy_) break;
+        Component* c = o.components_[k].get();
+        if (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates) c->update();
+        ++k;
     }
 }
 

@@ -62,8 +62,13 @@ public:
 
     // The engine that game code talks to. Set by the constructor; the previous one comes back
     // when this one is destroyed (tests may nest engines).
-    static Engine& current();
-    static Engine* currentPtr();
+    // Inline: game code asks for it many times an object a frame (the clock, the random source).
+    static Engine& current() {
+        if (!current_) [[unlikely]]
+            noEngine();
+        return *current_;
+    }
+    static Engine* currentPtr() { return current_; }
 
     const EngineConfig& config() const { return config_; }
 
@@ -165,10 +170,13 @@ public:
     RoutineId startRoutine(Component& owner, Routine routine);
     void stopRoutine(Component& owner, RoutineId id);
     void stopAllRoutines(Component& owner);
-    GameObject* resolve(uint32_t index, uint32_t gen) const;
-    Component* resolveComponent(uint32_t index, uint32_t gen) const;
+    GameObject* resolve(uint32_t index, uint32_t gen) const { return objects_.resolve(index, gen); }
+    Component* resolveComponent(uint32_t index, uint32_t gen) const { return objects_.resolveComponent(index, gen); }
 
 private:
+    [[noreturn]] static void noEngine();
+    static inline Engine* current_ = nullptr;
+
     // The registered names of scenes or templates, in name order.
     template <class Map>
     static std::vector<std::string> namesOf(const Map& builders) {
@@ -187,6 +195,7 @@ private:
     void queueStart(Component& c);
     void runStarts();
     void runUpdates();
+    void updateObject(GameObject& o);
     void runRoutines();
     void runDestroys();
     bool runComponentDestroys();

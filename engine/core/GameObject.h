@@ -114,8 +114,6 @@ private:
     // Keeps updateMask_ true to a component's flags after one of them changed, or after the list did.
     void noteUpdateState(const Component& c);
     void recountUpdates();
-    // Whether the update walk must read the k-th component: its bit is set, or it has none.
-    bool mayUpdateAt(size_t k) const { return k >= 64 || ((updateMask_ >> k) & 1); }
 
     // What the frame's walks read of every object comes first, in the first two cache lines:
     // the components and the flags for the update walk, the transform for movers and physics.
@@ -152,6 +150,8 @@ template <class T>
 T* Component::getComponent() const {
     return owner_->getComponent<T>();
 }
+
+inline Transform& Component::transform() const { return owner_->transform(); }
 
 // Maps objects of a template tree to those of its copy (see Component::remapRefs).
 class RefRemap {

@@ -52,18 +52,6 @@ Component* ObjectTable::attach(GameObject& owner, std::unique_ptr<Component> c) 
     return raw;
 }
 
-GameObject* ObjectTable::resolve(uint32_t index, uint32_t gen) const {
-    if (index >= objSlots_.size()) return nullptr;
-    const ObjSlot& s = objSlots_[index];
-    return s.gen == gen ? s.obj.get() : nullptr;
-}
-
-Component* ObjectTable::resolveComponent(uint32_t index, uint32_t gen) const {
-    if (index >= compSlots_.size()) return nullptr;
-    const CompSlot& s = compSlots_[index];
-    return s.gen == gen ? s.comp : nullptr;
-}
-
 bool ObjectTable::holds(const Component& c) const { return c.slot_ < compSlots_.size() && compSlots_[c.slot_].comp == &c; }
 
 void ObjectTable::releaseComponentSlot(const Component& c) {

@@ -28,8 +28,16 @@ public:
     // Takes a slot and appends the component to its owner's list; no hook runs.
     Component* attach(GameObject& owner, std::unique_ptr<Component> c);
 
-    GameObject* resolve(uint32_t index, uint32_t gen) const;
-    Component* resolveComponent(uint32_t index, uint32_t gen) const;
+    GameObject* resolve(uint32_t index, uint32_t gen) const {
+        if (index >= objSlots_.size()) return nullptr;
+        const ObjSlot& s = objSlots_[index];
+        return s.gen == gen ? s.obj.get() : nullptr;
+    }
+    Component* resolveComponent(uint32_t index, uint32_t gen) const {
+        if (index >= compSlots_.size()) return nullptr;
+        const CompSlot& s = compSlots_[index];
+        return s.gen == gen ? s.comp : nullptr;
+    }
     // True while the component's slot is still its own (its object may have gone first).
     bool holds(const Component& c) const;
 

@@ -40,35 +40,17 @@ void Transform::clean() const {
     dirty_ = false;
 }
 
-Vec2 Transform::position() const {
-    if (!parent_) return localPos_;
-    clean();
-    return worldPos_;
-}
-
 void Transform::setPosition(Vec2 world) {
     setLocalPosition(parent_ ? parent_->transform_.inverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const {
-    const float raw = rotationRaw();
-    const uint32_t bits = std::bit_cast<uint32_t>(raw);
-    // Bits 0 are 0 degrees, which the initial euler_ already holds.
-    if (bits != eulerOf_) {
-        euler_ = normalizeAngle(raw);
-        eulerOf_ = bits;
-    }
-    return euler_;
+void Transform::wrapEuler(float raw) const {
+    euler_ = normalizeAngle(raw);
+    eulerOf_ = std::bit_cast<uint32_t>(raw);
 }
 
 void Transform::setRotation(float worldDeg) {
     setLocalRotation(parent_ ? worldDeg - parent_->transform_.rotationRaw() : worldDeg);
-}
-
-Vec2 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    clean();
-    return worldScale_;
 }
 
 Vec2 Transform::up() const { return worldTurn_.rotate({0.0f, 1.0f}, rotationRaw()); }

@@ -74,12 +74,27 @@ public:
     float z() const { return z_; }
     void setZ(float z) { z_ = z; }
 
-    Vec2 position() const;
+    // The reads of the world values are here, so that a caller's loop over many objects (the
+    // physics sync, the movers) makes no call for a root or a clean child.
+    Vec2 position() const {
+        if (!parent_) return localPos_;
+        if (dirty_) clean();
+        return worldPos_;
+    }
     void setPosition(Vec2 world);
     // World z angle wrapped to [0, 360).
-    float rotation() const;
+    float rotation() const {
+        const float raw = rotationRaw();
+        // Bits 0 are 0 degrees, which the initial euler_ already holds.
+        if (std::bit_cast<uint32_t>(raw) != eulerOf_) wrapEuler(raw);
+        return euler_;
+    }
     void setRotation(float worldDeg);
-    Vec2 lossyScale() const;
+    Vec2 lossyScale() const {
+        if (!parent_) return localScale_;
+        if (dirty_) clean();
+        return worldScale_;
+    }
 
     Vec2 up() const;
     Vec2 right() const;
@@ -115,9 +130,10 @@ private:
     friend class GameObject;
     float rotationRaw() const {
         if (!parent_) return localRot_;
-        clean();
+        if (dirty_) clean();
         return worldRot_;
     }
+    void wrapEuler(float raw) const;
     // A local value or the parent changed: this object and the ones below it move in the world.
     void changed() {
         ++revision_;

@@ -46,6 +46,8 @@ void Engine::cloneInto(const GameObject& src, GameObject* parent, RefRemap& rema
     if (parent) copy->transform_.link(parent);
     remap.pairs_.emplace_back(&src, copy);
     made.push_back(copy);
+    // One allocation for the list instead of one each time it doubles: shots are copied by the hundred.
+    copy->components_.reserve(src.components_.size());
     for (const auto& c : src.components_) {
         if (c->destroyPending_) continue;
         // Attached without hooks: they run once the whole tree exists.

@@ -76,6 +76,7 @@ void ObjectTable::releaseTree(const std::vector<GameObject*>& tree) {
         // By its place in the order, not by a search: a crowded frame destroys hundreds.
         if (o->orderAt_ < order_.size() && order_[o->orderAt_] == o) {
             order_[o->orderAt_] = nullptr;
+            firstHole_ = std::min<size_t>(firstHole_, o->orderAt_);
             --live_;
         }
         ++objSlots_[o->slot_].gen;
@@ -86,18 +87,24 @@ void ObjectTable::releaseTree(const std::vector<GameObject*>& tree) {
 }
 
 void ObjectTable::compact() {
-    size_t kept = 0;
-    for (GameObject* o : order_) {
+    // Everything before the first hole keeps its place: most frames release nothing, or only
+    // some of the newest objects.
+    if (firstHole_ >= order_.size()) return;
+    size_t kept = firstHole_;
+    for (size_t k = firstHole_; k < order_.size(); ++k) {
+        GameObject* o = order_[k];
         if (!o) continue;
         o->orderAt_ = static_cast<uint32_t>(kept);
         order_[kept++] = o;
     }
     order_.resize(kept);
+    firstHole_ = kNoHole;
 }
 
 void ObjectTable::clear() {
     objSlots_.clear();
     order_.clear();
+    firstHole_ = kNoHole;
     live_ = 0;
     prototypes_.clear();
 }

@@ -75,6 +75,8 @@ private:
     std::vector<GameObject*> prototypes_;
     uint64_t nextSerial_ = 1;
     size_t live_ = 0;
+    static constexpr size_t kNoHole = static_cast<size_t>(-1);
+    size_t firstHole_ = kNoHole;  // the lowest place in order_ released since the last compact()
 };
 
 }  // namespace eng

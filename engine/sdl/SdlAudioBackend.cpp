@@ -23,6 +23,9 @@ SdlAudioBackend::SdlAudioBackend() {
             problem_ = str("no sound device (", Mix_GetError(), ")");
         } else {
             open_ = true;
+            // The mixer stamps a paused channel with the tick count of its pause, and a stamp of 0
+            // reads as "not paused": a pause in SDL's first millisecond would be lost.
+            while (SDL_GetTicks() == 0) SDL_Delay(1);
             Mix_QuerySpec(&frequency_, &format_, &channels_);
             int made = Mix_AllocateChannels(kMixerChannels);
             channelVoice_.assign(static_cast<size_t>(made > 0 ? made : 0), 0);

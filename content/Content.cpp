@@ -9,6 +9,7 @@
 #include "content/templates/ShipTemplates.h"
 #include "content/templates/WeaponTemplates.h"
 #include "game/screens/TapToStart.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -27,6 +28,6 @@ void registerAll(eng::Engine& engine) {
     registerScenes(engine);
 }
 
-const char* firstScene() { return game::TapToStart::kScene; }
+const char* firstScene() { return game::scene::Title; }
 
 }  // namespace content

@@ -5,8 +5,6 @@
 
 namespace content {
 
-inline constexpr const char* kBattleScene = "Brakmoor";
-
 void buildBattleScene(eng::Engine& engine);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/scenes/UiKit.h"
 #include "game/screens/EndAdsShow.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -20,6 +21,6 @@ void buildEndAdsScene(eng::Engine& e) {
 
 }  // namespace
 
-void registerEndAdsScene(eng::Engine& engine) { engine.registerScene(game::EndAdsShow::kScene, buildEndAdsScene); }
+void registerEndAdsScene(eng::Engine& engine) { engine.registerScene(game::scene::EndAds, buildEndAdsScene); }
 
 }  // namespace content

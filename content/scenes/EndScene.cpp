@@ -10,6 +10,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "game/screens/EndController.h"
 #include "game/screens/EndShowCharactor.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -137,6 +138,6 @@ void buildEndScene(eng::Engine& e) {
 
 }  // namespace
 
-void registerEndScene(eng::Engine& engine) { engine.registerScene(game::EndController::kScene, buildEndScene); }
+void registerEndScene(eng::Engine& engine) { engine.registerScene(game::scene::End, buildEndScene); }
 
 }  // namespace content

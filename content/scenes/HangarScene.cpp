@@ -24,6 +24,7 @@
 #include "game/screens/MenuController.h"
 #include "game/screens/StoreAddresses.h"
 #include "game/state/G_V_C.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -393,6 +394,6 @@ void buildHangar(eng::Engine& e) {
 
 }  // namespace
 
-void registerHangarScene(eng::Engine& engine) { engine.registerScene(MenuController::kScene, buildHangar); }
+void registerHangarScene(eng::Engine& engine) { engine.registerScene(game::scene::Main, buildHangar); }
 
 }  // namespace content

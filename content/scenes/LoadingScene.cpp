@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/scenes/UiKit.h"
 #include "game/screens/Loading.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -20,6 +21,6 @@ void buildLoadingScene(eng::Engine& e) {
 
 }  // namespace
 
-void registerLoadingScene(eng::Engine& engine) { engine.registerScene(game::Loading::kScene, buildLoadingScene); }
+void registerLoadingScene(eng::Engine& engine) { engine.registerScene(game::scene::Loading, buildLoadingScene); }
 
 }  // namespace content

@@ -8,11 +8,12 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/StoryScene.h"
 #include "content/scenes/TitleScene.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
 void registerScenes(eng::Engine& engine) {
-    engine.registerScene(kBattleScene, [](eng::Engine& e) {
+    engine.registerScene(game::scene::Brakmoor, [](eng::Engine& e) {
         buildBattleScene(e);
         buildWaveDirector(e);
     });

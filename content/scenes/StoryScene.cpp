@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/StoryTextDaying.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -12,9 +13,7 @@ namespace {
 
 using namespace ui_kit;
 
-constexpr const char* kHangarScene = "Main";
-
-void BackToHangar() { eng::Engine::current().loadScene(kHangarScene); }
+void BackToHangar() { eng::Engine::current().loadScene(game::scene::Main); }
 
 // A canvas in screen pixels: nothing on it scales with the screen.
 GameObject* buildPixelCanvas(eng::Engine& e, const char* name, int order) {
@@ -49,6 +48,6 @@ void buildStoryScene(eng::Engine& e) {
 
 }  // namespace
 
-void registerStoryScene(eng::Engine& engine) { engine.registerScene(game::StoryTextDaying::kScene, buildStoryScene); }
+void registerStoryScene(eng::Engine& engine) { engine.registerScene(game::scene::Story, buildStoryScene); }
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "game/screens/LogoDonghua.h"
 #include "game/screens/PPController.h"
 #include "game/screens/TapToStart.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -127,6 +128,6 @@ void buildTitleScene(eng::Engine& e) {
 
 }  // namespace
 
-void registerTitleScene(eng::Engine& engine) { engine.registerScene(game::TapToStart::kScene, buildTitleScene); }
+void registerTitleScene(eng::Engine& engine) { engine.registerScene(game::scene::Title, buildTitleScene); }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "game/screens/EndAdsShow.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -24,10 +25,6 @@ constexpr float kRestartDelay = 0.5f;
 constexpr eng::Vec2 kReviveBombAt{0.0f, -4.0f};
 constexpr eng::Color kPriceTooHigh{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr eng::Color kPriceAffordable{0.92f, 0.92f, 0.4f, 1.0f};
-
-constexpr const char* kResultsScene = "End";
-constexpr const char* kBattleScene = "Brakmoor";
-constexpr const char* kHangarScene = "Main";
 
 // 100, 350, 600 for the first, second and third death: the price follows the deaths, which lower
 // reviveNum, not the revives.
@@ -119,7 +116,7 @@ void GameController::Revive() {
 void GameController::EndMenu() {
     V::gameTime = static_cast<int32_t>(timerSpend);
     eng::Time::setTimeScale(1.0f);
-    eng::Engine::current().loadScene(kResultsScene);
+    eng::Engine::current().loadScene(scene::End);
 }
 
 void GameController::Restart() {
@@ -139,7 +136,7 @@ void GameController::Restart() {
 eng::Routine GameController::RestartDelay() {
     co_await eng::Wait{kRestartDelay};
     resetRunValues();
-    eng::Engine::current().loadScene(kBattleScene);
+    eng::Engine::current().loadScene(scene::Brakmoor);
 }
 
 // The hangar loads the bank from the store, so the purchases and pick-ups of this battle are
@@ -150,7 +147,7 @@ void GameController::ReturnMain() {
     int32_t showads = keys::showads.read(0);
     V::adsShowSetting = showads;
     saveGemBank();
-    eng::Engine::current().loadScene(showads != 0 ? kHangarScene : EndAdsShow::kScene);
+    eng::Engine::current().loadScene(showads != 0 ? scene::Main : scene::EndAds);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/screens/EndAdsShow.h"
 
 #include "engine/core/Engine.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ void EndAdsShow::start() { startRoutine(Yanchi()); }
 
 eng::Routine EndAdsShow::Yanchi() {
     co_await eng::Wait{kWait};
-    eng::Engine::current().loadSceneAsync(kNextScene);
+    eng::Engine::current().loadSceneAsync(scene::Main);
 }
 
 }  // namespace game

@@ -9,8 +9,6 @@ namespace game {
 
 class EndAdsShow : public eng::ComponentOf<EndAdsShow> {
 public:
-    static constexpr const char* kScene = "EndAds";
-    static constexpr const char* kNextScene = "Main";
     static constexpr float kWait = 2.0f;
 
     void start() override;

@@ -37,10 +37,6 @@ namespace game {
 
 class EndController : public eng::ComponentOf<EndController> {
 public:
-    static constexpr const char* kScene = "End";
-    static constexpr const char* kLoadingScene = "Loading";
-    static constexpr const char* kPassThroughScene = "EndAds";
-    static constexpr const char* kHangarScene = "Main";
     // The watch-ad offer announces the run's gems plus this, and the video's gift pays the same.
     static constexpr int32_t kGiftBase = 500;
     static constexpr float kCountUpTime = 1.0f;

@@ -13,6 +13,7 @@
 #include "game/screens/EndTexts.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -150,14 +151,14 @@ void EndController::Restart() {
 
 eng::Routine EndController::RestartDelay() {
     co_await eng::Wait{kRestartDelay};
-    eng::Engine::current().loadScene(kLoadingScene);
+    eng::Engine::current().loadScene(scene::Loading);
 }
 
 // Nothing is reset: the hangar loads the bank and the uses from the store when it starts.
 void EndController::ReturnMain() {
     SoundButton();
     eng::Time::setTimeScale(1.0f);
-    eng::Engine::current().loadScene(V::pingTai == 1 ? kHangarScene : kPassThroughScene);
+    eng::Engine::current().loadScene(V::pingTai == 1 ? scene::Main : scene::EndAds);
 }
 
 }  // namespace game

@@ -8,8 +8,6 @@ namespace game {
 
 class Loading : public eng::ComponentOf<Loading> {
 public:
-    static constexpr const char* kScene = "Loading";
-    static constexpr const char* kNextScene = "Brakmoor";
 
     void start() override;
 };

@@ -18,6 +18,7 @@
 #include "game/screens/HangarTexts.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -359,7 +360,7 @@ void MenuController::GAMESTART() {
     V::characterId = cID;
     // A plain load: the scene changes once this handler has returned, so the reset below still
     // runs in the hangar.
-    engine().loadScene(kLoadingScene);
+    engine().loadScene(scene::Loading);
     eng::log::info("全局变量重置");
     resetRunValues();
     storeCarouselPosition();

@@ -36,8 +36,6 @@ namespace game {
 
 class MenuController : public eng::ComponentOf<MenuController> {
 public:
-    static constexpr const char* kScene = "Main";
-    static constexpr const char* kLoadingScene = "Loading";
 
     // ---- layout
     std::string tiaozhuanUrl;  // the follow reward's store page for simplified Chinese on Android

@@ -20,6 +20,7 @@
 #include "game/screens/StoryTextDaying.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -88,7 +89,7 @@ void MenuController::GiftAddGem() {
     // leave a paid gift ready to pay again.
     eng::Prefs::Batch batch;
     // A reward that arrives after the hangar was left pays nothing; the wait restarts anyway.
-    if (eng::Engine::current().activeScene() == kScene) {
+    if (eng::Engine::current().activeScene() == scene::Main) {
         int32_t gems = hangar_gift::adGiftAmount(keys::data_singlegem.read(0));
         eng::log::info(eng::str("MenuController: the ad reward of ", gems, " gems was paid"));
         payout(gems, [this] { setActive(giftButton, false); });
@@ -194,7 +195,7 @@ void MenuController::Close10WButten() {
 
 void MenuController::ButtonStory() {
     SoundButton();
-    eng::Engine::current().loadScene(StoryTextDaying::kScene);
+    eng::Engine::current().loadScene(scene::Story);
 }
 
 void MenuController::GameQuit() {

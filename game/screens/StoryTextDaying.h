@@ -18,7 +18,6 @@ namespace game {
 
 class StoryTextDaying : public eng::ComponentOf<StoryTextDaying> {
 public:
-    static constexpr const char* kScene = "Story";
     // The font size is the screen's width divided by this, the remainder dropped.
     static constexpr int kWidthPerFontSize = 18;
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void TapToStart::pressGate() {
     if (!(timer >= kTapGate) || keys::pp.read(0) != 1) return;
     if (eng::GameObject* o = tapObj.get()) o->setActive(true);
     else eng::log::skipOnce("TapToStart", gameObject().name(), "no tap object");
-    if (eng::pointer().pressed) eng::Engine::current().loadSceneAsync(kNextScene);
+    if (eng::pointer().pressed) eng::Engine::current().loadSceneAsync(scene::Main);
 }
 
 // What passed 3.5 s is dropped, so with long frames the cycles drift later.

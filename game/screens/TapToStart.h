@@ -21,8 +21,6 @@ namespace game {
 
 class TapToStart : public eng::ComponentOf<TapToStart> {
 public:
-    static constexpr const char* kScene = "Title";
-    static constexpr const char* kNextScene = "Main";
     static constexpr float kTapGate = 1.5f;
     static constexpr float kCycle = 3.5f;
 

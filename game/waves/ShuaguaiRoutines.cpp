@@ -9,6 +9,7 @@
 #include "game/enemies/EnemyMoveAI.h"
 #include "game/state/G_V_C.h"
 #include "game/waves/Shuaguai.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -137,7 +138,7 @@ eng::Routine Shuaguai::BGMBOSS() {
 // Leaving after the last wave keeps what every other way out of a battle keeps.
 eng::Routine Shuaguai::GameEnd() {
     saveBattle();
-    eng::Engine::current().loadScene("End");
+    eng::Engine::current().loadScene(scene::End);
     if (GameController* gc = gamecontroller.get())
         if (eng::ui::Text* t = gc->hud.waveText.get()) t->text = "THE END";
     // The scene change ends this routine before the wait is over.

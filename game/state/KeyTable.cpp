@@ -14,38 +14,8 @@ namespace game {
 namespace {
 
 constexpr KeyInfo kKeys[] = {
-    {keys::gas.name, KeyType::Int},
-    {keys::bestScore.name, KeyType::Int},
-    {keys::data_games.name, KeyType::Int},
-    {keys::showads.name, KeyType::Int},
-    {keys::boom.name, KeyType::Int},
-    {keys::numfh.name, KeyType::Int},
-    {keys::numzf.name, KeyType::Int},
-    {keys::numfc.name, KeyType::Int},
-    {keys::weizhi.name, KeyType::Float},
-    {keys::nandu.name, KeyType::Int},
-    {keys::upgrade119.name, KeyType::Int},
-    {keys::guanzhu10W.name, KeyType::Int},
-    {keys::giftTime.name, KeyType::String},
-    {keys::hongbao20201.name, KeyType::Int},
-    {keys::hongbao20202.name, KeyType::Int},
-    {keys::hongbao20203.name, KeyType::Int},
-    {keys::data_singlegem.name, KeyType::Int},
-    {keys::data_totalgem.name, KeyType::Int},
-    {keys::data_wavetop.name, KeyType::Int},
-    {keys::data_wavetotal.name, KeyType::Int},
-    {keys::data_kills.name, KeyType::Int},
-    {keys::data_killstotal.name, KeyType::Int},
-    {keys::data_deathtotal.name, KeyType::Int},
-    {keys::data_timemax.name, KeyType::Int},
-    {keys::data_timetotal.name, KeyType::Int},
-    {keys::pp.name, KeyType::Int},
-    {keys::guide.name, KeyType::Int},
-    {keys::caozuolingmingdu.name, KeyType::Float},
-    {keys::sounds.name, KeyType::Int},
-    {keys::a.name, KeyType::Float},
-    {keys::b.name, KeyType::Int},
-    {keys::c.name, KeyType::String},
+#define SETTINGS_KEY(type, key) {keys::key.name, KeyType::type},
+#include "game/state/SettingsKeys.def"
 };
 
 constexpr std::string_view kLockerPrefix = "locker";

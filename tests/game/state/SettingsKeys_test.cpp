@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "engine/settings/Prefs.h"
+#include "game/state/KeyTable.h"
 #include "tests/engine/support/LogCapture.h"
 
 namespace game {
@@ -38,43 +41,56 @@ TEST_F(SettingsKeysStore, eachKeyKeepsAValueOfItsOwnType) {
     EXPECT_EQ(eng::Prefs::getFloat("gas", -1.0f), -1.0f) << "read as another type it is the default";
 }
 
-TEST_F(SettingsKeysStore, keysAreTheLiteralsEarlierSavesUsed) {
+// Saves already hold these texts with these types: a renamed or retyped key would lose the
+// player's data without a word. Written out by hand, so that a change to the key list shows here.
+TEST_F(SettingsKeysStore, keysAreTheLiteralsAndTypesEarlierSavesUsed) {
     struct Case {
-        std::string_view constant;
         const char* literal;
+        KeyType type;
     };
     const Case cases[] = {
-        {keys::gas.name, "gas"},
-        {keys::bestScore.name, "bestScore"},
-        {keys::data_games.name, "data_games"},
-        {keys::showads.name, "showads"},
-        {keys::boom.name, "boom"},
-        {keys::numfh.name, "numfh"},
-        {keys::numzf.name, "numzf"},
-        {keys::numfc.name, "numfc"},
-        {keys::weizhi.name, "weizhi"},
-        {keys::nandu.name, "nandu"},
-        {keys::upgrade119.name, "upgrade119"},
-        {keys::guanzhu10W.name, "guanzhu10W"},
-        {keys::giftTime.name, "giftTime"},
-        {keys::hongbao20201.name, "hongbao20201"},
-        {keys::hongbao20202.name, "hongbao20202"},
-        {keys::hongbao20203.name, "hongbao20203"},
-        {keys::data_singlegem.name, "data_singlegem"},
-        {keys::data_totalgem.name, "data_totalgem"},
-        {keys::data_wavetop.name, "data_wavetop"},
-        {keys::data_wavetotal.name, "data_wavetotal"},
-        {keys::data_kills.name, "data_kills"},
-        {keys::data_killstotal.name, "data_killstotal"},
-        {keys::data_deathtotal.name, "data_deathtotal"},
-        {keys::data_timemax.name, "data_timemax"},
-        {keys::data_timetotal.name, "data_timetotal"},
-        {keys::pp.name, "pp"},
-        {keys::guide.name, "guide"},
-        {keys::caozuolingmingdu.name, "caozuolingmingdu"},
-        {keys::sounds.name, "sounds"},
+        {"gas", KeyType::Int},
+        {"bestScore", KeyType::Int},
+        {"data_games", KeyType::Int},
+        {"showads", KeyType::Int},
+        {"boom", KeyType::Int},
+        {"numfh", KeyType::Int},
+        {"numzf", KeyType::Int},
+        {"numfc", KeyType::Int},
+        {"weizhi", KeyType::Float},
+        {"nandu", KeyType::Int},
+        {"upgrade119", KeyType::Int},
+        {"guanzhu10W", KeyType::Int},
+        {"giftTime", KeyType::String},
+        {"hongbao20201", KeyType::Int},
+        {"hongbao20202", KeyType::Int},
+        {"hongbao20203", KeyType::Int},
+        {"data_singlegem", KeyType::Int},
+        {"data_totalgem", KeyType::Int},
+        {"data_wavetop", KeyType::Int},
+        {"data_wavetotal", KeyType::Int},
+        {"data_kills", KeyType::Int},
+        {"data_killstotal", KeyType::Int},
+        {"data_deathtotal", KeyType::Int},
+        {"data_timemax", KeyType::Int},
+        {"data_timetotal", KeyType::Int},
+        {"pp", KeyType::Int},
+        {"guide", KeyType::Int},
+        {"caozuolingmingdu", KeyType::Float},
+        {"sounds", KeyType::Int},
+        {"a", KeyType::Float},
+        {"b", KeyType::Int},
+        {"c", KeyType::String},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.constant, c.literal);
+    const std::span<const KeyInfo> table = keyTable();
+    ASSERT_EQ(table.size(), std::size(cases)) << "a key was added to or dropped from the list";
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].name, cases[i].literal) << i;
+        EXPECT_EQ(table[i].type, cases[i].type) << cases[i].literal;
+        EXPECT_EQ(keyType(cases[i].literal), cases[i].type) << cases[i].literal;
+    }
+    EXPECT_EQ(keys::gas.name, "gas") << "the constant is named as the stored key";
+    EXPECT_EQ(keys::caozuolingmingdu.name, "caozuolingmingdu");
 }
 
 TEST_F(SettingsKeysStore, keysAreComparedExactly) {

@@ -39,6 +39,7 @@ constexpr eng::Color kBlinkOrange{1.0f, 0.7f, 0.0f, 1.0f};
 void TapToStart::start() {
     const Language& l = languageFor(eng::platform().systemLanguage());
     G_V_C::languageNum = l.languageNum;
+    consentInEffect_ = keys::pp.read(0) == 1;
     if (eng::ui::Text* t = taptostartText.get()) t->text = std::string(l.title);
     else eng::log::skipOnce("TapToStart", gameObject().name(), "no title text");
 }
@@ -48,14 +49,18 @@ void TapToStart::update() {
     animationClock();
 }
 
-// Consent is read every frame once the gate's time has come, so an agreement given while the
-// title shows opens it in the next frame.
+// Consent is read every frame, so an agreement given while the title shows opens it in the next
+// frame. The agree button's click runs before this step in the same frame, and its press may have
+// begun in this frame too: that press was the gate's, so it opens nothing.
 void TapToStart::pressGate() {
     timer += eng::Time::deltaTime();
-    if (!(timer >= kTapGate) || keys::pp.read(0) != 1) return;
+    const bool agreed = keys::pp.read(0) == 1;
+    const bool tookEffect = consentInEffect_;
+    consentInEffect_ = agreed;
+    if (!(timer >= kTapGate) || !agreed) return;
     if (eng::GameObject* o = tapObj.get()) o->setActive(true);
     else eng::log::skipOnce("TapToStart", gameObject().name(), "no tap object");
-    if (eng::pointer().pressed) eng::Engine::current().loadSceneAsync(scene::Main);
+    if (tookEffect && eng::pointer().pressed) eng::Engine::current().loadSceneAsync(scene::Main);
 }
 
 // What passed 3.5 s is dropped, so with long frames the cycles drift later.

@@ -8,6 +8,11 @@
 // No flag remembers that the hangar is on its way: a second press before the hangar replaces
 // the title asks for it again, and the engine merges the two requests into one load. A press held
 // down since before the gate opened does not count: only one that begins in an open frame does.
+//
+// An agreement given while the title shows takes effect in the next frame: the press whose
+// release agreed (down and up may reach the game in one frame) belongs to the consent gate, and
+// only a press that begins in a later frame opens the hangar. A consent stored before the scene
+// started holds from its first frame.
 #include <array>
 #include <string_view>
 
@@ -62,6 +67,8 @@ public:
     eng::Routine TapStart();
 
 private:
+    bool consentInEffect_ = false;  // "pp" read as 1 in an earlier frame, or when the screen started
+
     void pressGate();
     void animationClock();
 };

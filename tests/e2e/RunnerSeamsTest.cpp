@@ -181,4 +181,30 @@ TEST(RunnerTitle, AFreshDataFolderShowsTheGateUntilAgreedAndTheNextRunGoesStraig
     EXPECT_TRUE(has(fresh.out, R"("scene":"Title")")) << "without consent a press leads nowhere";
 }
 
+// The click on AGREE is the gate's own press, however its down and up fall into frames; only a
+// press that begins after the agreement opens the hangar.
+TEST(RunnerTitle, ThePressThatAgreesNeverAlsoStartsTheGame) {
+    struct Row {
+        const char* timing;
+        const char* agreeClick;
+    };
+    const Row rows[] = {
+        {"down and up in one frame", "130 down 540 1630\n130 up 540 1630\n"},
+        {"up in the next frame", "130 down 540 1630\n131 up 540 1630\n"},
+        {"held for half a second", "130 down 540 1630\n160 up 540 1630\n"},
+    };
+    for (const Row& r : rows) {
+        const std::string scroll = "10 tap Consent/PPObj/Panel/pdBarObj 0.5 0.95\n";
+        const std::string agree = e2e::tempFile("agree.txt", scroll + r.agreeClick);
+        RunResult res = run({"--headless", "--frames", "200", "--input", agree, "--print", "settings"});
+        ASSERT_EQ(res.code, 0) << res.err;
+        EXPECT_TRUE(has(res.out, R"("pp":1)")) << r.timing << ": the click agreed";
+        EXPECT_TRUE(has(res.out, R"("scene":"Title")")) << r.timing;
+
+        const std::string then = e2e::tempFile("then.txt", scroll + r.agreeClick + "170 down 540 960\n172 up 540 960\n");
+        RunResult next = run({"--headless", "--frames", "200", "--input", then, "--print-state"});
+        EXPECT_TRUE(has(next.out, R"("scene":"Main")")) << r.timing << ": a press of its own opens the hangar";
+    }
+}
+
 }  // namespace

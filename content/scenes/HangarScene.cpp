@@ -115,19 +115,19 @@ void buildTopBar(GameObject* canvas, MenuController& menu) {
     picture(gems, art::kPanel);
     picture(node(gems, "GemIcon", {kLeft, {72, 72}, {56, 0}}), art::kGemIcon);
     // Room for the ten digits of the largest bank.
-    menu.gasText = label(node(gems, "gasText", {kLeft, {330, 90}, {265, 0}}), 54, TextAnchor::MiddleLeft);
+    menu.topBars.gasText = label(node(gems, "gasText", {kLeft, {330, 90}, {265, 0}}), 54, TextAnchor::MiddleLeft);
 
     GameObject* level = node(bar, "nanDu", kDifficulty);
     picture(level, {}, true)->color = Color{1, 1, 1, 0};
-    menu.nanDu = level->addComponent<eng::ui::Button>();
-    onClick(menu.nanDu.get(), menu, &MenuController::ButtonLevel);
+    menu.topBars.nanDu = level->addComponent<eng::ui::Button>();
+    onClick(menu.topBars.nanDu.get(), menu, &MenuController::ButtonLevel);
     eng::ui::Image* badge = picture(node(level, "nanDuImage", {kCentre, kDifficulty.size}), art::difficultySprite(0));
-    menu.nanDu->targetGraphic = badge;
-    menu.nanDuImage = badge;
-    menu.spriteNormal = spriteOf(art::difficultySprite(0));
-    menu.spriteHard = spriteOf(art::difficultySprite(1));
-    menu.spriteJinan = spriteOf(art::difficultySprite(2));
-    menu.spriteEmeng = spriteOf(art::difficultySprite(3));
+    menu.topBars.nanDu->targetGraphic = badge;
+    menu.topBars.nanDuImage = badge;
+    menu.topBars.spriteNormal = spriteOf(art::difficultySprite(0));
+    menu.topBars.spriteHard = spriteOf(art::difficultySprite(1));
+    menu.topBars.spriteJinan = spriteOf(art::difficultySprite(2));
+    menu.topBars.spriteEmeng = spriteOf(art::difficultySprite(3));
 }
 
 void buildSecondRow(GameObject* canvas, MenuController& menu) {
@@ -136,11 +136,11 @@ void buildSecondRow(GameObject* canvas, MenuController& menu) {
 
     GameObject* ready = node(row, "giftButton", kGift);
     onClick(button(ready, art::kGift), menu, &MenuController::UserOptToWatchAd);
-    menu.giftButton = ready;
+    menu.gift.giftButton = ready;
     GameObject* waiting = node(row, "giftButtonUn", kGift);
     picture(waiting, art::kGift)->color = Color{0.45f, 0.45f, 0.5f, 1.0f};
-    menu.giftButtonUn = waiting;
-    menu.giftUnText = label(node(waiting, "giftUnText", {kCentre, {220, 60}}), 40, TextAnchor::MiddleCenter);
+    menu.gift.giftButtonUn = waiting;
+    menu.gift.giftUnText = label(node(waiting, "giftUnText", {kCentre, {220, 60}}), 40, TextAnchor::MiddleCenter);
     // Until the first gift check, 5 s after the start, the button waits with no time shown.
     ready->setActive(false);
 
@@ -148,7 +148,7 @@ void buildSecondRow(GameObject* canvas, MenuController& menu) {
     // again at every visit.
     const std::array<const char*, 3> envelopes = {"hongbaoObj1", "hongbaoObj2", "hongbaoObj3"};
     static_assert(std::size(kEnvelopes) == 3);
-    std::array<eng::ObjRef*, 3> fields = {&menu.hongbaoObj1, &menu.hongbaoObj2, &menu.hongbaoObj3};
+    std::array<eng::ObjRef*, 3> fields = {&menu.gift.hongbaoObj1, &menu.gift.hongbaoObj2, &menu.gift.hongbaoObj3};
     for (size_t i = 0; i < envelopes.size(); ++i) {
         GameObject* env = node(row, envelopes[i], {kLeft, {96, 128}, {340.0f + 110.0f * static_cast<float>(i), 20}});
         onClick(button(env, art::kRedEnvelope), menu, kEnvelopes[i].take, kEnvelopes[i].gems);
@@ -163,13 +163,13 @@ void buildCarousel(GameObject* canvas, MenuController& menu) {
     picture(view, {}, true)->color = Color{0.55f, 0.7f, 1.0f, 0.08f};
     const float contentWidth = kViewWidth + kSlotWidth * static_cast<float>(kSlotSpan);
     GameObject* ships = node(view, "Ships", {kLeft, {contentWidth, kCarouselHeight}, {0, 0}, {0.0f, 0.5f}});
-    menu.characterImage.assign(game::G_V_C::kShipCount, nullptr);
+    menu.carousel.characterImage.assign(game::G_V_C::kShipCount, nullptr);
     for (int id = 0; id < game::G_V_C::kShipCount; ++id) {
         const int slot = game::carousel::slotOfShip(id);
         const float x = kViewWidth * 0.5f + kSlotWidth * static_cast<float>(slot < 0 ? 0 : slot);
         GameObject* o = node(ships, ("ship" + std::to_string(id)).c_str(), {kLeft, {kShipSize, kShipSize}, {x, 0}});
         auto* img = picture(o, art::shipExists(id) ? art::shipPortraitSprite(id) : std::string{});
-        menu.characterImage[static_cast<size_t>(id)] = img;
+        menu.carousel.characterImage[static_cast<size_t>(id)] = img;
         // There is no ship 19; its entry exists so that every id has one, and no slot shows it.
         if (slot < 0) o->setActive(false);
     }
@@ -185,7 +185,7 @@ void buildCarousel(GameObject* canvas, MenuController& menu) {
     bar->direction = eng::ui::Direction::LeftToRight;
     bar->handleRect = &eng::ui::RectTransform::of(*handle);
     scroll->horizontalScrollbar = bar;
-    menu.cScrollbar = bar;
+    menu.carousel.cScrollbar = bar;
 
     // The selection follows the carousel's own release and end of drag: a release after a press
     // elsewhere (on a button, say) leaves it alone, and so does the glide, which moves the bar
@@ -200,12 +200,13 @@ void buildCarousel(GameObject* canvas, MenuController& menu) {
 }
 
 void buildShipPanel(GameObject* canvas, MenuController& menu) {
-    menu.nameText = label(node(canvas, "nameText", {kCentre, {1000, 100}, {0, -10}}), 76, TextAnchor::MiddleCenter);
-    menu.fhText = label(node(canvas, "fhText", {kCentre, {980, 150}, {0, -125}}), 34, TextAnchor::MiddleCenter);
+    MenuController::Carousel& c = menu.carousel;
+    c.nameText = label(node(canvas, "nameText", {kCentre, {1000, 100}, {0, -10}}), 76, TextAnchor::MiddleCenter);
+    c.fhText = label(node(canvas, "fhText", {kCentre, {980, 150}, {0, -125}}), 34, TextAnchor::MiddleCenter);
 
     GameObject* panel = node(canvas, "Attributes", kAttributes);
     picture(panel, art::kPanel);
-    std::array<eng::Ref<eng::ui::Text>*, 3> numbers = {&menu.attrText, &menu.skillText, &menu.engText};
+    std::array<eng::Ref<eng::ui::Text>*, 3> numbers = {&c.attrText, &c.skillText, &c.engText};
     const std::array<const char*, 3> numberNames = {"attrText", "skillText", "engText"};
     for (size_t i = 0; i < numbers.size(); ++i) {
         GameObject* row = node(panel, ("Row" + std::to_string(i)).c_str(), attributeRow(static_cast<int>(i)));
@@ -222,16 +223,16 @@ void buildShipPanel(GameObject* canvas, MenuController& menu) {
     }
 
     GameObject* price = node(canvas, "unlockObj", {kCentre, {920, 110}, {0, -540}});
-    menu.unlockObj = price;
+    c.unlockObj = price;
     picture(node(price, "PriceIcon", {kLeft, {70, 70}, {120, 0}}), art::kGemIcon);
-    menu.gemNumText = label(node(price, "gemNumText", {kLeft, {300, 90}, {310, 0}}), 54, TextAnchor::MiddleLeft);
+    c.gemNumText = label(node(price, "gemNumText", {kLeft, {300, 90}, {310, 0}}), 54, TextAnchor::MiddleLeft);
     GameObject* unlock = node(price, "unlockButton", {kRight, {330, 100}, {-190, 0}});
-    menu.unlockButton = button(unlock, art::kButton);
-    menu.buyText = onButton(label(filling(unlock, "buyText"), 42, TextAnchor::MiddleCenter));
+    c.unlockButton = button(unlock, art::kButton);
+    c.buyText = onButton(label(filling(unlock, "buyText"), 42, TextAnchor::MiddleCenter));
 
     GameObject* holder = node(canvas, "startBtnObj", kStart);
-    menu.startBtnObj = holder;
-    menu.startButton = button(filling(holder, "startButton"), art::kButtonGreen);
+    c.startBtnObj = holder;
+    menu.carousel.startButton = button(filling(holder, "startButton"), art::kButtonGreen);
 }
 
 void buildBottomBar(GameObject* canvas, MenuController& menu) {
@@ -239,7 +240,7 @@ void buildBottomBar(GameObject* canvas, MenuController& menu) {
     for (size_t i = 0; i < kBottomNames.size(); ++i) {
         GameObject* b = node(bar, kBottomNames[i], bottomButton(static_cast<int>(i)));
         onClick(button(b, art::kButton), menu, kBottomHandlers[i]);
-        if (i == 2) menu.storyObj = b;
+        if (i == 2) menu.topBars.storyObj = b;
     }
 }
 
@@ -269,11 +270,11 @@ GameObject* buildLanguageGroup(GameObject* canvas, const char* name, int lang) {
 }
 
 void buildLanguageGroups(GameObject* canvas, MenuController& menu) {
-    menu.textObj_en = buildLanguageGroup(canvas, "textObj_en", 0);
-    menu.textObj_cn = buildLanguageGroup(canvas, "textObj_cn", 1);
-    menu.textObj_tw = buildLanguageGroup(canvas, "textObj_tw", 2);
-    menu.textObj_jap = buildLanguageGroup(canvas, "textObj_jap", 3);
-    menu.textObj_hw = buildLanguageGroup(canvas, "textObj_hw", 4);
+    menu.captions.textObj_en = buildLanguageGroup(canvas, "textObj_en", 0);
+    menu.captions.textObj_cn = buildLanguageGroup(canvas, "textObj_cn", 1);
+    menu.captions.textObj_tw = buildLanguageGroup(canvas, "textObj_tw", 2);
+    menu.captions.textObj_jap = buildLanguageGroup(canvas, "textObj_jap", 3);
+    menu.captions.textObj_hw = buildLanguageGroup(canvas, "textObj_hw", 4);
 }
 
 // ---------------------------------------------------------------- the panels
@@ -282,12 +283,13 @@ void buildLanguageGroups(GameObject* canvas, MenuController& menu) {
 // a group stand level with the labels' three.
 constexpr int kStatisticsFont = 48;
 
-void buildStatisticsPage(GameObject* page, MenuController& menu) {
-    menu.dataziZonggon = label(node(page, "dataziZonggon", {kTopLeft, {440, 900}, {300, -470}}), kStatisticsFont,
-                               TextAnchor::UpperLeft);
+void buildStatisticsPage(GameObject* page, MenuController::StatisticsPage& stats) {
+    stats.dataziZonggon = label(node(page, "dataziZonggon", {kTopLeft, {440, 900}, {300, -470}}), kStatisticsFont,
+                                TextAnchor::UpperLeft);
     // Each best sits on the line under its label: the labels are three lines apart.
-    const std::array<eng::Ref<eng::ui::Text>*, 5> bests = {&menu.datagemText, &menu.datawaveText, &menu.datakillsText,
-                                                           &menu.datadeathText, &menu.datatimeText};
+    const std::array<eng::Ref<eng::ui::Text>*, 5> bests = {&stats.datagemText, &stats.datawaveText,
+                                                           &stats.datakillsText, &stats.datadeathText,
+                                                           &stats.datatimeText};
     const std::array<const char*, 5> names = {"datagemText", "datawaveText", "datakillsText", "datadeathText",
                                               "datatimeText"};
     const float line = static_cast<float>(kStatisticsFont) * 1.2f;
@@ -296,13 +298,13 @@ void buildStatisticsPage(GameObject* page, MenuController& menu) {
         *bests[i] = label(node(page, names[i], {kTopLeft, {420, line}, {300, y}}), kStatisticsFont,
                           TextAnchor::MiddleLeft, Color{1.0f, 0.9f, 0.3f, 1.0f});
     }
-    menu.dataziText = label(node(page, "dataziText", {kTopRight, {420, 1000}, {-230, -520}}), kStatisticsFont * 3 / 4,
-                            TextAnchor::UpperLeft, Color{0.75f, 0.88f, 1.0f, 1.0f});
+    stats.dataziText = label(node(page, "dataziText", {kTopRight, {420, 1000}, {-230, -520}}), kStatisticsFont * 3 / 4,
+                             TextAnchor::UpperLeft, Color{0.75f, 0.88f, 1.0f, 1.0f});
 }
 
 void buildMenuOverlay(GameObject* canvas, MenuController& menu) {
     GameObject* ground = overlay(canvas, "meunGroundObj", 10);
-    menu.meunGroundObj = ground;
+    menu.menuOverlay.meunGroundObj = ground;
     blocker(ground);
     // An opaque backing under the panel, so the pages read on their own and not over the ships.
     picture(node(ground, "Backing", {kCentre, {920, 1420}}), {})->color = Color{0.04f, 0.06f, 0.11f, 1.0f};
@@ -310,26 +312,26 @@ void buildMenuOverlay(GameObject* canvas, MenuController& menu) {
     picture(panel, art::kPanelDark);
     // One line for the overlay's title and the options' messages (two lines of the longest fit),
     // clear of the close button.
-    menu.optionsandmeunText = label(node(panel, "optionsandmeunText", {kTop, {660, 150}, {0, -100}}), 56,
+    menu.menuOverlay.optionsandmeunText = label(node(panel, "optionsandmeunText", {kTop, {660, 150}, {0, -100}}), 56,
                                     TextAnchor::MiddleCenter);
     onClick(iconButton(panel, "ButtonBack", {kTopRight, {110, 110}, {-80, -90}}, art::kCloseIcon), menu,
             &MenuController::ButtonBack);
 
     GameObject* left = node(panel, "leftObj", {kLeft, {24, 1100}, {40, -60}});
     picture(left, {})->color = Color{0.35f, 0.65f, 1.0f, 0.6f};
-    menu.leftObj = left;
+    menu.menuOverlay.leftObj = left;
     // The options' buttons in the middle of the panel, under the title line that they write.
     GameObject* right = node(panel, "rightObj", {kCentre, {900, 700}, {0, -160}});
-    buildOptionsPanel(right, menu.optionsandmeunText.get());
-    menu.rightObj = right;
+    buildOptionsPanel(right, menu.menuOverlay.optionsandmeunText.get());
+    menu.menuOverlay.rightObj = right;
     GameObject* page = node(panel, "dataEare", {kTop, {960, 1100}, {0, -180}, {0.5f, 1.0f}});
-    menu.dataEare = page;
-    buildStatisticsPage(page, menu);
+    menu.statisticsPage.dataEare = page;
+    buildStatisticsPage(page, menu.statisticsPage);
 }
 
 void buildFollowPanel(GameObject* canvas, MenuController& menu, int lang) {
     GameObject* area = overlay(canvas, "eare10", 20);
-    menu.eare10 = area;
+    menu.followPanel.eare10 = area;
     blocker(area);
     GameObject* panel = node(area, "Panel", {kCentre, {900, 760}});
     picture(panel, art::kPanel);
@@ -342,22 +344,22 @@ void buildFollowPanel(GameObject* canvas, MenuController& menu, int lang) {
     label(node(panel, "Message", {kCentre, {800, 150}, {0, -80}}), 40, TextAnchor::MiddleCenter)->text =
         std::string(menu_texts::pick(menu_texts::kFollowOffer, lang));
     GameObject* go = node(panel, "goTapButton10", {kBottom, {360, 120}, {0, 110}});
-    menu.goTapButton10 = button(go, art::kButtonGreen);
-    onClick(menu.goTapButton10.get(), menu, &MenuController::EnterURLButton);
+    menu.followPanel.goTapButton10 = button(go, art::kButtonGreen);
+    onClick(menu.followPanel.goTapButton10.get(), menu, &MenuController::EnterURLButton);
     onButton(label(filling(go, "Label"), 54, TextAnchor::MiddleCenter))->text =
         std::string(menu_texts::pick(menu_texts::kFollowButton, lang));
-    menu.xButton10 = iconButton(panel, "xButton10", {kTopRight, {100, 100}, {-70, -70}}, art::kCloseIcon);
-    onClick(menu.xButton10.get(), menu, &MenuController::Close10WButten);
-    menu.tiaozhuanUrl = game::store_addresses::chinaPage();
+    menu.followPanel.xButton10 = iconButton(panel, "xButton10", {kTopRight, {100, 100}, {-70, -70}}, art::kCloseIcon);
+    onClick(menu.followPanel.xButton10.get(), menu, &MenuController::Close10WButten);
+    menu.followPanel.tiaozhuanUrl = game::store_addresses::chinaPage();
 }
 
 // Over the carousel and the ship's texts, on the results screen's shade and panel.
 void buildGiftPanel(GameObject* canvas, MenuController& menu) {
     GameObject* area = overlay(canvas, "giftEare", 30);
-    menu.giftEare = area;
+    menu.gift.giftEare = area;
     const GiftPanel gift = giftPanel(area, {0, 200});
-    menu.giftImage = gift.image;
-    menu.giftAddText = gift.amount;
+    menu.gift.giftImage = gift.image;
+    menu.gift.giftAddText = gift.amount;
 }
 
 void buildHangar(eng::Engine& e) {
@@ -385,9 +387,9 @@ void buildHangar(eng::Engine& e) {
 
     e.createObject("BannerSizeProbe")->addComponent<game::BannerSizeProbe>();
 
-    onClick(menu->startButton.get(), *menu, &MenuController::GAMESTART);
+    onClick(menu->carousel.startButton.get(), *menu, &MenuController::GAMESTART);
     eng::Ref<MenuController> ref(menu);
-    menu->unlockButton->onClick.add([ref] {
+    menu->carousel.unlockButton->onClick.add([ref] {
         if (MenuController* m = ref.get()) m->UnlockCharacter(0);
     });
 }

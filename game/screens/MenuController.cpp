@@ -122,11 +122,13 @@ void MenuController::start() {
     V::isBoom = false;
     loadStoredState();
     float saved = keys::weizhi.read(0.0f);
-    if (eng::ui::Scrollbar* bar = cScrollbar.get())
+    if (eng::ui::Scrollbar* bar = carousel.cScrollbar.get())
         bar->setValue(saved != 0.0f ? saved : 8.0f / (characterNum - 2.0f));
     if (eng::ui::Image* img = shipImage(cID)) img->transform().setLocalScale({2.5f, 2.5f});
-    setText(gasText, std::to_string(V::gasV));
-    for (const eng::ObjRef* o : {&meunGroundObj, &leftObj, &rightObj, &dataEare, &giftEare}) show(*o, false);
+    setText(topBars.gasText, std::to_string(V::gasV));
+    for (const eng::ObjRef* o : {&menuOverlay.meunGroundObj, &menuOverlay.leftObj, &menuOverlay.rightObj,
+                                 &statisticsPage.dataEare, &gift.giftEare})
+        show(*o, false);
     V::attr_ATT = attackTable();
     V::attr_SPE = speedTable();
     V::attr_EP = energyTable();
@@ -179,24 +181,24 @@ void MenuController::tintLockedShips() {
 
 void MenuController::showFollowPanelOnce() {
     if (keys::upgrade119.read(0) != 0) {
-        show(eare10, false);
+        show(followPanel.eare10, false);
         return;
     }
-    show(eare10, true);
+    show(followPanel.eare10, true);
     keys::upgrade119.write(1);
 }
 
 void MenuController::writeStatisticsPage() {
-    setText(datagemText, std::to_string(keys::data_singlegem.read(0)));
-    setText(datawaveText, std::to_string(keys::data_wavetop.read(0)));
-    setText(datakillsText, std::to_string(keys::data_kills.read(0)));
-    setText(datadeathText, std::to_string(keys::data_deathtotal.read(0)));
+    setText(statisticsPage.datagemText, std::to_string(keys::data_singlegem.read(0)));
+    setText(statisticsPage.datawaveText, std::to_string(keys::data_wavetop.read(0)));
+    setText(statisticsPage.datakillsText, std::to_string(keys::data_kills.read(0)));
+    setText(statisticsPage.datadeathText, std::to_string(keys::data_deathtotal.read(0)));
 
     times1 = static_cast<float>(keys::data_timemax.read(0));
     auto longest = static_cast<int32_t>(times1);
     minute1 = longest / 60;
     second1 = longest % 60;
-    setText(datatimeText, texts::twoDigits(minute1, second1));
+    setText(statisticsPage.datatimeText, texts::twoDigits(minute1, second1));
 
     const int32_t games = keys::data_games.read(1);
     const int32_t totalTime = keys::data_timetotal.read(0);
@@ -210,7 +212,7 @@ void MenuController::writeStatisticsPage() {
     second3 = totalTime % 3600 % 60;
 
     const int lang = V::languageNum;
-    setText(dataziZonggon, std::string(texts::pick(texts::kStatsLabels, lang)));
+    setText(statisticsPage.dataziZonggon, std::string(texts::pick(texts::kStatsLabels, lang)));
     texts::StatsFigures f;
     f.totalGems = keys::data_totalgem.read(0);
     f.totalWaves = keys::data_wavetotal.read(0);
@@ -220,23 +222,24 @@ void MenuController::writeStatisticsPage() {
     f.averageScore = average(f.totalScore, games);
     f.averageTime = texts::twoDigits(minute2, second2);
     f.totalTime = texts::twoDigits(hour3, minute3, second3);
-    setText(dataziText, texts::statsBlock(lang, f));
+    setText(statisticsPage.dataziText, texts::statsBlock(lang, f));
 }
 
 void MenuController::showLanguageGroup() {
     switch (V::languageNum) {
-        case 1: show(textObj_cn, true); break;
-        case 2: show(textObj_tw, true); break;
-        case 3: show(textObj_jap, true); break;
-        case 4: show(textObj_hw, true); break;
-        default: show(textObj_en, true); break;
+        case 1: show(captions.textObj_cn, true); break;
+        case 2: show(captions.textObj_tw, true); break;
+        case 3: show(captions.textObj_jap, true); break;
+        case 4: show(captions.textObj_hw, true); break;
+        default: show(captions.textObj_en, true); break;
     }
 }
 
 void MenuController::showDifficulty() {
     V::Level = keys::nandu.read(0);
-    const std::array<const eng::SpritePtr*, 4> pictures = {&spriteNormal, &spriteHard, &spriteJinan, &spriteEmeng};
-    eng::ui::Image* img = nanDuImage.get();
+    const std::array<const eng::SpritePtr*, 4> pictures = {&topBars.spriteNormal, &topBars.spriteHard,
+                                                           &topBars.spriteJinan, &topBars.spriteEmeng};
+    eng::ui::Image* img = topBars.nanDuImage.get();
     if (!img) return;
     if (V::Level < 0 || V::Level >= static_cast<int32_t>(pictures.size())) {
         eng::log::skipOnce("MenuController", gameObject().name(), eng::str("difficulty ", V::Level, " has no picture"));
@@ -261,7 +264,7 @@ void MenuController::update() {
 
 void MenuController::glide() {
     if (isMove) return;
-    eng::ui::Scrollbar* bar = cScrollbar.get();
+    eng::ui::Scrollbar* bar = carousel.cScrollbar.get();
     if (!bar) return;
     bar->setValue(eng::smoothDamp(bar->value(), V::choicCharacterPos, cSpeed, kGlideTime, eng::Time::deltaTime()));
 }
@@ -274,7 +277,7 @@ void MenuController::followPointer() {
 
 void MenuController::OnPointer() {
     const float n = characterNum;
-    const float v = cScrollbar.get() ? cScrollbar->value() : 0.0f;
+    const float v = carousel.cScrollbar.get() ? carousel.cScrollbar->value() : 0.0f;
     const int slot = carousel::slotFor(v, n);
     V::choicCharacterPos = carousel::slotPosition(slot, n);
     cID = carousel::shipInSlot(slot);
@@ -285,17 +288,17 @@ void MenuController::OnPointer() {
 
 void MenuController::writeShipTexts() {
     const int lang = V::languageNum;
-    setText(nameText, std::string(texts::shipName(cID, lang)));
-    setText(fhText, texts::conditionText(cID, lang,
+    setText(carousel.nameText, std::string(texts::shipName(cID, lang)));
+    setText(carousel.fhText, texts::conditionText(cID, lang,
                                          {.payNum = payNum, .numFh = V::numFh, .numZf = V::numZf, .numFc = V::numFc}));
     auto entry = [this](const std::vector<float>& table) {
         return static_cast<size_t>(cID) < table.size() ? table[static_cast<size_t>(cID)] : 0.0f;
     };
     const float att = entry(V::attr_ATT), spe = entry(V::attr_SPE), ep = entry(V::attr_EP);
     eng::log::info(eng::str("当前选中主角ID为：", cID, ",属性为:", number(att), number(spe), number(ep)));
-    setText(attrText, number(att));
-    setText(skillText, number(spe));
-    setText(engText, number(ep));
+    setText(carousel.attrText, number(att));
+    setText(carousel.skillText, number(spe));
+    setText(carousel.engText, number(ep));
 }
 
 void MenuController::scaleShipImages() {
@@ -309,14 +312,14 @@ void MenuController::scaleShipImages() {
 void MenuController::showOwnership() {
     const bool owned = V::lockCharacter[static_cast<size_t>(cID)] == 1;
     const int lang = V::languageNum;
-    setInteractable(unlockButton, !owned);
-    setText(buyText, std::string(texts::pick(owned ? texts::kOwnedLabel : texts::kUnlockLabel, lang)));
-    setText(gemNumText, owned ? "0" : std::to_string(V::lockGemPay[static_cast<size_t>(cID)]));
-    setColour(buyText, owned ? kOwnedLabel : kPriceLabel);
-    setColour(gemNumText, owned ? kOwnedLabel : kPriceLabel);
-    setInteractable(startButton, owned);
+    setInteractable(carousel.unlockButton, !owned);
+    setText(carousel.buyText, std::string(texts::pick(owned ? texts::kOwnedLabel : texts::kUnlockLabel, lang)));
+    setText(carousel.gemNumText, owned ? "0" : std::to_string(V::lockGemPay[static_cast<size_t>(cID)]));
+    setColour(carousel.buyText, owned ? kOwnedLabel : kPriceLabel);
+    setColour(carousel.gemNumText, owned ? kOwnedLabel : kPriceLabel);
+    setInteractable(carousel.startButton, owned);
     if (eng::ui::Image* img = shipImage(cID)) img->color = owned ? kOwnedTint : kLockedTint;
-    show(unlockObj, !owned);
+    show(carousel.unlockObj, !owned);
 }
 
 // ---------------------------------------------------------------- unlocking and starting
@@ -336,15 +339,15 @@ void MenuController::UnlockCharacter(int /*gemPay*/) {
         writeLocker(cID, 1);
         if (!sale.commit()) eng::log::error(eng::str("MenuController: the sale of ship ", cID, " was not stored"));
     }
-    setText(gasText, std::to_string(V::gasV));
+    setText(topBars.gasText, std::to_string(V::gasV));
     eng::log::info(eng::str("解锁飞船 ", cID));
     if (eng::ui::Image* img = shipImage(cID)) img->color = kOwnedTint;
     V::lockCharacter[static_cast<size_t>(cID)] = readLocker(cID, 0);
-    setInteractable(unlockButton, false);
-    setInteractable(startButton, true);
-    setColour(buyText, kOwnedLabel);
-    setColour(gemNumText, kOwnedLabel);
-    show(unlockObj, false);
+    setInteractable(carousel.unlockButton, false);
+    setInteractable(carousel.startButton, true);
+    setColour(carousel.buyText, kOwnedLabel);
+    setColour(carousel.gemNumText, kOwnedLabel);
+    show(carousel.unlockObj, false);
     play(soundjiesuo);
     ++payNum;
 }
@@ -388,14 +391,14 @@ void MenuController::refuseStart() {
 }
 
 void MenuController::storeCarouselPosition() {
-    if (eng::ui::Scrollbar* bar = cScrollbar.get()) keys::weizhi.write(bar->value());
+    if (eng::ui::Scrollbar* bar = carousel.cScrollbar.get()) keys::weizhi.write(bar->value());
 }
 
 // ---------------------------------------------------------------- helpers
 
 eng::ui::Image* MenuController::shipImage(int shipId) const {
-    if (shipId >= 0 && static_cast<size_t>(shipId) < characterImage.size())
-        if (eng::ui::Image* img = characterImage[static_cast<size_t>(shipId)].get()) return img;
+    if (shipId >= 0 && static_cast<size_t>(shipId) < carousel.characterImage.size())
+        if (eng::ui::Image* img = carousel.characterImage[static_cast<size_t>(shipId)].get()) return img;
     if (shipId != kNoShip)
         eng::log::skipOnce("MenuController", "", eng::str("the layout has no image for ship ", shipId));
     return nullptr;

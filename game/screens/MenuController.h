@@ -7,8 +7,10 @@
 // uses, unlocks and difficulty: the battle and the results screen work on the global state and
 // only write those keys, so every arrival here refreshes the global state from the store.
 //
-// The fields are in the order of the screen's design. Fields under "layout" are set by the scene
-// builder; the screen's own state further down never is.
+// The scene builder sets the sounds and the wiring, grouped by panel: the carousel with the
+// selected ship's texts and buttons, the top bars, the menu overlay, the gift, the follow panel,
+// the statistics page and the captions of each language. The screen's own state further down is
+// never set by it.
 //
 // It also pays the hangar's gem gifts (the timed ad gift, the red envelopes, the follow reward),
 // each through the one gift panel, and runs the menu overlay, the follow-reward panel, the
@@ -37,67 +39,91 @@ namespace game {
 class MenuController : public eng::ComponentOf<MenuController> {
 public:
 
-    // ---- layout
-    std::string tiaozhuanUrl;  // the follow reward's store page for simplified Chinese on Android
-    eng::Ref<eng::ui::Scrollbar> cScrollbar;  // the carousel; its value 0..1 is the position
-    std::vector<eng::Ref<eng::ui::Image>> characterImage;  // by ship id, 22 (19 has no slot)
-    eng::Ref<eng::ui::Text> gasText;
-    eng::Ref<eng::ui::Text> attrText;   // attack of the selected ship
-    eng::Ref<eng::ui::Text> skillText;  // speed
-    eng::Ref<eng::ui::Text> engText;    // energy
-    eng::Ref<eng::ui::Button> unlockButton;
-    eng::ObjRef unlockObj;  // the price and the unlock button, shown while the ship is locked
-    eng::Ref<eng::ui::Text> buyText;
-    eng::Ref<eng::ui::Text> gemNumText;
-    eng::Ref<eng::ui::Button> startButton;  // interactable only for an owned ship
-    eng::Ref<eng::ui::Text> startText;
-    eng::ObjRef startBtnObj;
-    float timerSB = 0.0f;
-    eng::ObjRef meunGroundObj;  // backdrop of the statistics and options pages
-    eng::ObjRef leftObj;        // shown with the statistics page
-    eng::ObjRef rightObj;       // shown with the options page
-    eng::Ref<eng::ui::Text> optionsandmeunText;
+    // ---- layout: the sounds and the values the layout may set
     eng::ClipPtr soundButton;
     eng::ClipPtr soundjiesuo;  // a ship unlocked
     eng::ClipPtr soundError;   // a refusal
     eng::ClipPtr soundjinpai;  // gems from a gift
-    eng::Ref<eng::ui::Text> nameText;
-    eng::ObjRef giftButton;
-    eng::ObjRef giftEare;
-    eng::Ref<eng::ui::Image> giftImage;
-    eng::Ref<eng::ui::Text> giftAddText;
-    eng::ObjRef giftButtonUn;
-    eng::Ref<eng::ui::Text> giftUnText;
+    float timerSB = 0.0f;
     int32_t timeJg = 5;  // minutes between ad gifts
-    eng::Ref<eng::ui::Text> fhText;  // condition text of the selected ship
-    eng::Ref<eng::ui::Text> zfText;
-    eng::ObjRef storyObj;
-    eng::ObjRef hongbaoObj1;
-    eng::ObjRef hongbaoObj2;
-    eng::ObjRef hongbaoObj3;
-    eng::ObjRef dataEare;  // the statistics page
-    eng::Ref<eng::ui::Text> datagemText;     // best gems of one battle
-    eng::Ref<eng::ui::Text> datawaveText;    // best wave
-    eng::Ref<eng::ui::Text> datakillsText;   // best score
-    eng::Ref<eng::ui::Text> datadeathText;   // total deaths
-    eng::Ref<eng::ui::Text> datatimeText;    // longest battle
-    eng::Ref<eng::ui::Text> dataziText;      // averages and totals
-    eng::Ref<eng::ui::Text> dataziZonggon;   // their labels
-    eng::Ref<eng::ui::Button> nanDu;
-    eng::Ref<eng::ui::Image> nanDuImage;
-    eng::SpritePtr spriteNormal;
-    eng::SpritePtr spriteHard;
-    eng::SpritePtr spriteJinan;
-    eng::SpritePtr spriteEmeng;
-    eng::ObjRef buttonX;
-    eng::ObjRef eare10;  // the follow-reward panel
-    eng::Ref<eng::ui::Button> goTapButton10;
-    eng::Ref<eng::ui::Button> xButton10;
-    eng::ObjRef textObj_cn;
-    eng::ObjRef textObj_tw;
-    eng::ObjRef textObj_jap;
-    eng::ObjRef textObj_hw;
-    eng::ObjRef textObj_en;
+
+    // ---- the scene's wiring, by panel (the fields keep the names the scene builder and the
+    // tests look for)
+    struct Carousel {  // the ship carousel with the selected ship's texts, price and buttons
+        eng::Ref<eng::ui::Scrollbar> cScrollbar;  // its value 0..1 is the position
+        std::vector<eng::Ref<eng::ui::Image>> characterImage;  // by ship id, 22 (19 has no slot)
+        eng::Ref<eng::ui::Text> nameText;
+        eng::Ref<eng::ui::Text> fhText;  // condition text of the selected ship
+        eng::Ref<eng::ui::Text> zfText;
+        eng::Ref<eng::ui::Text> attrText;   // attack of the selected ship
+        eng::Ref<eng::ui::Text> skillText;  // speed
+        eng::Ref<eng::ui::Text> engText;    // energy
+        eng::Ref<eng::ui::Button> unlockButton;
+        eng::ObjRef unlockObj;  // the price and the unlock button, shown while the ship is locked
+        eng::Ref<eng::ui::Text> buyText;
+        eng::Ref<eng::ui::Text> gemNumText;
+        eng::Ref<eng::ui::Button> startButton;  // interactable only for an owned ship
+        eng::Ref<eng::ui::Text> startText;
+        eng::ObjRef startBtnObj;
+    };
+    struct TopBars {  // the bank, the difficulty button and the bottom bar's story button
+        eng::Ref<eng::ui::Text> gasText;
+        eng::Ref<eng::ui::Button> nanDu;
+        eng::Ref<eng::ui::Image> nanDuImage;
+        eng::SpritePtr spriteNormal;
+        eng::SpritePtr spriteHard;
+        eng::SpritePtr spriteJinan;
+        eng::SpritePtr spriteEmeng;
+        eng::ObjRef storyObj;
+    };
+    struct MenuOverlay {  // the backdrop of the statistics and options pages
+        eng::ObjRef meunGroundObj;
+        eng::ObjRef leftObj;   // shown with the statistics page
+        eng::ObjRef rightObj;  // shown with the options page
+        eng::Ref<eng::ui::Text> optionsandmeunText;
+    };
+    struct Gift {  // the timed ad gift's button, the red envelopes and the panel every payout shows
+        eng::ObjRef giftButton;
+        eng::ObjRef giftButtonUn;
+        eng::Ref<eng::ui::Text> giftUnText;
+        eng::ObjRef hongbaoObj1;
+        eng::ObjRef hongbaoObj2;
+        eng::ObjRef hongbaoObj3;
+        eng::ObjRef giftEare;  // the panel that every payout shows
+        eng::Ref<eng::ui::Image> giftImage;
+        eng::Ref<eng::ui::Text> giftAddText;
+    };
+    struct FollowPanel {  // the follow-reward panel
+        std::string tiaozhuanUrl;  // its store page for simplified Chinese on Android
+        eng::ObjRef buttonX;
+        eng::ObjRef eare10;
+        eng::Ref<eng::ui::Button> goTapButton10;
+        eng::Ref<eng::ui::Button> xButton10;
+    };
+    struct StatisticsPage {
+        eng::ObjRef dataEare;
+        eng::Ref<eng::ui::Text> datagemText;     // best gems of one battle
+        eng::Ref<eng::ui::Text> datawaveText;    // best wave
+        eng::Ref<eng::ui::Text> datakillsText;   // best score
+        eng::Ref<eng::ui::Text> datadeathText;   // total deaths
+        eng::Ref<eng::ui::Text> datatimeText;    // longest battle
+        eng::Ref<eng::ui::Text> dataziText;      // averages and totals
+        eng::Ref<eng::ui::Text> dataziZonggon;   // their labels
+    };
+    struct Captions {  // the captions of each language, one group shown
+        eng::ObjRef textObj_cn;
+        eng::ObjRef textObj_tw;
+        eng::ObjRef textObj_jap;
+        eng::ObjRef textObj_hw;
+        eng::ObjRef textObj_en;
+    };
+    Carousel carousel;
+    TopBars topBars;
+    MenuOverlay menuOverlay;
+    Gift gift;
+    FollowPanel followPanel;
+    StatisticsPage statisticsPage;
+    Captions captions;
 
     // The per-ship attack, speed and energy shown by the carousel, by ship id.
     static const std::vector<float>& attackTable();

@@ -38,13 +38,13 @@ constexpr float kGiftImageScaleTime = 0.5f;
 // The difficulty button's ring 0 → 1 → 2 → 3 → 0, with the picture of the difficulty it leads to.
 struct LevelStep {
     int32_t next;
-    eng::SpritePtr MenuController::*picture;
+    eng::SpritePtr MenuController::TopBars::*picture;
 };
 constexpr LevelStep kLevelRing[] = {
-    {.next = 1, .picture = &MenuController::spriteHard},
-    {.next = 2, .picture = &MenuController::spriteJinan},
-    {.next = 3, .picture = &MenuController::spriteEmeng},
-    {.next = 0, .picture = &MenuController::spriteNormal},
+    {.next = 1, .picture = &MenuController::TopBars::spriteHard},
+    {.next = 2, .picture = &MenuController::TopBars::spriteJinan},
+    {.next = 3, .picture = &MenuController::TopBars::spriteEmeng},
+    {.next = 0, .picture = &MenuController::TopBars::spriteNormal},
 };
 
 void storeBank() {
@@ -67,17 +67,17 @@ void MenuController::ShuaxinGuanggao() {
     V::timeGift = keys::giftTime.read();
     hangar_gift::GiftWait wait = hangar_gift::giftWait(V::timeGift, eng::platform().now(), timeJg);
     if (wait.ready) {
-        setActive(giftButton, true);
-        setActive(giftButtonUn, false);
+        setActive(gift.giftButton, true);
+        setActive(gift.giftButtonUn, false);
         return;
     }
-    setActive(giftButton, false);
+    setActive(gift.giftButton, false);
     showWait(wait.minutesLeft);
 }
 
 void MenuController::showWait(int32_t minutes) {
-    setActive(giftButtonUn, true);
-    setText(giftUnText, hangar_gift::waitText(minutes));
+    setActive(gift.giftButtonUn, true);
+    setText(gift.giftUnText, hangar_gift::waitText(minutes));
 }
 
 void MenuController::UserOptToWatchAd() {
@@ -92,7 +92,7 @@ void MenuController::GiftAddGem() {
     if (eng::Engine::current().activeScene() == scene::Main) {
         int32_t gems = hangar_gift::adGiftAmount(keys::data_singlegem.read(0));
         eng::log::info(eng::str("MenuController: the ad reward of ", gems, " gems was paid"));
-        payout(gems, [this] { setActive(giftButton, false); });
+        payout(gems, [this] { setActive(gift.giftButton, false); });
     }
     std::string written = hangar_gift::giftTimeText(eng::platform().now());
     keys::giftTime.write(written);
@@ -104,15 +104,15 @@ void MenuController::GiftAddGem() {
 // ---------------------------------------------------------------- payouts and the gift panel
 
 void MenuController::payout(int32_t gems, const std::function<void()>& ownStep) {
-    setActive(giftEare, true);
-    if (eng::ui::Image* image = giftImage.get()) {
+    setActive(gift.giftEare, true);
+    if (eng::ui::Image* image = gift.giftImage.get()) {
         // A payout during the last one's scale-in first lets it finish, so the picture always
         // settles at its laid-out scale rather than at a size caught halfway.
         eng::tween::kill(giftImageTween, true);
         eng::GameObject& o = image->gameObject();
         giftImageTween = eng::tween::scaleTo(&o, o.transform().localScale(), kGiftImageScaleTime).from(kGiftImageStartScale);
     }
-    setText(giftAddText, "+" + std::to_string(gems));
+    setText(gift.giftAddText, "+" + std::to_string(gems));
     // The display keeps the old bank until the panel closes; the store has the new one at once.
     V::gasV = hangar_gift::addGems(V::gasV, gems);
     storeBank();
@@ -123,8 +123,8 @@ void MenuController::payout(int32_t gems, const std::function<void()>& ownStep) 
 
 eng::Routine MenuController::CloseGiftAdd() {
     co_await eng::Wait{kGiftPanelTime};
-    setActive(giftEare, false);
-    setText(gasText, std::to_string(V::gasV));
+    setActive(gift.giftEare, false);
+    setText(topBars.gasText, std::to_string(V::gasV));
     storeBank();
 }
 
@@ -135,9 +135,9 @@ void MenuController::takeEnvelope(int32_t addGem, const IntKey& key, const eng::
     payout(addGem, [&envelope] { setActive(envelope, false); });
 }
 
-void MenuController::HongBao1(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20201, hongbaoObj1); }
-void MenuController::HongBao2(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20202, hongbaoObj2); }
-void MenuController::HongBao3(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20203, hongbaoObj3); }
+void MenuController::HongBao1(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20201, gift.hongbaoObj1); }
+void MenuController::HongBao2(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20202, gift.hongbaoObj2); }
+void MenuController::HongBao3(int32_t addGem) { takeEnvelope(addGem, keys::hongbao20203, gift.hongbaoObj3); }
 
 void MenuController::GZ10W(int32_t addGem) {
     eng::Prefs::Batch batch;
@@ -149,7 +149,8 @@ void MenuController::GZ10W(int32_t addGem) {
 void MenuController::EnterURLButton() {
     // The reward comes with the first press, whether or not the page opens.
     if (keys::guanzhu10W.read(0) == 0) GZ10W(kFollowReward);
-    std::optional<std::string> address = store_addresses::followAddress(V::pingTai, V::languageNum, tiaozhuanUrl);
+    std::optional<std::string> address =
+        store_addresses::followAddress(V::pingTai, V::languageNum, followPanel.tiaozhuanUrl);
     if (!address) {
         eng::log::info(eng::str("MenuController: no store page for platform ", V::pingTai));
         return;
@@ -163,33 +164,33 @@ void MenuController::SoundButton() {
     if (V::isSound) eng::Audio::playClipAtPoint(soundButton, transform().position());
 }
 
-void MenuController::ButtonMeun() { openMenuPage(hangar_menu_texts::kDataTitle, leftObj, true); }
+void MenuController::ButtonMeun() { openMenuPage(hangar_menu_texts::kDataTitle, menuOverlay.leftObj, true); }
 
-void MenuController::ButtonOptions() { openMenuPage(hangar_menu_texts::kOptionsTitle, rightObj, false); }
+void MenuController::ButtonOptions() { openMenuPage(hangar_menu_texts::kOptionsTitle, menuOverlay.rightObj, false); }
 
 void MenuController::openMenuPage(const std::array<std::string_view, 5>& title, const eng::ObjRef& side,
                                   bool statistics) {
-    setText(optionsandmeunText, std::string(hangar_menu_texts::pick(title, V::languageNum)));
+    setText(menuOverlay.optionsandmeunText, std::string(hangar_menu_texts::pick(title, V::languageNum)));
     SoundButton();
-    setActive(meunGroundObj, true);
+    setActive(menuOverlay.meunGroundObj, true);
     setActive(side, true);
-    setActive(dataEare, statistics);
+    setActive(statisticsPage.dataEare, statistics);
 }
 
 void MenuController::ButtonBack() {
     SoundButton();
-    setActive(leftObj, false);
-    setActive(rightObj, false);
-    setActive(meunGroundObj, false);
+    setActive(menuOverlay.leftObj, false);
+    setActive(menuOverlay.rightObj, false);
+    setActive(menuOverlay.meunGroundObj, false);
 }
 
 void MenuController::OpenNewsButton() {
-    setActive(eare10, true);
+    setActive(followPanel.eare10, true);
     SoundButton();
 }
 
 void MenuController::Close10WButten() {
-    setActive(eare10, false);
+    setActive(followPanel.eare10, false);
     SoundButton();
 }
 
@@ -210,7 +211,7 @@ void MenuController::ButtonLevel() {
     if (V::Level >= 0 && V::Level < static_cast<int32_t>(std::size(kLevelRing))) {
         const LevelStep& step = kLevelRing[V::Level];
         V::Level = step.next;
-        if (eng::ui::Image* image = nanDuImage.get()) image->sprite = this->*step.picture;
+        if (eng::ui::Image* image = topBars.nanDuImage.get()) image->sprite = topBars.*step.picture;
         if (!keys::nandu.write(V::Level)) eng::log::error(eng::str("MenuController: difficulty ", V::Level, " was not stored"));
     }
     eng::log::info(eng::str("MenuController: difficulty ", V::Level));

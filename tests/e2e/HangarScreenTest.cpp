@@ -164,8 +164,8 @@ TEST(HangarScreen, ADragGlidesToAShipAndItsTextsFollowInEveryLanguage) {
         SCOPED_TRACE("language " + std::to_string(lang) + ", ship " + std::to_string(ship));
         EXPECT_NE(ship, 0) << "the drag moved the carousel on";
         const int slot = game::carousel::slotOfShip(ship);
-        EXPECT_NEAR(menu->cScrollbar->value(), game::carousel::slotPosition(slot, 30.0f), 1e-4f);
-        EXPECT_EQ(menu->nameText->text, game::hangar_texts::shipName(ship, lang));
+        EXPECT_NEAR(menu->carousel.cScrollbar->value(), game::carousel::slotPosition(slot, 30.0f), 1e-4f);
+        EXPECT_EQ(menu->carousel.nameText->text, game::hangar_texts::shipName(ship, lang));
     }
 }
 
@@ -199,9 +199,10 @@ TEST(HangarScreen, EveryTextFitsItsBoxInEveryLanguage) {
         for (eng::GameObject* obj : e.liveObjects())
             if (auto* t = obj->getComponent<eng::ui::Text>(); t && !t->text.empty()) fits(*t);
         for (int slot = game::carousel::kFirstSlot; slot <= game::carousel::kLastSlot; ++slot) {
-            menu->cScrollbar->setValue(game::carousel::slotPosition(slot, 30.0f));
+            menu->carousel.cScrollbar->setValue(game::carousel::slotPosition(slot, 30.0f));
             menu->OnPointer();
-            for (const auto* t : {menu->nameText.get(), menu->fhText.get(), menu->buyText.get(), menu->gemNumText.get()})
+            const game::MenuController::Carousel& c = menu->carousel;
+            for (const auto* t : {c.nameText.get(), c.fhText.get(), c.buyText.get(), c.gemNumText.get()})
                 fits(*t);
         }
     }

@@ -78,11 +78,11 @@ void checkTitle(Size size, int lang) {
 
 // Every ship of the carousel, with the big bank and records: names, conditions and prices.
 void checkCarousel(Screen& s, game::MenuController& menu) {
-    ASSERT_TRUE(menu.cScrollbar.get());
+    ASSERT_TRUE(menu.carousel.cScrollbar.get());
     for (int slot = game::carousel::kFirstSlot; slot <= game::carousel::kLastSlot; ++slot) {
         const float at = game::carousel::slotPosition(slot, kCarouselLength);
         game::G_V_C::choicCharacterPos = at;
-        menu.cScrollbar->setValue(at);
+        menu.carousel.cScrollbar->setValue(at);
         menu.OnPointer();
         s.run(2);
         s.check("ship" + std::to_string(game::carousel::shipInSlot(slot)));

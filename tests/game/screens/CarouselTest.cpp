@@ -77,7 +77,7 @@ TEST(HangarTexts, NamesByLanguageWithEnglishForAnyOtherIndex) {
 
 // Puts the carousel on a slot and runs the selection, as a release on the carousel does.
 void selectSlot(game::MenuController& m, int slot) {
-    m.cScrollbar->setValue(carousel::slotPosition(slot, kN));
+    m.carousel.cScrollbar->setValue(carousel::slotPosition(slot, kN));
     m.OnPointer();
 }
 
@@ -86,12 +86,12 @@ TEST_F(HangarTest, ALockedShipShowsItsPriceAndTheUnlockButton) {
     selectSlot(menu(), 24);
     EXPECT_EQ(menu().selectedShip(), 21);
     EXPECT_EQ(text("Hangar/nameText"), "Valkyrja");
-    EXPECT_EQ(menu().buyText->text, "UNLOCK");
-    EXPECT_EQ(menu().gemNumText->text, "880000");
-    EXPECT_EQ(menu().buyText->color, (eng::Color{0.85f, 0.85f, 0.1f, 1.0f}));
-    EXPECT_TRUE(menu().unlockButton->interactable);
-    EXPECT_FALSE(menu().startButton->interactable);
-    EXPECT_EQ(menu().characterImage[21]->color, (eng::Color{0.2f, 0.2f, 0.2f, 1.0f}));
+    EXPECT_EQ(menu().carousel.buyText->text, "UNLOCK");
+    EXPECT_EQ(menu().carousel.gemNumText->text, "880000");
+    EXPECT_EQ(menu().carousel.buyText->color, (eng::Color{0.85f, 0.85f, 0.1f, 1.0f}));
+    EXPECT_TRUE(menu().carousel.unlockButton->interactable);
+    EXPECT_FALSE(menu().carousel.startButton->interactable);
+    EXPECT_EQ(menu().carousel.characterImage[21]->color, (eng::Color{0.2f, 0.2f, 0.2f, 1.0f}));
     EXPECT_TRUE(shown("Hangar/unlockObj"));
     EXPECT_EQ(text("Hangar/Attributes/Row0/attrText"), "15");
     EXPECT_EQ(text("Hangar/Attributes/Row2/engText"), "30");
@@ -103,8 +103,8 @@ TEST_F(HangarTest, AnOwnershipFlagOfTwoCountsAsNotOwned) {
     frames(1);
     selectSlot(menu(), 11);
     EXPECT_EQ(menu().selectedShip(), 3);
-    EXPECT_EQ(menu().buyText->text, "UNLOCK");
-    EXPECT_FALSE(menu().startButton->interactable);
+    EXPECT_EQ(menu().carousel.buyText->text, "UNLOCK");
+    EXPECT_FALSE(menu().carousel.startButton->interactable);
     EXPECT_TRUE(shown("Hangar/unlockObj"));
 }
 
@@ -112,8 +112,8 @@ TEST_F(HangarTest, TheSelectedShipGrowsAndTheOthersShrink) {
     frames(1);
     selectSlot(menu(), 9);
     frames(20);
-    EXPECT_EQ(menu().characterImage[1]->transform().localScale(), (eng::Vec2{2.5f, 2.5f}));
-    EXPECT_EQ(menu().characterImage[0]->transform().localScale(), (eng::Vec2{1.0f, 1.0f}));
+    EXPECT_EQ(menu().carousel.characterImage[1]->transform().localScale(), (eng::Vec2{2.5f, 2.5f}));
+    EXPECT_EQ(menu().carousel.characterImage[0]->transform().localScale(), (eng::Vec2{1.0f, 1.0f}));
 }
 
 TEST_F(HangarTest, TheTextsFollowTheShipInEachLanguage) {
@@ -129,9 +129,9 @@ TEST_F(HangarTest, TheTextsFollowTheShipInEachLanguage) {
         eng::Prefs::setInt("numfh", 2);
         frames(1);
         selectSlot(menu(), 7);
-        EXPECT_EQ(menu().nameText->text, c.name);
-        EXPECT_EQ(menu().buyText->text, c.owned);
-        EXPECT_NE(menu().fhText->text.find(">2</color>"), std::string::npos) << c.lang;
+        EXPECT_EQ(menu().carousel.nameText->text, c.name);
+        EXPECT_EQ(menu().carousel.buyText->text, c.owned);
+        EXPECT_NE(menu().carousel.fhText->text.find(">2</color>"), std::string::npos) << c.lang;
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(HangarTest, AfterTheReleaseTheCarouselGlidesToTheSelectedShip) {
 TEST_F(HangarTest, WhileThePointerIsHeldTheCarouselStaysWhereItWasDragged) {
     eng::Prefs::setInt("upgrade119", 1);  // no follow panel over the screen
     frames(1);
-    menu().cScrollbar->setValue(0.6f);
+    menu().carousel.cScrollbar->setValue(0.6f);
     pointer(eng::PointerEvent::Type::Down, centreOf("Hangar/BottomBar/GameQuit"));
     frames(30);
     EXPECT_TRUE(menu().pointerHeld());
@@ -163,7 +163,7 @@ TEST_F(HangarTest, WhileThePointerIsHeldTheCarouselStaysWhereItWasDragged) {
 TEST_F(HangarTest, AReleaseAfterAPressElsewhereDoesNotSelect) {
     eng::Prefs::setInt("upgrade119", 1);  // no follow panel over the screen
     frames(1);
-    menu().cScrollbar->setValue(carousel::slotPosition(12, kN));
+    menu().carousel.cScrollbar->setValue(carousel::slotPosition(12, kN));
     frames(1);
     const eng::Vec2 button = centreOf("Hangar/BottomBar/GameQuit");
     pointer(eng::PointerEvent::Type::Down, button);
@@ -181,7 +181,7 @@ TEST_F(HangarTest, AReleaseAfterAPressElsewhereDoesNotSelect) {
 TEST_F(HangarTest, ATapOnTheCarouselSelectsTheShipInView) {
     eng::Prefs::setInt("upgrade119", 1);  // no follow panel over the screen
     frames(1);
-    menu().cScrollbar->setValue(carousel::slotPosition(12, kN));
+    menu().carousel.cScrollbar->setValue(carousel::slotPosition(12, kN));
     frames(1);
     tap("Hangar/Carousel");
     EXPECT_EQ(menu().selectedShip(), 4);

@@ -78,7 +78,7 @@ protected:
         eng::GameObject* o = at(path);
         return o && o->activeInHierarchy();
     }
-    float scrollValue() { return menu().cScrollbar->value(); }
+    float scrollValue() { return menu().carousel.cScrollbar->value(); }
 
     // The middle of a UI object on the screen.
     eng::Vec2 centreOf(std::string_view path) {

@@ -43,7 +43,7 @@ protected:
     size_t played(std::string_view clip) { return sounds().count(Kind::Start, clip); }
     size_t clicks() { return played(menu().soundButton->name()); }
     size_t chimes() { return played(menu().soundjinpai->name()); }
-    eng::Vec2 giftScale() { return menu().giftImage->gameObject().transform().localScale(); }
+    eng::Vec2 giftScale() { return menu().gift.giftImage->gameObject().transform().localScale(); }
     const std::vector<std::string>& opened() { return engine().module<eng::Platform>()->openedUrls(); }
     eng::AudioSource* musicSource() {
         eng::GameObject* holder = engine().findWithTag(game::tag::Music);
@@ -57,11 +57,11 @@ protected:
 TEST_F(HangarPanels, OnAFreshInstallTheFirstRefreshFindsTheGiftReady) {
     open();
     frames(kFirstRefresh - 2);
-    EXPECT_FALSE(on(menu().giftButton)) << "the layout's waiting state holds until the first refresh";
-    EXPECT_TRUE(on(menu().giftButtonUn));
+    EXPECT_FALSE(on(menu().gift.giftButton)) << "the layout's waiting state holds until the first refresh";
+    EXPECT_TRUE(on(menu().gift.giftButtonUn));
     frames(1);
-    EXPECT_TRUE(on(menu().giftButton));
-    EXPECT_FALSE(on(menu().giftButtonUn));
+    EXPECT_TRUE(on(menu().gift.giftButton));
+    EXPECT_FALSE(on(menu().gift.giftButtonUn));
     EXPECT_EQ(G_V_C::timeGift, "2019-01-01 10:10:10");
 }
 
@@ -69,16 +69,16 @@ TEST_F(HangarPanels, TheRefreshShowsTheMinutesLeftByTheClock) {
     keys::giftTime.write("2026-03-01 11:59:35");
     open();
     frames(kFirstRefresh);
-    EXPECT_FALSE(on(menu().giftButton));
-    EXPECT_TRUE(on(menu().giftButtonUn));
-    EXPECT_EQ(textOf(menu().giftUnText), "0h 5m");
+    EXPECT_FALSE(on(menu().gift.giftButton));
+    EXPECT_TRUE(on(menu().gift.giftButtonUn));
+    EXPECT_EQ(textOf(menu().gift.giftUnText), "0h 5m");
     clock->advance(4 * 60 + 25);  // 4 min 50 s after the gift
     frames(kSecond);
-    EXPECT_EQ(textOf(menu().giftUnText), "0h 1m");
+    EXPECT_EQ(textOf(menu().gift.giftUnText), "0h 1m");
     clock->advance(10);  // 5 min
     frames(kSecond);
-    EXPECT_TRUE(on(menu().giftButton));
-    EXPECT_FALSE(on(menu().giftButtonUn));
+    EXPECT_TRUE(on(menu().gift.giftButton));
+    EXPECT_FALSE(on(menu().gift.giftButtonUn));
 }
 
 TEST_F(HangarPanels, TheAdGiftPaysShowsThePanelAndRestartsTheWait) {
@@ -86,30 +86,30 @@ TEST_F(HangarPanels, TheAdGiftPaysShowsThePanelAndRestartsTheWait) {
     keys::data_singlegem.write(1235);
     open();
     frames(kFirstRefresh);
-    ASSERT_TRUE(on(menu().giftButton));
+    ASSERT_TRUE(on(menu().gift.giftButton));
     menu().GiftAddGem();
     EXPECT_EQ(G_V_C::gasV, 1867);
     EXPECT_EQ(keys::gas.read(), 1867);
-    EXPECT_TRUE(on(menu().giftEare));
-    EXPECT_EQ(textOf(menu().giftAddText), "+1617");
+    EXPECT_TRUE(on(menu().gift.giftEare));
+    EXPECT_EQ(textOf(menu().gift.giftAddText), "+1617");
     EXPECT_EQ(giftScale(), (eng::Vec2{3.0f, 3.0f}));
     EXPECT_EQ(chimes(), 1u);
-    EXPECT_FALSE(on(menu().giftButton));
-    EXPECT_TRUE(on(menu().giftButtonUn));
-    EXPECT_EQ(textOf(menu().giftUnText), "0h 5m");
+    EXPECT_FALSE(on(menu().gift.giftButton));
+    EXPECT_TRUE(on(menu().gift.giftButtonUn));
+    EXPECT_EQ(textOf(menu().gift.giftUnText), "0h 5m");
     EXPECT_EQ(keys::giftTime.read(), kNow);
 
     frames(30);
     EXPECT_EQ(giftScale(), (eng::Vec2{1.0f, 1.0f})) << "scaled in within 0.5 s";
-    EXPECT_EQ(textOf(menu().gasText), "250") << "the display waits for the panel to close";
+    EXPECT_EQ(textOf(menu().topBars.gasText), "250") << "the display waits for the panel to close";
     frames(3 * kSecond - 31);
-    EXPECT_TRUE(on(menu().giftEare));
+    EXPECT_TRUE(on(menu().gift.giftEare));
     frames(2);  // 3 s, give or take the clock's last bit at 1/60
-    EXPECT_FALSE(on(menu().giftEare));
-    EXPECT_EQ(textOf(menu().gasText), "1867");
+    EXPECT_FALSE(on(menu().gift.giftEare));
+    EXPECT_EQ(textOf(menu().topBars.gasText), "1867");
     frames(4 * kSecond);
-    EXPECT_FALSE(on(menu().giftButton)) << "the refreshes keep the wait";
-    EXPECT_EQ(textOf(menu().giftUnText), "0h 5m");
+    EXPECT_FALSE(on(menu().gift.giftButton)) << "the refreshes keep the wait";
+    EXPECT_EQ(textOf(menu().gift.giftUnText), "0h 5m");
 }
 
 TEST_F(HangarPanels, TwoPayoutsOverlapAndTheFirstCloseHidesThePanel) {
@@ -117,18 +117,18 @@ TEST_F(HangarPanels, TwoPayoutsOverlapAndTheFirstCloseHidesThePanel) {
     menu().HongBao1(300);
     frames(kSecond);
     menu().HongBao2(500);
-    EXPECT_EQ(textOf(menu().giftAddText), "+500");
+    EXPECT_EQ(textOf(menu().gift.giftAddText), "+500");
     EXPECT_EQ(G_V_C::gasV, 800);
-    EXPECT_FALSE(on(menu().hongbaoObj1));
-    EXPECT_FALSE(on(menu().hongbaoObj2));
+    EXPECT_FALSE(on(menu().gift.hongbaoObj1));
+    EXPECT_FALSE(on(menu().gift.hongbaoObj2));
     EXPECT_EQ(keys::hongbao20201.read(), 1);
     EXPECT_EQ(keys::hongbao20202.read(), 1);
     EXPECT_EQ(keys::hongbao20203.read(), 0);
     frames(2 * kSecond + 1);  // 3 s after the first
-    EXPECT_FALSE(on(menu().giftEare));
-    EXPECT_EQ(textOf(menu().gasText), "800");
+    EXPECT_FALSE(on(menu().gift.giftEare));
+    EXPECT_EQ(textOf(menu().topBars.gasText), "800");
     frames(kSecond);
-    EXPECT_FALSE(on(menu().giftEare));
+    EXPECT_FALSE(on(menu().gift.giftEare));
     EXPECT_EQ(keys::gas.read(), 800);
     EXPECT_EQ(chimes(), 2u);
 }
@@ -155,13 +155,13 @@ TEST_F(HangarPanels, TheBankHoldsAtTheLargestInt) {
 
 TEST_F(HangarPanels, TheFollowButtonPaysOnceAndOpensTheStorePageEveryTime) {
     open(false);
-    ASSERT_TRUE(on(menu().eare10)) << "shown by the first start";
+    ASSERT_TRUE(on(menu().followPanel.eare10)) << "shown by the first start";
     tap("Hangar/eare10/Panel/goTapButton10");
     EXPECT_EQ(G_V_C::gasV, 100000);
     EXPECT_EQ(keys::gas.read(), 100000);
     EXPECT_EQ(keys::guanzhu10W.read(), 1);
-    EXPECT_TRUE(on(menu().giftEare));
-    EXPECT_TRUE(on(menu().eare10)) << "paying neither shows nor hides the follow panel";
+    EXPECT_TRUE(on(menu().gift.giftEare));
+    EXPECT_TRUE(on(menu().followPanel.eare10)) << "paying neither shows nor hides the follow panel";
     menu().EnterURLButton();
     EXPECT_EQ(G_V_C::gasV, 100000);
     const std::string details = "https://play.example.com/store/apps/details?id=com.example.brakmoor";
@@ -181,25 +181,25 @@ TEST_F(HangarPanels, TheFollowButtonPaysOnceAndOpensTheStorePageEveryTime) {
 TEST_F(HangarPanels, TheMenuOverlayOpensOnEitherPageAndClosesWithTheBackButton) {
     open();
     tap("Hangar/BottomBar/ButtonMeun");
-    EXPECT_EQ(textOf(menu().optionsandmeunText), "DATA");
-    EXPECT_TRUE(on(menu().meunGroundObj));
-    EXPECT_TRUE(on(menu().leftObj));
-    EXPECT_TRUE(on(menu().dataEare));
-    EXPECT_FALSE(on(menu().rightObj));
+    EXPECT_EQ(textOf(menu().menuOverlay.optionsandmeunText), "DATA");
+    EXPECT_TRUE(on(menu().menuOverlay.meunGroundObj));
+    EXPECT_TRUE(on(menu().menuOverlay.leftObj));
+    EXPECT_TRUE(on(menu().statisticsPage.dataEare));
+    EXPECT_FALSE(on(menu().menuOverlay.rightObj));
     tap("Hangar/meunGroundObj/Panel/ButtonBack");
-    EXPECT_FALSE(on(menu().meunGroundObj));
-    EXPECT_FALSE(menu().leftObj->activeSelf());
-    EXPECT_FALSE(menu().rightObj->activeSelf());
-    EXPECT_TRUE(menu().dataEare->activeSelf()) << "the back button leaves the statistics alone";
+    EXPECT_FALSE(on(menu().menuOverlay.meunGroundObj));
+    EXPECT_FALSE(menu().menuOverlay.leftObj->activeSelf());
+    EXPECT_FALSE(menu().menuOverlay.rightObj->activeSelf());
+    EXPECT_TRUE(menu().statisticsPage.dataEare->activeSelf()) << "the back button leaves the statistics alone";
     tap("Hangar/BottomBar/ButtonOptions");
-    EXPECT_EQ(textOf(menu().optionsandmeunText), "OPTION");
-    EXPECT_TRUE(on(menu().rightObj));
-    EXPECT_FALSE(menu().dataEare->activeSelf());
+    EXPECT_EQ(textOf(menu().menuOverlay.optionsandmeunText), "OPTION");
+    EXPECT_TRUE(on(menu().menuOverlay.rightObj));
+    EXPECT_FALSE(menu().statisticsPage.dataEare->activeSelf());
     menu().ButtonBack();
     tap("Hangar/SecondRow/OpenNewsButton");
-    EXPECT_TRUE(on(menu().eare10));
+    EXPECT_TRUE(on(menu().followPanel.eare10));
     tap("Hangar/eare10/Panel/xButton10");
-    EXPECT_FALSE(on(menu().eare10));
+    EXPECT_FALSE(on(menu().followPanel.eare10));
     EXPECT_EQ(clicks(), 6u);
 
     struct Titles {
@@ -211,20 +211,20 @@ TEST_F(HangarPanels, TheMenuOverlayOpensOnEitherPageAndClosesWithTheBackButton) 
                      {7, "DATA", "OPTION"}, {-1, "DATA", "OPTION"}}) {
         G_V_C::languageNum = t.languageNum;
         menu().ButtonMeun();
-        EXPECT_EQ(textOf(menu().optionsandmeunText), t.data) << t.languageNum;
+        EXPECT_EQ(textOf(menu().menuOverlay.optionsandmeunText), t.data) << t.languageNum;
         menu().ButtonOptions();
-        EXPECT_EQ(textOf(menu().optionsandmeunText), t.options) << t.languageNum;
+        EXPECT_EQ(textOf(menu().menuOverlay.optionsandmeunText), t.options) << t.languageNum;
     }
 }
 
 TEST_F(HangarPanels, TheDifficultyButtonCyclesAndSavesEachStep) {
     open();
-    const eng::SpritePtr pictures[] = {menu().spriteHard, menu().spriteJinan, menu().spriteEmeng, menu().spriteNormal};
+    const eng::SpritePtr pictures[] = {menu().topBars.spriteHard, menu().topBars.spriteJinan, menu().topBars.spriteEmeng, menu().topBars.spriteNormal};
     for (int i = 0; i < 4; ++i) {
         tap("Hangar/TopBar/nanDu");
         EXPECT_EQ(G_V_C::Level, (i + 1) % 4);
         EXPECT_EQ(keys::nandu.read(-1), (i + 1) % 4);
-        EXPECT_EQ(menu().nanDuImage->sprite, pictures[i]);
+        EXPECT_EQ(menu().topBars.nanDuImage->sprite, pictures[i]);
     }
     EXPECT_EQ(clicks(), 4u);
 }
@@ -232,11 +232,11 @@ TEST_F(HangarPanels, TheDifficultyButtonCyclesAndSavesEachStep) {
 TEST_F(HangarPanels, ADifficultyOffTheRingOnlyClicks) {
     keys::nandu.write(7);
     open();
-    const eng::SpritePtr before = menu().nanDuImage->sprite;
+    const eng::SpritePtr before = menu().topBars.nanDuImage->sprite;
     menu().ButtonLevel();
     EXPECT_EQ(G_V_C::Level, 7);
     EXPECT_EQ(keys::nandu.read(), 7);
-    EXPECT_EQ(menu().nanDuImage->sprite, before);
+    EXPECT_EQ(menu().topBars.nanDuImage->sprite, before);
     EXPECT_EQ(clicks(), 1u);
 }
 
@@ -315,20 +315,20 @@ TEST_F(HangarPanels, ARewardAfterTheHangarWasLeftPaysNothingButRestartsTheWait) 
     keys::gas.write(40);
     open();
     frames(kFirstRefresh);
-    ASSERT_TRUE(on(menu().giftButton));
+    ASSERT_TRUE(on(menu().gift.giftButton));
     engine().loadSceneNow("Story");  // the controller as a reward finds it on its way out
     // Stand in for the late reward: a hangar controller outside the hangar scene.
     auto* late = engine().createObject("late")->addComponent<game::MenuController>();
-    late->giftButton = engine().createObject("ready");
-    late->giftButtonUn = engine().createObject("waiting");
-    late->giftButtonUn->setActive(false);
+    late->gift.giftButton = engine().createObject("ready");
+    late->gift.giftButtonUn = engine().createObject("waiting");
+    late->gift.giftButtonUn->setActive(false);
     const size_t sounded = sounds().commands.size();
     late->GiftAddGem();
     EXPECT_EQ(G_V_C::gasV, 40);
     EXPECT_EQ(sounds().commands.size(), sounded);
     EXPECT_EQ(keys::giftTime.read(), kNow);
-    EXPECT_TRUE(late->giftButtonUn->activeSelf());
-    EXPECT_TRUE(late->giftButton->activeSelf()) << "the ready button keeps its state until a refresh";
+    EXPECT_TRUE(late->gift.giftButtonUn->activeSelf());
+    EXPECT_TRUE(late->gift.giftButton->activeSelf()) << "the ready button keeps its state until a refresh";
 }
 
 }  // namespace

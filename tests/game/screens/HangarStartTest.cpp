@@ -32,14 +32,14 @@ TEST_F(HangarTest, AFirstStartOnAnEmptyStoreGrantsTheFiveShipsAndShowsShipZero) 
     EXPECT_EQ(menu().shipsBought(), 1);
     EXPECT_EQ(menu().selectedShip(), 0);
     EXPECT_EQ(text("Hangar/nameText"), "Charge");
-    EXPECT_TRUE(menu().startButton->interactable);
+    EXPECT_TRUE(menu().carousel.startButton->interactable);
     EXPECT_FALSE(shown("Hangar/unlockObj"));
     EXPECT_TRUE(shown("Hangar/eare10"));
     EXPECT_TRUE(shown("Hangar/textObj_en"));
     EXPECT_FALSE(shown("Hangar/textObj_cn"));
     for (const char* hidden : {"meunGroundObj", "giftEare"}) EXPECT_FALSE(shown(std::string("Hangar/") + hidden));
-    for (int id : {1, 2, 14, 18, 21}) EXPECT_EQ(menu().characterImage[id]->color, kLocked) << id;
-    for (int id : {15, 16, 17, 20}) EXPECT_EQ(menu().characterImage[id]->color, eng::Color::white()) << id;
+    for (int id : {1, 2, 14, 18, 21}) EXPECT_EQ(menu().carousel.characterImage[id]->color, kLocked) << id;
+    for (int id : {15, 16, 17, 20}) EXPECT_EQ(menu().carousel.characterImage[id]->color, eng::Color::white()) << id;
     EXPECT_EQ(text("Hangar/TopBar/Gems/gasText"), "0");
 }
 
@@ -128,11 +128,11 @@ TEST_F(HangarTest, TheDifficultyPictureFollowsTheStoredLevelAndKeepsItsOwnOutsid
         rebuild();
         Prefs::setInt("nandu", stored);
         game::MenuController& m = menu();
-        const eng::SpritePtr laidOut = m.nanDuImage->sprite;
+        const eng::SpritePtr laidOut = m.topBars.nanDuImage->sprite;
         frames(1);
         EXPECT_EQ(G_V_C::Level, stored);
-        const eng::SpritePtr pictures[] = {m.spriteNormal, m.spriteHard, m.spriteJinan, m.spriteEmeng};
-        EXPECT_EQ(m.nanDuImage->sprite, picture < 0 ? laidOut : pictures[picture]) << "nandu " << stored;
+        const eng::SpritePtr pictures[] = {m.topBars.spriteNormal, m.topBars.spriteHard, m.topBars.spriteJinan, m.topBars.spriteEmeng};
+        EXPECT_EQ(m.topBars.nanDuImage->sprite, picture < 0 ? laidOut : pictures[picture]) << "nandu " << stored;
     }
 }
 

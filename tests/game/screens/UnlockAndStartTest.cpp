@@ -47,12 +47,12 @@ TEST_F(UnlockAndStartTest, ABankOfExactlyThePriceBuysTheShipAndOneGemLessDoesNot
         EXPECT_EQ(Prefs::getInt("gas", -1), c.gems == 2000 ? 0 : c.gems);
         EXPECT_EQ(Prefs::getInt("locker2", -1), c.sold ? 1 : -1);
         EXPECT_EQ(G_V_C::lockCharacter[2], c.sold ? 1 : 0);
-        EXPECT_EQ(menu().startButton->interactable, c.sold);
-        EXPECT_EQ(menu().unlockButton->interactable, !c.sold);
+        EXPECT_EQ(menu().carousel.startButton->interactable, c.sold);
+        EXPECT_EQ(menu().carousel.unlockButton->interactable, !c.sold);
         EXPECT_EQ(shown("Hangar/unlockObj"), !c.sold);
         EXPECT_EQ(menu().shipsBought(), c.sold ? 2 : 1);
         EXPECT_EQ(text("Hangar/TopBar/Gems/gasText"), std::to_string(G_V_C::gasV));
-        EXPECT_EQ(menu().characterImage[2]->color, (c.sold ? eng::Color::white() : eng::Color{0.2f, 0.2f, 0.2f, 1.0f}));
+        EXPECT_EQ(menu().carousel.characterImage[2]->color, (c.sold ? eng::Color::white() : eng::Color{0.2f, 0.2f, 0.2f, 1.0f}));
     }
 }
 

@@ -12,7 +12,9 @@
 #include "game/battle/BattleTexts.h"
 #include "game/battle/PanelUi.h"
 #include "game/battle/ShipControl.h"
+#include "game/state/Durations.h"
 #include "game/state/G_V_C.h"
+#include "game/state/SaturatingInt.h"
 #include "game/state/SettingsKeys.h"
 
 namespace game {
@@ -124,7 +126,7 @@ void GameController::resetBattleValues() {
 }
 
 void GameController::countBattle() {
-    int32_t n = keys::data_games.read(0) + 1;
+    const int32_t n = addSaturated(keys::data_games.read(0), 1);
     V::data_games = n;
     keys::data_games.write(n);
 }
@@ -185,19 +187,17 @@ void GameController::stepCombo() {
 
 void GameController::stepClock() {
     timerSpend += eng::Time::deltaTime();
-    int s = static_cast<int>(timerSpend);
-    minute = s / 60;
-    second = s % 60;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minute, second);
-    setText(hud.timeText, buf);
+    const durations::MinutesSeconds shown = durations::minutesSeconds(truncToInt(timerSpend));
+    minute = shown.minutes;
+    second = shown.seconds;
+    setText(hud.timeText, durations::clock(shown));
 }
 
 // ---------------------------------------------------------------- combo
 
 void GameController::ComboAdd() {
     comboTime += 4.0f;
-    if (comboTime > 0.0f) V::combo += 1;
+    if (comboTime > 0.0f) V::combo = addSaturated(V::combo, 1);
     setText(hud.comboText,
             std::string(battle_texts::pick(battle_texts::kComboPrefix, V::languageNum)) + std::to_string(V::combo));
     // The counter shows from the second kill on.

@@ -11,6 +11,7 @@
 #include "game/battle/PanelUi.h"
 #include "game/screens/EndAdsShow.h"
 #include "game/state/G_V_C.h"
+#include "game/state/SaturatingInt.h"
 #include "game/state/SettingsKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -82,7 +83,7 @@ void GameController::GemRevive() {
         eng::log::info("没有足够的水晶复活");
         return;
     }
-    V::gasV -= price;
+    V::gasV = subSaturated(V::gasV, price);
     saveGemBank();
     eng::log::info(eng::str("复活扣除水晶：", price));
     Revive();

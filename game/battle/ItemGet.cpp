@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/battle/GameController.h"
 #include "game/state/G_V_C.h"
+#include "game/state/SaturatingInt.h"
 #include "game/state/Tags.h"
 
 namespace game {
@@ -97,8 +98,8 @@ void ItemGet::powerUp() {
 void ItemGet::gems(int k, const eng::ClipPtr& sound) {
     play(sound);
     V::skillTime += static_cast<float>(k);
-    V::gasV += k;
-    V::gemOneceV += k;
+    V::gasV = addSaturated(V::gasV, k);
+    V::gemOneceV = addSaturated(V::gemOneceV, k);
     if (GameController* director = gamecontroller.get())
         director->GemSingleText(k);
     else

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/GameController.h"
 #include "game/state/G_V_C.h"
+#include "game/state/SaturatingInt.h"
 #include "game/state/Tags.h"
 
 namespace game {
@@ -34,7 +35,7 @@ int UnitStateProperty::killScore(int score, int scoreLv) {
     // in double from that factor would truncate 25 x 1.8 to 44 where the game gives 45.
     float factor = 1.0f + static_cast<float>(scoreLv - 1) * 0.2f;
     float product = static_cast<float>(score) * factor;
-    return static_cast<int>(product);
+    return truncToInt(product);
 }
 
 void UnitStateProperty::start() {
@@ -79,7 +80,7 @@ void UnitStateProperty::die() {
     dropGems();
     dropItems();
     dropPowerOrBomb();
-    G_V_C::surScore += killScore(score, G_V_C::scoreLv);
+    G_V_C::surScore = addSaturated(G_V_C::surScore, killScore(score, G_V_C::scoreLv));
     if (isBoss) create(deadCleanObj, {}, "no boss clean-up template");
     if (G_V_C::isComboReward) comboAdd(gamecontroller);
     eng::destroy(&gameObject(), deathTime);

@@ -53,7 +53,7 @@ constexpr std::array<Statistic, 9> kStatistics = {{
 constexpr int kBonusShips[] = {15, 16, 17};
 
 // The tween's eased value to the nearest whole number, halves to the even one.
-int32_t roundHalfEven(float v) { return end_parts::toInt(std::nearbyint(v)); }
+int32_t roundHalfEven(float v) { return end_parts::truncToInt(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void EndController::start() {
     if (eng::GameObject* gift = need(*this, giftEare, "giftEare")) gift->setActive(false);
     shuoming.clear();
     for (const auto& tip : end_texts::kTips) shuoming.emplace_back(end_texts::pick(tip, V::languageNum));
-    const int32_t offer = end_parts::toInt(static_cast<float>(V::gemOneceV) + static_cast<float>(kGiftBase));
+    const int32_t offer = end_parts::truncToInt(static_cast<float>(V::gemOneceV) + static_cast<float>(kGiftBase));
     if (eng::ui::Text* t = need(*this, watchAdsText, "watchAdsText"))
         t->text = "+" + std::to_string(offer) + std::string(end_texts::pick(end_texts::kWatchSuffix, V::languageNum));
     if (eng::ui::Text* t = need(*this, scoreText, "scoreText"))
@@ -109,11 +109,16 @@ void EndController::showBackdrop() {
     if (eng::GameObject* o = groundUIGet.get()) o->setActive(true);
 }
 
+// The count runs in single precision, which above 2^24 cannot hold every int (16777217 would
+// end on 16777216), so the last step puts the exact figure in place.
 void EndController::startCountUps() {
-    eng::tween::number(this, static_cast<float>(gemV), static_cast<float>(V::gemOneceV), kCountUpTime,
-                       [this](float v) { gemV = roundHalfEven(v); });
-    eng::tween::number(this, static_cast<float>(waveV), static_cast<float>(V::waveCount), kCountUpTime,
-                       [this](float v) { waveV = roundHalfEven(v); });
+    const int32_t gems = V::gemOneceV, wave = V::waveCount;
+    eng::tween::number(this, static_cast<float>(gemV), static_cast<float>(gems), kCountUpTime,
+                       [this](float v) { gemV = roundHalfEven(v); })
+        .onComplete([this, gems] { gemV = gems; });
+    eng::tween::number(this, static_cast<float>(waveV), static_cast<float>(wave), kCountUpTime,
+                       [this](float v) { waveV = roundHalfEven(v); })
+        .onComplete([this, wave] { waveV = wave; });
 }
 
 // A best is written only when this run beats it; its global field keeps the stored one, so the

@@ -2,14 +2,13 @@
 // Small pieces shared by the results screen's steps: layout references that may be unset, and
 // whole numbers that must neither wrap nor overflow when a run's figures are huge.
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
-#include "game/screens/SaturatingInt.h"
+#include "game/state/SaturatingInt.h"
 
 namespace game::end_parts {
 
@@ -27,16 +26,9 @@ inline eng::GameObject* need(const eng::Component& who, const eng::ObjRef& ref, 
     return o;
 }
 
-// Toward zero, held inside the int range (a float of 2^31 or more would not fit).
-inline int32_t toInt(float v) {
-    constexpr float kTop = 2147483648.0f;  // 2^31, the first float above the range
-    if (!(v > -kTop)) return std::numeric_limits<int32_t>::min();
-    if (v >= kTop) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(v);
-}
-
 using game::addSaturated;
 using game::clampToInt;
 using game::subSaturated;
+using game::truncToInt;
 
 }  // namespace game::end_parts

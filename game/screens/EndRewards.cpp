@@ -119,7 +119,7 @@ void EndController::GiftAddGem(int32_t addGem) {
     eng::log::info("ADS结束后");
     if (eng::GameObject* panel = need(*this, giftEare, "giftEare")) panel->setActive(true);
     if (eng::ui::Image* img = need(*this, giftImage, "giftImage")) popIn(img, kGiftPopIn);
-    const int32_t n = end_parts::addSaturated(addGem, end_parts::toInt(static_cast<float>(V::gemOneceV)));
+    const int32_t n = end_parts::addSaturated(addGem, end_parts::truncToInt(static_cast<float>(V::gemOneceV)));
     if (eng::ui::Text* t = need(*this, giftAddText, "giftAddText")) t->text = "+" + std::to_string(n);
     V::gasV = end_parts::addSaturated(V::gasV, n);
     keys::gas.write(V::gasV);

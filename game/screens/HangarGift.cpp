@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/screens/SaturatingInt.h"
+#include "game/state/SaturatingInt.h"
 
 namespace game::hangar_gift {
 

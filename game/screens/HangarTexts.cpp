@@ -1,6 +1,5 @@
 #include "game/screens/HangarTexts.h"
 
-#include <cstdio>
 
 namespace game::hangar_texts {
 
@@ -135,18 +134,6 @@ std::string conditionText(int shipId, int languageNum, const ConditionCounts& co
         default:
             return {};
     }
-}
-
-std::string twoDigits(int32_t minutes, int32_t seconds) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, seconds);
-    return buf;
-}
-
-std::string twoDigits(int32_t hours, int32_t minutes, int32_t seconds) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", hours, minutes, seconds);
-    return buf;
 }
 
 std::string statsBlock(int languageNum, const StatsFigures& f) {

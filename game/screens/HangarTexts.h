@@ -60,10 +60,6 @@ struct StatsFigures {
 // average time step over their line, and in Korean that average keeps the Chinese label.
 std::string statsBlock(int languageNum, const StatsFigures& f);
 
-// "{0:D2}:{1:D2}" and "{0:D2}:{1:D2}:{2:D2}": at least two digits each, nothing cut off.
-std::string twoDigits(int32_t minutes, int32_t seconds);
-std::string twoDigits(int32_t hours, int32_t minutes, int32_t seconds);
-
 // ---- the screen's fixed captions, shown by the language groups of the layout
 
 enum class Caption {

@@ -16,7 +16,10 @@
 #include "game/battle/NewRun.h"
 #include "game/screens/CarouselSlots.h"
 #include "game/screens/HangarTexts.h"
+#include "game/screens/StatisticsPage.h"
+#include "game/state/Durations.h"
 #include "game/state/G_V_C.h"
+#include "game/state/SaturatingInt.h"
 #include "game/state/SettingsKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -70,13 +73,6 @@ const StartGate* startGateOf(int shipId) {
     for (const StartGate& g : kGates)
         if (g.shipId == shipId) return &g;
     return nullptr;
-}
-
-// Integer division that truncates toward zero, 0 for a divisor of 0, and no overflow for the
-// one quotient that does not fit.
-int32_t average(int32_t total, int32_t count) {
-    if (count == 0) return 0;
-    return static_cast<int32_t>(static_cast<int64_t>(total) / count);
 }
 
 void setText(const eng::Ref<eng::ui::Text>& t, std::string s) {
@@ -194,35 +190,29 @@ void MenuController::writeStatisticsPage() {
     setText(statisticsPage.datakillsText, std::to_string(keys::data_kills.read(0)));
     setText(statisticsPage.datadeathText, std::to_string(keys::data_deathtotal.read(0)));
 
-    times1 = static_cast<float>(keys::data_timemax.read(0));
-    auto longest = static_cast<int32_t>(times1);
-    minute1 = longest / 60;
-    second1 = longest % 60;
-    setText(statisticsPage.datatimeText, texts::twoDigits(minute1, second1));
-
-    const int32_t games = keys::data_games.read(1);
-    const int32_t totalTime = keys::data_timetotal.read(0);
-    const int32_t averageTime = average(totalTime, games);
-    times2 = static_cast<float>(averageTime);
-    minute2 = averageTime / 60;
-    second2 = averageTime % 60;
-    times3 = static_cast<float>(totalTime);
-    hour3 = totalTime / 3600;
-    minute3 = totalTime % 3600 / 60;
-    second3 = totalTime % 3600 % 60;
+    const statistics_page::Page page = statistics_page::compute({
+        .timeMax = keys::data_timemax.read(0),
+        .timeTotal = keys::data_timetotal.read(0),
+        .games = keys::data_games.read(1),
+        .totalGems = keys::data_totalgem.read(0),
+        .totalWaves = keys::data_wavetotal.read(0),
+        .totalScore = keys::data_killstotal.read(0),
+    });
+    times1 = page.times1;
+    minute1 = page.longest.minutes;
+    second1 = page.longest.seconds;
+    setText(statisticsPage.datatimeText, durations::clock(page.longest));
+    times2 = page.times2;
+    minute2 = page.average.minutes;
+    second2 = page.average.seconds;
+    times3 = page.times3;
+    hour3 = page.total.hours;
+    minute3 = page.total.minutes;
+    second3 = page.total.seconds;
 
     const int lang = V::languageNum;
     setText(statisticsPage.dataziZonggon, std::string(texts::pick(texts::kStatsLabels, lang)));
-    texts::StatsFigures f;
-    f.totalGems = keys::data_totalgem.read(0);
-    f.totalWaves = keys::data_wavetotal.read(0);
-    f.totalScore = keys::data_killstotal.read(0);
-    f.averageGems = average(f.totalGems, games);
-    f.averageWaves = average(f.totalWaves, games);
-    f.averageScore = average(f.totalScore, games);
-    f.averageTime = texts::twoDigits(minute2, second2);
-    f.totalTime = texts::twoDigits(hour3, minute3, second3);
-    setText(statisticsPage.dataziText, texts::statsBlock(lang, f));
+    setText(statisticsPage.dataziText, texts::statsBlock(lang, page.figures));
 }
 
 void MenuController::showLanguageGroup() {
@@ -331,7 +321,7 @@ void MenuController::UnlockCharacter(int /*gemPay*/) {
         eng::log::info(eng::str("水晶不足, 无法解锁飞船 ", cID));
         return;
     }
-    V::gasV -= price;
+    V::gasV = subSaturated(V::gasV, price);
     {
         // The gems and the ship in one transaction: a sale never takes one without the other.
         eng::Prefs::Batch sale;

@@ -1,5 +1,7 @@
 // The battle director's start: the ship, the battle's values, the MP table, the statistics and
 // the panel titles.
+#include <limits>
+
 #include "engine/settings/Prefs.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -57,6 +59,15 @@ TEST_F(BattleTest, EachBattleStartCountsOneMoreBattleInTheStatistics) {
     frames(1);
     EXPECT_EQ(G_V_C::data_games, 5);
     EXPECT_EQ(eng::Prefs::getInt("data_games"), 5);
+}
+
+TEST_F(BattleTest, TheBattleCountStopsAtTheLargestInt) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    ASSERT_TRUE(eng::Prefs::setInt("data_games", kMax));
+    makeDirector();
+    frames(1);
+    EXPECT_EQ(G_V_C::data_games, kMax);
+    EXPECT_EQ(eng::Prefs::getInt("data_games"), kMax);
 }
 
 TEST_F(BattleTest, TheFirstBattleOnAFreshInstallStoresOne) {

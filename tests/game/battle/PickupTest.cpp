@@ -1,5 +1,6 @@
 // Pick-ups: the effect of every kind, paying once, the staged MP raise, and the magnet pull.
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "game/battle/GotoCharacter.h"
@@ -158,6 +159,15 @@ TEST_F(PickupTest, APickupPaysOnceWhenTwoContactsReachItBeforeItsRemoval) {
     EXPECT_EQ(G_V_C::gasV, 5);
     EXPECT_EQ(G_V_C::gemOneceV, 5);
     EXPECT_EQ(played("gas5"), 1);
+}
+
+TEST_F(PickupTest, AGemOnAFullBankStopsAtTheLargestInt) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    G_V_C::gasV = kMax - 1;
+    G_V_C::gemOneceV = kMax;
+    started(ItemStyle::gasAdd20)->Gongneng();
+    EXPECT_EQ(G_V_C::gasV, kMax);
+    EXPECT_EQ(G_V_C::gemOneceV, kMax);
 }
 
 TEST_F(PickupTest, AnUnknownKindDoesNothingAndStays) {

@@ -161,6 +161,20 @@ TEST_F(EndTest, TheCountUpRoundsHalvesToEven) {
     EXPECT_EQ(framesShowing["24"] > 0, true);
 }
 
+// Single precision cannot hold every int above 2^24: the count still ends on the run's own figure.
+TEST_F(EndTest, TheCountUpsEndExactlyOnTheirTargetsForEveryInt) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    for (int32_t target : {16777217, 123456789, kMax - 1, kMax, -16777217, kMin}) {
+        G_V_C::gemOneceV = target;
+        G_V_C::waveCount = target;
+        visit();
+        until(1.2);
+        EXPECT_EQ(text(screen().gemText), std::to_string(target));
+        EXPECT_EQ(text(screen().waveText), "WAVE " + std::to_string(target));
+    }
+}
+
 TEST_F(EndTest, ThePlayAgainButtonHidesOnlyAfterTheBonusShips) {
     for (int ship : {0, 14, 15, 16, 17, 18, 20, 21}) {
         G_V_C::characterId = ship;

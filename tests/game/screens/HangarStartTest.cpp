@@ -1,6 +1,7 @@
 // The hangar's start: the stored state into the global state, the always-owned ships, the ships
 // bought, the locked tints, the follow panel, the statistics page, the language group, the
 // difficulty picture and the gift time.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,39 @@ TEST_F(HangarTest, TheStatisticsPageSplitsTimesAndAverages) {
     EXPECT_EQ(text(page + "dataziText"),
               "\n\nAverage: 62\nTotal: 125\n\n\nAverage: 3\nTotal: 7\n\n\nAverage: -4\nTotal: -9"
               "\n\n\n\n\n\n\n\nAverage: 31:02\nTotal: 01:02:05");
+}
+
+// Stored times at the ends of the int range, and negative ones a damaged store may hold: the
+// longest battle passes through a float (the largest int comes back as 2^31 and must saturate),
+// and each figure keeps two digits after its minus sign.
+TEST_F(HangarTest, TheStatisticsPageShowsStoredTimesAtTheirLimits) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Row {
+        int32_t timeMax, timeTotal, games;
+        const char* longest;
+        const char* times;  // the end of the block: average time, then total time
+    };
+    const Row rows[] = {
+        {.timeMax = kMax, .timeTotal = kMax, .games = 1, .longest = "35791394:07",
+         .times = "Average: 35791394:07\nTotal: 596523:14:07"},
+        {.timeMax = -5, .timeTotal = -3725, .games = 1, .longest = "00:-05",
+         .times = "Average: -62:-05\nTotal: -01:-02:-05"},
+        {.timeMax = 16777217, .timeTotal = 59, .games = 2, .longest = "279620:16",
+         .times = "Average: 00:29\nTotal: 00:00:59"},
+        // The one quotient that does not fit in an int stops at the largest one.
+        {.timeMax = kMin, .timeTotal = kMin, .games = -1, .longest = "-35791394:-08",
+         .times = "Average: 35791394:07\nTotal: -596523:-14:-08"},
+    };
+    for (const Row& r : rows) {
+        rebuild({"data_timemax=" + std::to_string(r.timeMax), "data_timetotal=" + std::to_string(r.timeTotal),
+                 "data_games=" + std::to_string(r.games)});
+        frames(1);
+        const std::string page = "Hangar/meunGroundObj/Panel/dataEare/";
+        EXPECT_EQ(text(page + "datatimeText"), r.longest) << r.timeMax;
+        const std::string block = text(page + "dataziText");
+        EXPECT_TRUE(block.ends_with(r.times)) << r.timeTotal << ": " << block;
+    }
 }
 
 TEST_F(HangarTest, ABattleCountOfZeroGivesAveragesOfZero) {

@@ -165,12 +165,13 @@ void registerShots(eng::Engine& engine) {
         lifetime(root, 0.1f);
     });
     engine.registerTemplate(kHomingMissile, [](eng::GameObject& root) {
-        weaponShot(root, art::missileSprite(1), {BulletStyle::missile, 14.0f, 2.5f});
+        weaponShot(root, art::missileSprite(1), {.style = BulletStyle::missile, .attack = 14.0f, .attackLvUp = 2.5f});
         addSeekingFlight(root, {game::TrackType::OneTrackSlerp, 5.0f, 8.0f, 13.0f, 1.5f});
         lifetime(root, 4.0f);
     });
     engine.registerTemplate(kWaveShot, [](eng::GameObject& root) {
-        weaponShot(root, art::playerShotSprite(art::ShotStyle::Orb, Tint::Green), {BulletStyle::normal, 12.0f, 2.0f});
+        weaponShot(root, art::playerShotSprite(art::ShotStyle::Orb, Tint::Green),
+                   {.style = BulletStyle::normal, .attack = 12.0f, .attackLvUp = 2.0f});
         auto* w = root.addComponent<game::BulletMoveBolang>();
         w->keepTime = 2.5f;
         w->speed = 7.0f;
@@ -179,7 +180,8 @@ void registerShots(eng::Engine& engine) {
     });
     // A link flies straight at the nearest enemy the chain has not hit yet.
     engine.registerTemplate(kChainLink, [](eng::GameObject& root) {
-        weaponShot(root, art::playerShotSprite(art::ShotStyle::Shard, Tint::Yellow), {BulletStyle::normal, 16.0f, 3.0f});
+        weaponShot(root, art::playerShotSprite(art::ShotStyle::Shard, Tint::Yellow),
+                   {.style = BulletStyle::normal, .attack = 16.0f, .attackLvUp = 3.0f});
         root.getComponent<game::CharacterBulletProperty>()->isCatapult = true;
         flies(root, 11.0f);
         auto* s = seeker(root, game::TrackType::OneTrackNormal);
@@ -189,7 +191,7 @@ void registerShots(eng::Engine& engine) {
     engine.registerTemplate(kAimGhost, [](eng::GameObject&) {});
     engine.registerTemplate(kFinderMissile, [](eng::GameObject& root) {
         eng::Engine& e = root.engine();
-        weaponShot(root, art::missileSprite(2), {BulletStyle::missile, 18.0f, 3.0f});
+        weaponShot(root, art::missileSprite(2), {.style = BulletStyle::missile, .attack = 18.0f, .attackLvUp = 3.0f});
         auto* m = flies(root, 4.0f, 8.0f);
         m->speedAv = 12.0f;
         m->speedMax = 14.0f;
@@ -210,7 +212,7 @@ void registerShots(eng::Engine& engine) {
         look(*bolt, art::boltSprite(Tint::Yellow, 0), kFieldOrder);
         bolt->transform().setLocalScale({1.0f, 11.0f / 1.9f / artSize(art::boltSprite(Tint::Yellow, 0)).y});
         root.addComponent<eng::CircleCollider>()->radius = 0.9f;
-        area(root, {SkillStyle::aoe, 40.0f, 0.3f, true});
+        area(root, {.style = SkillStyle::aoe, .attack = 40.0f, .period = 0.3f, .bullets = true});
         lifetime(root, 0.32f);
     });
     engine.registerTemplate(kProximityMine, [](eng::GameObject& root) {
@@ -228,7 +230,8 @@ void registerShots(eng::Engine& engine) {
         lifetime(root, 6.0f);
     });
     engine.registerTemplate(kTrackingOrb, [](eng::GameObject& root) {
-        weaponShot(root, art::playerShotSprite(art::ShotStyle::Orb, Tint::Blue), {BulletStyle::aoe, 10.0f, 2.0f});
+        weaponShot(root, art::playerShotSprite(art::ShotStyle::Orb, Tint::Blue),
+                   {.style = BulletStyle::aoe, .attack = 10.0f, .attackLvUp = 2.0f});
         addSeekingFlight(root, {game::TrackType::XTrack, 8.0f, 0.0f, 50.0f, 0.3f});
     });
 }
@@ -243,7 +246,7 @@ void twinLasers(eng::GameObject& root) {
         look(*laser, art::laserSprite(Tint::Cyan), kFieldOrder);
         laser->transform().setLocalScale({1.0f, game::JiGuangFire::kLength});
         colliderFor(*laser, art::laserSprite(Tint::Cyan), true);
-        area(*laser, {SkillStyle::normal, 3.0f, 0.05f, false});
+        area(*laser, {.style = SkillStyle::normal, .attack = 3.0f, .period = 0.05f, .bullets = false});
         eng::GameObject* muzzle = part(*point, "Muzzle");
         look(*muzzle, art::muzzleSprite(Tint::Cyan), kFieldOrder);
         muzzle->transform().setLocalScale(0.5f);
@@ -267,7 +270,7 @@ void columnBeam(eng::GameObject& root) {
     look(*beam, art::beamSprite(Tint::Purple), kShotOrder);
     beam->transform().setLocalScale({3.0f, game::XRaycastshoot::kLengthPerUnit * 11.8f});
     colliderFor(*beam, art::beamSprite(Tint::Purple), true);
-    area(*beam, {SkillStyle::normal, 6.0f, 0.1f, true});
+    area(*beam, {.style = SkillStyle::normal, .attack = 6.0f, .period = 0.1f, .bullets = true});
     beam->setActive(false);
     auto* s = root.addComponent<game::Skill10Jiguang>();
     s->kaihuoGameObj = charge;
@@ -299,7 +302,7 @@ void risingOrb(eng::GameObject& root) {
     look(*orb, art::playerShotSprite(art::ShotStyle::Orb, Tint::Pink), kFieldOrder);
     orb->transform().setLocalScale(1.6f);
     colliderFor(*orb, art::playerShotSprite(art::ShotStyle::Orb, Tint::Pink));
-    area(*orb, {SkillStyle::normal, 5.0f, 0.1f, true});
+    area(*orb, {.style = SkillStyle::normal, .attack = 5.0f, .period = 0.1f, .bullets = true});
     orb->addComponent<game::zhuizong>()->target = anchor;
     lifetime(root, 2.5f);
 }
@@ -331,7 +334,7 @@ void guardianBlades(eng::GameObject& root) {
         look(*blade, sprite, kFieldOrder);
         blade->transform().setLocalScale(2.0f);
         colliderFor(*blade, sprite);
-        area(*blade, {SkillStyle::normal, 6.0f, 0.15f, true});
+        area(*blade, {.style = SkillStyle::normal, .attack = 6.0f, .period = 0.15f, .bullets = true});
     }
     lifetime(root, 3.0f);
 }
@@ -344,13 +347,17 @@ constexpr std::array<WeaponBuilder, game::SkillController::kWeaponCount> kWeapon
     [](eng::GameObject& r) { pairSpawner(r, kHomingMissile, 0.2f, 1.0f); },
     &columnBeam,
     [](eng::GameObject& r) {
-        field(r, art::kShockwave, Tint::Cyan, 1.0f, {SkillStyle::aoe, 5.0f, 0.2f, true}, 2.0f);
+        field(r, art::kShockwave, Tint::Cyan, 1.0f,
+              {.style = SkillStyle::aoe, .attack = 5.0f, .period = 0.2f, .bullets = true},
+              2.0f);
         r.addComponent<game::RotateSelf>()->rotationV = 90.0f;
     },
     [](eng::GameObject& r) { pairSpawner(r, kWaveShot, 0.1f, 0.6f); },
     &bouncingChain,
     [](eng::GameObject& r) {
-        field(r, art::kEnergyField, Tint::Green, 2.2f, {SkillStyle::aoe, 10.0f, 0.25f, true, true}, 4.0f);
+        field(r, art::kEnergyField, Tint::Green, 2.2f,
+              {.style = SkillStyle::aoe, .attack = 10.0f, .period = 0.25f, .bullets = true, .shake = true},
+              4.0f);
     },
     [](eng::GameObject& r) { pairSpawner(r, kFinderMissile, 0.15f, 0.35f); },
     [](eng::GameObject& r) { pairSpawner(r, kProximityMine, 0.2f, 0.5f); },
@@ -399,7 +406,7 @@ void addShipSkills(eng::GameObject& shipRoot) {
 
 void addBombDamageArea(eng::GameObject& bombRoot) {
     bombRoot.addComponent<eng::CircleCollider>()->radius = kEffectRadius;
-    area(bombRoot, {SkillStyle::aoe, 40.0f, 0.25f, true, true});
+    area(bombRoot, {.style = SkillStyle::aoe, .attack = 40.0f, .period = 0.25f, .bullets = true, .shake = true});
 }
 
 }  // namespace content

@@ -25,7 +25,12 @@ struct RingStep {
     bool shoot;
     int picture;
 };
-constexpr RingStep kRing[] = {{1.5f, false, 1}, {2.0f, false, 2}, {3.0f, true, 3}, {1.0f, false, 0}};
+constexpr RingStep kRing[] = {
+    {.next = 1.5f, .shoot = false, .picture = 1},
+    {.next = 2.0f, .shoot = false, .picture = 2},
+    {.next = 3.0f, .shoot = true, .picture = 3},
+    {.next = 1.0f, .shoot = false, .picture = 0},
+};
 
 constexpr int kSoundOnPicture = 0;
 constexpr int kSoundOffPicture = 1;

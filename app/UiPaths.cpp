@@ -98,7 +98,7 @@ eng::ui::RectTransform* findUiObject(const eng::Engine& engine, std::string_view
 }
 
 std::string uiJson(eng::Engine& engine) {
-    if (const eng::ui::UI* ui = eng::ui::UI::of(engine)) ui->layout();
+    if (eng::ui::UI* ui = eng::ui::UI::of(engine)) ui->layout();
     std::map<std::string, int> seen;
     std::string out = "{";
     for (const eng::GameObject* o : engine.liveObjects()) {

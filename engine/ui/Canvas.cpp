@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/LayoutState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
@@ -84,4 +85,9 @@ void Canvas::placeOnScreen() {
     t.setLocalScale(currentScaleFactor());
 }
 
+
+void Canvas::describeLayout(LayoutState& s) const {
+    s.putAll(static_cast<uint32_t>(enabled()), static_cast<uint32_t>(overrideSorting), sortingOrder,
+             static_cast<int>(scaleMode), scaleFactor, referenceResolution, matchWidthOrHeight);
+}
 }  // namespace eng::ui

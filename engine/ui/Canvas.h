@@ -14,6 +14,8 @@
 
 namespace eng::ui {
 
+class LayoutState;
+
 class Canvas : public ComponentOf<Canvas> {
 public:
     enum class ScaleMode {
@@ -47,6 +49,9 @@ public:
     Vec2 canvasSize() const;
     // Places a root canvas's Transform over the screen.
     void placeOnScreen();
+
+    // What the layout pass reads of it (see LayoutState.h).
+    void describeLayout(LayoutState& s) const;
 
     void awake() override;
     void onEnable() override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayerWalk.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -91,67 +92,16 @@ Kind cachedKindOf(const Component& c) {
     return slot.kind;
 }
 
-void describeTransform(LayoutState& s, const Transform& t) {
-    s.putAll(t.localPosition(), t.localRotation(), t.localScale());
-}
-
-void describeCanvas(LayoutState& s, const Canvas& c) {
-    s.putAll(static_cast<uint32_t>(c.enabled()), static_cast<uint32_t>(c.overrideSorting), c.sortingOrder,
-             static_cast<int>(c.scaleMode), c.scaleFactor, c.referenceResolution, c.matchWidthOrHeight);
-}
-
-void describeText(LayoutState& s, const Text& t) {
-    // Only a text that sizes its rectangle is read by the pass.
-    const bool fits = t.fitHeight && t.isActiveAndEnabled();
-    s.put(fits);
-    if (!fits) return;
-    s.put(std::string_view(t.text));
-    s.put(t.fontSize);
-    s.put(t.richText);
-    s.put(t.wrap);
-    s.put(t.drawColor());
-}
-
-void describeRef(LayoutState& s, const RectTransform* r) {
-    const GameObject* o = r ? &r->gameObject() : nullptr;
-    s.noteReference(o);
-    describePlacement(s, o);
-}
-
-void describeBar(LayoutState& s, const Scrollbar* b) {
-    s.put(static_cast<const void*>(b));
-    if (!b) return;
-    s.noteReference(&b->gameObject());
-    s.put(b->value());
-    s.put(b->size);
-    s.put(static_cast<int>(b->direction));
-    describeRef(s, b->handleRect.get());
-}
-
-void describeSlider(LayoutState& s, const Slider& sl) {
-    s.put(sl.value());
-    s.put(sl.minValue);
-    s.put(sl.maxValue);
-    s.put(static_cast<int>(sl.direction));
-    describeRef(s, sl.fillRect.get());
-    describeRef(s, sl.handleRect.get());
-}
-
-void describeScroll(LayoutState& s, const ScrollRect& sr) {
-    const bool on = sr.isActiveAndEnabled();
-    s.put(on);
-    if (!on) return;
-    sr.describeLinks(s);
-    describeRef(s, sr.content.get());
-    describeRef(s, sr.viewport.get());
-    describeBar(s, sr.horizontalScrollbar.get());
-    describeBar(s, sr.verticalScrollbar.get());
+template <class T>
+void describeAs(LayoutState& s, const Component& c) {
+    static_cast<const T&>(c).describeLayout(s);
 }
 
 // The object's transform and components; `whole` off: only what places it (its rectangle and
 // canvas), for objects that a scroll view or slider reaches outside the walk.
 void describeOwn(LayoutState& s, const GameObject& o, bool whole) {
-    describeTransform(s, o.transform());
+    const Transform& t = o.transform();
+    s.putAll(t.localPosition(), t.localRotation(), t.localScale());
     s.put(static_cast<uint32_t>(o.components().size()));
     for (const auto& owned : o.components()) {
         const Component& c = *owned;
@@ -159,54 +109,52 @@ void describeOwn(LayoutState& s, const GameObject& o, bool whole) {
         if (!whole && k != kRect && k != kCanvas && k != kPending) k = kOther;
         s.put(k);
         switch (k) {
-            case kRect: static_cast<const RectTransform&>(c).describe(s); break;
-            case kCanvas: describeCanvas(s, static_cast<const Canvas&>(c)); break;
-            case kMask: s.put(c.enabled()); break;
-            case kText: describeText(s, static_cast<const Text&>(c)); break;
-            case kScroll: describeScroll(s, static_cast<const ScrollRect&>(c)); break;
-            case kSlider: describeSlider(s, static_cast<const Slider&>(c)); break;
-            case kBar: describeBar(s, &static_cast<const Scrollbar&>(c)); break;
+            case kRect: describeAs<RectTransform>(s, c); break;
+            case kCanvas: describeAs<Canvas>(s, c); break;
+            case kMask: describeAs<RectMask>(s, c); break;
+            case kText: describeAs<Text>(s, c); break;
+            case kScroll: describeAs<ScrollRect>(s, c); break;
+            case kSlider: describeAs<Slider>(s, c); break;
+            case kBar: describeAs<Scrollbar>(s, c); break;
             case kOther:
             case kPending: break;
         }
     }
 }
 
-// A layer of its own is drawn, and laid out, from the list of layers, not from its parent.
-bool isOwnLayer(const GameObject& o) {
-    const Canvas* c = o.getComponent<Canvas>();
-    return c && c->enabled() && c->isLayer();
-}
-
-// As the pass walks: depth first, a parent before its children, past inactive objects and
-// layers of their own.
-void describeNode(LayoutState& s, const GameObject& o, const GameObject& layer) {
-    s.put(static_cast<const void*>(&o));
-    s.put(o.serial());
-    describeOwn(s, o, true);
-    const std::vector<GameObject*>& children = o.transform().children();
-    s.put(static_cast<uint32_t>(children.size()));
-    for (const GameObject* ch : children) {
-        if (s.differs()) return;
-        const bool walked = ch->activeInHierarchy() && !(ch != &layer && isOwnLayer(*ch));
-        s.put(walked);
-        if (walked) describeNode(s, *ch, layer);
+// Writes down each object as the layout pass's walk meets it.
+struct Describer {
+    LayoutState& s;
+    void enter(const GameObject& o) {
+        s.put(static_cast<const void*>(&o));
+        s.put(o.serial());
+        describeOwn(s, o, true);
+        s.put(static_cast<uint32_t>(o.transform().children().size()));
     }
-}
+    void child(const GameObject&, bool walked) { s.put(walked); }
+    void leave(const GameObject&) {}
+    bool stop() const { return s.differs(); }
+};
 
 }  // namespace
 
-void describePlacement(LayoutState& s, const GameObject* o) {
-    s.put(static_cast<const void*>(o));
+void LayoutState::putPlacement(const GameObject* o) {
+    put(static_cast<const void*>(o));
     for (const GameObject* p = o; p; p = p->transform().parentObject()) {
-        s.put(static_cast<const void*>(p));
-        describeOwn(s, *p, false);
+        put(static_cast<const void*>(p));
+        describeOwn(*this, *p, false);
     }
-    s.put(static_cast<const void*>(nullptr));
+    put(static_cast<const void*>(nullptr));
+}
+
+void LayoutState::putReference(const RectTransform* r) {
+    const GameObject* o = r ? &r->gameObject() : nullptr;
+    noteReference(o);
+    putPlacement(o);
 }
 
 void describeCanvasObject(LayoutState& s, const GameObject& canvas) {
-    describePlacement(s, canvas.transform().parentObject());
+    s.putPlacement(canvas.transform().parentObject());
     s.put(static_cast<const void*>(&canvas));
     s.put(canvas.serial());
     describeOwn(s, canvas, true);
@@ -219,15 +167,17 @@ void describeCanvasObject(LayoutState& s, const GameObject& canvas) {
 }
 
 void describeBranch(LayoutState& s, const GameObject& child, const GameObject& layer) {
-    const bool walked = child.activeInHierarchy() && !isOwnLayer(child);
+    const bool walked = walksInto(child, layer);
     s.put(walked);
-    if (walked) describeNode(s, child, layer);
+    Describer d{s};
+    if (walked) walkNode(child, layer, d);
 }
 
 void describeLayer(LayoutState& s, const GameObject& layer, const GameObject& tree) {
     // A root canvas is put over the screen in world space, through whatever holds it.
-    if (&layer == &tree) describePlacement(s, layer.transform().parentObject());
-    describeNode(s, layer, layer);
+    if (&layer == &tree) s.putPlacement(layer.transform().parentObject());
+    Describer d{s};
+    walkNode(layer, layer, d);
 }
 
 }  // namespace eng::ui

@@ -2,10 +2,11 @@
 // What the UI's layout pass reads and writes in one canvas tree, written down word by word, so
 // that a frame can tell whether laying the tree out again would change anything.
 //
-// The pass is a plain function of that state: the objects it visits and their parents, children
-// and active flags; every transform, rectangle and canvas among them; the fitted texts, scroll
-// views, sliders and scroll bars and whatever they point at. (The screen size and the text
-// measurer are the UI module's to watch, for all trees at once.) When a pass leaves a tree's state
+// The pass is a plain function of that state: the objects it visits (LayerWalk.h) and their
+// parents, children and active flags; every transform, rectangle and canvas among them; the fitted
+// texts, scroll views, sliders and scroll bars and whatever they point at. Each of those
+// components writes down its own part (its describeLayout), beside the fields the pass reads.
+// (The screen size and the text measurer are the UI module's to watch, for all trees at once.) When a pass leaves a tree's state
 // as it found it, a pass on the same state would change nothing either, so the tree counts as
 // settled and is not laid out again until a word differs. Comparing the state, rather than
 // trusting every writer to say so, catches each way of changing it: fields written directly,
@@ -29,6 +30,8 @@ class GameObject;
 }
 
 namespace eng::ui {
+
+class RectTransform;
 
 class LayoutState {
 public:
@@ -89,6 +92,11 @@ public:
 
     // The object that a scroll view, slider or bar points at, which the pass reads or moves.
     void noteReference(const GameObject* target);
+    // Where an object sits: its transform, its rectangle and its canvas and those of its parents,
+    // without its children (null: none).
+    void putPlacement(const GameObject* o);
+    // A rectangle that the pass reads or moves from elsewhere: noted, and its placement put.
+    void putReference(const RectTransform* r);
 
 private:
     std::vector<uint32_t> words_;
@@ -106,8 +114,5 @@ void describeLayer(LayoutState& s, const GameObject& layer, const GameObject& tr
 void describeCanvasObject(LayoutState& s, const GameObject& canvas);
 // One child of a layer's object with everything the walk from the layer visits below it.
 void describeBranch(LayoutState& s, const GameObject& child, const GameObject& layer);
-
-// Where an object sits: its transform, its rectangle and its canvas, without its children.
-void describePlacement(LayoutState& s, const GameObject* o);
 
 }  // namespace eng::ui

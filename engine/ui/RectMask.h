@@ -5,8 +5,13 @@
 
 namespace eng::ui {
 
+class LayoutState;
+
 class RectMask : public ComponentOf<RectMask> {
 public:
+    // What the layout pass reads of it (see LayoutState.h).
+    void describeLayout(LayoutState& s) const;
+
     void awake() override;
 };
 

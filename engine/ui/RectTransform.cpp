@@ -96,7 +96,7 @@ void RectTransform::applyLayout() const {
     gameObject().transform().setLocalPosition(written_);
 }
 
-void RectTransform::describe(LayoutState& s) const {
+void RectTransform::describeLayout(LayoutState& s) const {
     s.putAll(anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition_, written_, static_cast<uint32_t>(hasWritten_));
 }
 

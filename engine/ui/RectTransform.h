@@ -64,7 +64,7 @@ public:
     void refresh() const;
     void applyLayout() const;
     // Everything of it that the layout reads or writes (see LayoutState.h).
-    void describe(LayoutState& s) const;
+    void describeLayout(LayoutState& s) const;
 
 private:
     Vec2 anchorReference() const;

@@ -133,9 +133,18 @@ void ScrollRect::sync() {
     syncBar(verticalScrollbar.get(), true, lastV_);
 }
 
-void ScrollRect::describeLinks(LayoutState& s) const {
+void ScrollRect::describeLayout(LayoutState& s) const {
+    const bool on = isActiveAndEnabled();
+    s.put(on);
+    if (!on) return;
     s.put(lastH_);
     s.put(lastV_);
+    s.putReference(content.get());
+    s.putReference(viewport.get());
+    for (const Scrollbar* bar : {horizontalScrollbar.get(), verticalScrollbar.get()}) {
+        if (bar) bar->describeLayout(s);
+        else s.put(static_cast<const void*>(nullptr));
+    }
 }
 
 void ScrollRect::onBeginDrag(const PointerEventData&) {

@@ -44,8 +44,9 @@ public:
 
     // Ties the bars and the content together (the UI module calls it every frame).
     void sync();
-    // What sync remembers of the bars between frames (see LayoutState.h).
-    void describeLinks(LayoutState& s) const;
+    // What the layout pass reads of it, with what sync remembers of the bars between frames
+    // (see LayoutState.h).
+    void describeLayout(LayoutState& s) const;
 
     void awake() override;
     void onDisable() override { dragging_ = false; }

@@ -1,5 +1,8 @@
 #include "engine/ui/Scrollbar.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutState.h"
+
 namespace eng::ui {
 
 void Scrollbar::updateVisuals() const {
@@ -36,4 +39,13 @@ void Scrollbar::remapRefs(const RefRemap& remap) {
     handleRect = remap(handleRect);
 }
 
+
+void Scrollbar::describeLayout(LayoutState& s) const {
+    s.put(static_cast<const void*>(this));
+    s.noteReference(&gameObject());
+    s.put(value());
+    s.put(size);
+    s.put(static_cast<int>(direction));
+    s.putReference(handleRect.get());
+}
 }  // namespace eng::ui

@@ -9,6 +9,8 @@
 
 namespace eng::ui {
 
+class LayoutState;
+
 class Scrollbar : public ComponentOf<Scrollbar, AxisControl> {
 public:
     Ref<RectTransform> handleRect;
@@ -17,6 +19,8 @@ public:
     Scrollbar() { direction = Direction::BottomToTop; }
 
     void updateVisuals() const override;
+    // What the layout pass reads of it (see LayoutState.h).
+    void describeLayout(LayoutState& s) const;
     void remapRefs(const RefRemap& remap) override;
 
 protected:

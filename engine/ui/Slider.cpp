@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutState.h"
+
 namespace eng::ui {
 
 float Slider::clampValue(float v) const {
@@ -31,4 +33,13 @@ void Slider::remapRefs(const RefRemap& remap) {
     handleRect = remap(handleRect);
 }
 
+
+void Slider::describeLayout(LayoutState& s) const {
+    s.put(value());
+    s.put(minValue);
+    s.put(maxValue);
+    s.put(static_cast<int>(direction));
+    s.putReference(fillRect.get());
+    s.putReference(handleRect.get());
+}
 }  // namespace eng::ui

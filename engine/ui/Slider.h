@@ -7,6 +7,8 @@
 
 namespace eng::ui {
 
+class LayoutState;
+
 class Slider : public ComponentOf<Slider, AxisControl> {
 public:
     float minValue = 0.0f;
@@ -19,6 +21,8 @@ public:
     void setNormalizedValue(float t);
 
     void updateVisuals() const override;
+    // What the layout pass reads of it (see LayoutState.h).
+    void describeLayout(LayoutState& s) const;
     void remapRefs(const RefRemap& remap) override;
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutState.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng::ui {
@@ -85,4 +86,16 @@ void Text::appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx)
     }
 }
 
+
+void Text::describeLayout(LayoutState& s) const {
+    // Only a text that sizes its rectangle is read by the pass.
+    const bool fits = fitHeight && isActiveAndEnabled();
+    s.put(fits);
+    if (!fits) return;
+    s.put(std::string_view(text));
+    s.put(fontSize);
+    s.put(richText);
+    s.put(wrap);
+    s.put(drawColor());
+}
 }  // namespace eng::ui

@@ -10,6 +10,8 @@
 
 namespace eng::ui {
 
+class LayoutState;
+
 class Text : public ComponentOf<Text, Graphic> {
 public:
     std::string text;
@@ -32,6 +34,8 @@ public:
     // Measured at the pixel size the canvas draws it at, in the canvas's units.
     TextLayout layout(const TextMeasurer& m) const;
     float preferredHeight(const TextMeasurer& m) const;
+    // What the layout pass reads of it (see LayoutState.h).
+    void describeLayout(LayoutState& s) const;
 
     void appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx) const override;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayerWalk.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,11 +21,6 @@ namespace eng::ui {
 
 namespace {
 
-bool isOwnLayer(const GameObject& o) {
-    auto* c = o.getComponent<Canvas>();
-    return c && c->enabled() && c->isLayer();
-}
-
 std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
     if (!a) return b;
     float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
@@ -32,17 +28,28 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Depth first through one canvas's tree, a parent before its children, skipping inactive objects
-// and canvases that are drawn as layers of their own. fn(obj, clip) sees each object once.
+// The layer walk with the clip of the masks above each object: fn(obj, clip) sees each object
+// once, before the object's own mask is measured (the pass may just have moved it).
 template <class Fn>
-void walk(GameObject& o, const GameObject& layerRoot, std::optional<Rect> clip, Fn& fn) {
-    if (!o.activeInHierarchy()) return;
-    if (&o != &layerRoot && isOwnLayer(o)) return;
-    fn(o, clip);
-    if (auto* m = o.getComponent<RectMask>(); m && m->enabled())
-        clip = intersect(clip, RectTransform::of(o).screenRect());
-    std::vector<GameObject*> children = o.transform().children();
-    for (GameObject* ch : children) walk(*ch, layerRoot, clip, fn);
+struct ClipVisitor {
+    Fn& fn;
+    std::vector<std::optional<Rect>> clips{std::nullopt};
+    void enter(GameObject& o) {
+        fn(o, clips.back());
+        std::optional<Rect> clip = clips.back();
+        if (auto* m = o.getComponent<RectMask>(); m && m->enabled())
+            clip = intersect(clip, RectTransform::of(o).screenRect());
+        clips.push_back(clip);
+    }
+    void child(GameObject&, bool) {}
+    void leave(GameObject&) { clips.pop_back(); }
+    bool stop() const { return false; }
+};
+
+template <class Fn>
+void walk(GameObject& o, const GameObject& layer, Fn& fn) {
+    ClipVisitor<Fn> v{fn};
+    walkLayer(o, layer, v);
 }
 
 template <class H>
@@ -117,7 +124,7 @@ void UI::connectRenderer() {
     });
 }
 
-std::vector<Canvas*> UI::layers() const {
+std::vector<Canvas*> UI::layers() {
     std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
     std::vector<Canvas*> out;
     for (const Ref<Canvas>& r : canvases_) {
@@ -132,7 +139,7 @@ std::vector<Canvas*> UI::layers() const {
     return out;
 }
 
-void UI::layOut(const std::vector<Canvas*>& ls, bool everything) const {
+void UI::layOut(const std::vector<Canvas*>& ls, bool everything) {
     std::vector<ScrollRect*> scrolls;
     std::vector<Slider*> sliders;
     std::vector<Scrollbar*> bars;
@@ -159,12 +166,12 @@ void UI::layOut(const std::vector<Canvas*>& ls, bool everything) const {
     for (size_t i = 0; i < ls.size(); ++i) {
         GameObject& layer = ls[i]->gameObject();
         if (everything || parts_[partOfLayer_[i]].due) {
-            walk(layer, layer, std::nullopt, visit);
+            walk(layer, layer, visit);
         } else if (layerIsRoot_[i]) {
             // The canvas's own object is settled: its children that are due, in the walk's order.
             std::vector<GameObject*> children = layer.transform().children();
             for (GameObject* ch : children)
-                if (branchDue(layer, *ch)) walk(*ch, layer, std::nullopt, visit);
+                if (branchDue(layer, *ch)) walk(*ch, layer, visit);
         }
     }
     // Scroll views first: they move content and set their bars, which then place their handles.
@@ -173,7 +180,7 @@ void UI::layOut(const std::vector<Canvas*>& ls, bool everything) const {
     for (Scrollbar* b : bars) b->updateVisuals();
 }
 
-void UI::matchParts(const std::vector<Canvas*>& ls) const {
+void UI::matchParts(const std::vector<Canvas*>& ls) {
     // What the parts are cut from: the screen, the measurer, the layers and the children of each
     // root canvas. While it stays, so do the parts and what they last found.
     keyScratch_.startWriting(nullptr);
@@ -242,7 +249,7 @@ void UI::describeAfresh(LayoutState& s, size_t part, const std::vector<Canvas*>&
     describePart(s, part, ls);
 }
 
-void UI::layout() const {
+void UI::layout() {
     const std::vector<Canvas*> ls = layers();
     // A listener that the pass calls (a bar's new value) may read the layout: it gets a whole
     // pass, and no part counts as settled on what the outer pass finds afterwards.
@@ -301,7 +308,7 @@ void UI::layout() const {
     }
 }
 
-std::vector<UI::Element> UI::elementsInDrawOrder() const {
+std::vector<UI::Element> UI::elementsInDrawOrder() {
     layout();
     std::vector<Element> out;
     auto visit = [&](GameObject& o, const std::optional<Rect>& clip) {
@@ -309,11 +316,11 @@ std::vector<UI::Element> UI::elementsInDrawOrder() const {
         for (Graphic* g : o.getComponents<Graphic>())
             if (g->isActiveAndEnabled()) out.push_back({g, clip});
     };
-    for (Canvas* c : layers()) walk(c->gameObject(), c->gameObject(), std::nullopt, visit);
+    for (Canvas* c : layers()) walk(c->gameObject(), c->gameObject(), visit);
     return out;
 }
 
-Graphic* UI::raycast(Vec2 screenPoint) const {
+Graphic* UI::raycast(Vec2 screenPoint) {
     std::vector<Element> els = elementsInDrawOrder();
     for (auto it = els.rbegin(); it != els.rend(); ++it) {
         if (!it->graphic->raycastTarget) continue;
@@ -323,7 +330,7 @@ Graphic* UI::raycast(Vec2 screenPoint) const {
     return nullptr;
 }
 
-void UI::collectDrawItems(std::vector<UiDrawItem>& out) const {
+void UI::collectDrawItems(std::vector<UiDrawItem>& out) {
     DrawContext ctx{measurer_.get(), std::nullopt};
     for (const Element& e : elementsInDrawOrder()) {
         ctx.clip = e.clip;

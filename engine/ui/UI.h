@@ -70,14 +70,14 @@ public:
         std::optional<Rect> clip;
     };
     // Every visible graphic, bottom first (after laying everything out).
-    std::vector<Element> elementsInDrawOrder() const;
+    std::vector<Element> elementsInDrawOrder();
     // The top-most raycast-target graphic under a screen point, or null.
-    Graphic* raycast(Vec2 screenPoint) const;
+    Graphic* raycast(Vec2 screenPoint);
     // The UI's draw items for this frame, bottom first.
-    void collectDrawItems(std::vector<UiDrawItem>& out) const;
+    void collectDrawItems(std::vector<UiDrawItem>& out);
     // Lays out every canvas tree that is not settled, and ties scroll views, sliders and bars to
     // their values.
-    void layout() const;
+    void layout();
     // Parts laid out so far (each once a pass): a settled UI adds none.
     uint64_t partsLaidOut() const { return partsLaidOut_; }
 
@@ -116,14 +116,14 @@ private:
         bool due = false;  // in this pass
     };
 
-    std::vector<Canvas*> layers() const;
+    std::vector<Canvas*> layers();
     // Finds each layer's parts; a new screen size, measurer, list of layers or child of a root
     // canvas starts them afresh.
-    void matchParts(const std::vector<Canvas*>& ls) const;
+    void matchParts(const std::vector<Canvas*>& ls);
     void describePart(LayoutState& s, size_t part, const std::vector<Canvas*>& ls) const;
     void describeAfresh(LayoutState& s, size_t part, const std::vector<Canvas*>& ls) const;
     // The pass itself: every layer, or only the parts that are due.
-    void layOut(const std::vector<Canvas*>& ls, bool everything) const;
+    void layOut(const std::vector<Canvas*>& ls, bool everything);
     void connectRenderer();
     void dispatch(const PointerState& p);
     void press(Vec2 at);
@@ -135,15 +135,15 @@ private:
     Engine* engine_ = nullptr;
     std::unique_ptr<TextMeasurer> measurer_;
     Press press_;
-    mutable std::vector<Ref<Canvas>> canvases_;
-    mutable std::vector<Part> parts_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Part> parts_;
     // For each layer of this call: its part (a root canvas's: the own object's, or the whole).
-    mutable std::vector<size_t> partOfLayer_;
-    mutable std::vector<bool> layerIsRoot_;
-    mutable LayoutState layersKey_, keyScratch_;
-    mutable bool inLayout_ = false;
-    mutable bool reentered_ = false;
-    mutable uint64_t partsLaidOut_ = 0;
+    std::vector<size_t> partOfLayer_;
+    std::vector<bool> layerIsRoot_;
+    LayoutState layersKey_, keyScratch_;
+    bool inLayout_ = false;
+    bool reentered_ = false;
+    uint64_t partsLaidOut_ = 0;
     uint32_t measurerRevision_ = 0;
     int uiPass_ = 0;
     // Cleared when the module goes, so a renderer that outlives it never calls into it.

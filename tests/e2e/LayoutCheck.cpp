@@ -200,7 +200,7 @@ void checkTexts(const std::vector<Element>& elements, const eng::ui::TextMeasure
 
 std::vector<LayoutFinding> checkLayout(eng::Engine& engine, const LayoutCheckOptions& options) {
     std::vector<LayoutFinding> out;
-    const eng::ui::UI* ui = eng::ui::UI::of(engine);
+    eng::ui::UI* ui = eng::ui::UI::of(engine);
     if (!ui) return out;
     const std::vector<Element> elements = ui->elementsInDrawOrder();
     if (options.buttons) checkButtons(elements, options.tolerance, out);

@@ -85,20 +85,16 @@ void Engine::runUpdates() {
     constexpr size_t kObjectsAhead = 16, kListsAhead = 8, kComponentsAhead = 4;
     for (size_t i = 0; i < n; ++i) {
         if (i + kObjectsAhead < n)
-            if (const GameObject* ahead = order[i + kObjectsAhead]) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-            }
+            if (const GameObject* ahead = order[i + kObjectsAhead]) ahead->prefetch(GameObject::kUpdateLines);
         if (i + kListsAhead < n)
             if (const GameObject* ahead = order[i + kListsAhead]; ahead && ahead->updateMask_)
                 __builtin_prefetch(ahead->components_.data());
         if (i + kComponentsAhead < n)
             if (const GameObject* ahead = order[i + kComponentsAhead]; ahead && ahead->updateMask_) {
-                const size_t m = std::min<size_t>(ahead->components_.size(), 64);
-                for (uint64_t bits = ahead->updateMask_; bits; bits &= bits - 1)
-                    if (const size_t k = static_cast<size_t>(std::countr_zero(bits)); k < m)
-                        __builtin_prefetch(ahead->components_[k].get());
+                const size_t m = ahead->components_.size();
+                const uint64_t mask = ahead->updateMask_;
+                for (size_t k = GameObject::nextMarked(mask, 0); k < m; k = GameObject::nextMarked(mask, k + 1))
+                    __builtin_prefetch(ahead->components_[k].get());
             }
         if (GameObject* o = order[i]) updateObject(*o);
     }
@@ -110,13 +106,12 @@ void Engine::updateObject(GameObject& o) {
     // bit of the mask to the next. The mask is read afresh after each update, which may have
     // switched a later component on or off; from the 64th component on, every one is read.
     for (size_t k = 0; k < m;) {
-        if (k < 64) {
-            const uint64_t rest = o.updateMask_ >> k;
-            if (rest == 0) {
-                k = 64;
+        if (k < GameObject::kMaskBits) {
+            k = GameObject::nextMarked(o.updateMask_, k);
+            if (k == GameObject::kNoneMarked) {
+                k = GameObject::kMaskBits;
                 continue;
             }
-            k += static_cast<size_t>(std::countr_zero(rest));
             if (k >= m) break;
         }
         if (k >= o.components_.size() || !o.activeInHierarchy_) break;

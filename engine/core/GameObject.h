@@ -1,5 +1,8 @@
 #pragma once
 // An object: name, tag, active flag, transform and components.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +96,27 @@ public:
     // and how others hear it, may have changed.
     uint32_t contactRevision() const { return contactRevision_; }
     uint64_t serial() const { return serial_; }
+
+    // The frame's walks fetch an object's first cache lines a few turns ahead of it: the update
+    // walk three (the components, the flags, the update mask and the transform with its turns),
+    // physics two (the transform's placement). They follow the order of the fields below.
+    static constexpr size_t kUpdateLines = 3, kPlacementLines = 2;
+    void prefetch(size_t lines) const { prefetchLines(this, lines); }
+    // Asks for `lines` cache lines from p.
+    static void prefetchLines(const void* p, size_t lines) {
+        const char* at = static_cast<const char*>(p);
+        for (size_t i = 0; i < lines; ++i) __builtin_prefetch(at + i * kCacheLine);
+    }
+    static constexpr size_t kCacheLine = 64;
+
+    // The walks over a mask of the components list (bit k: the k-th component, such as
+    // updateMask_ below): the first index at or after k whose bit is set, or kNoneMarked.
+    // Components from the kMaskBits-th on have no bit, so a walk reads them one by one.
+    static constexpr size_t kMaskBits = 64, kNoneMarked = SIZE_MAX;
+    static size_t nextMarked(uint64_t mask, size_t k) {
+        const uint64_t rest = k < kMaskBits ? mask >> k : 0;
+        return rest == 0 ? kNoneMarked : k + static_cast<size_t>(std::countr_zero(rest));
+    }
 
 private:
     friend class Engine;

@@ -49,6 +49,10 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    // The physics step fetches a collider's first lines ahead of its turn: its size fields sit
+    // past the component's own line.
+    static constexpr size_t kSizeLines = 2;
+
 private:
     friend class Physics;
     Physics* physics_ = nullptr;

@@ -49,14 +49,13 @@ void tell(Engine& engine, const uint64_t& freed, Party self, uint64_t heard, Con
         const auto& list = self.object->components();
         if (i >= list.size()) return;
         // Only the overriding components: the others' hooks do nothing, whatever they are told.
-        if (i < 64 && list.size() == n && self.object->contactRevision() == revision) {
+        if (i < GameObject::kMaskBits && list.size() == n && self.object->contactRevision() == revision) {
             // Straight to the next one that listens: nothing happens at the others.
-            const uint64_t rest = heard >> i;
-            if (rest == 0) {
-                i = 63;
+            i = GameObject::nextMarked(heard, i);
+            if (i == GameObject::kNoneMarked) {
+                i = GameObject::kMaskBits - 1;  // the loop's step takes it to the first without a bit
                 continue;
             }
-            i += static_cast<size_t>(std::countr_zero(rest));
             if (i >= n) return;
         } else if (!(list[i]->type().contactHooks & hook)) {
             continue;
@@ -89,12 +88,11 @@ bool segmentTouchesBox(const b2Vec2& p1, const b2Vec2& p2, const b2AABB& box) {
     return true;
 }
 
-// Asks for every cache line of a value that is about to be read.
+// Asks for every cache line of a value that is about to be read (it may straddle one more).
 template <class T>
 void prefetchWhole(const T& value) {
-    const char* p = reinterpret_cast<const char*>(&value);
-    for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(p + at);
-    __builtin_prefetch(p + sizeof(T) - 1);
+    GameObject::prefetchLines(&value, (sizeof(T) + GameObject::kCacheLine - 1) / GameObject::kCacheLine);
+    __builtin_prefetch(reinterpret_cast<const char*>(&value) + sizeof(T) - 1);
 }
 
 // A ray longer than this is cut to it, so that an endless ray still has a finite end point.
@@ -202,11 +200,8 @@ void Physics::World::sync() {
         if (i + kObjectsAhead < n) {
             const uint32_t slot = entries[i + kObjectsAhead].slot;
             if (const Proxy& ahead = proxies[slot]; ahead.object) {
-                __builtin_prefetch(ahead.object);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead.object) + 64);
-                // A collider's size fields sit past its first line, after the component's own.
-                __builtin_prefetch(ahead.collider);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
+                ahead.object->prefetch(GameObject::kPlacementLines);
+                GameObject::prefetchLines(ahead.collider, Collider::kSizeLines);
                 if (placed[slot].box) prefetchWhole(boxes[slot]);
             }
         }

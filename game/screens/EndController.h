@@ -29,9 +29,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/GiftPayout.h"
 
 namespace game {
 
@@ -41,7 +43,7 @@ public:
     static constexpr int32_t kGiftBase = 500;
     static constexpr float kCountUpTime = 1.0f;
     static constexpr float kCountUpShown = 1.5f;  // the texts follow the count-ups this long
-    static constexpr float kGiftShown = 3.0f;
+    static constexpr float kGiftShown = gift_payout::kGiftShown;
     static constexpr float kRestartDelay = 0.5f;
 
     enum class Medal { none, gold, silver, bronze };
@@ -108,12 +110,14 @@ private:
     void showMedal();
     void play(const eng::ClipPtr& clip);
     void popIn(eng::Component* graphic, float duration);
+    gift_payout::Panel giftPanel() const;
 
     int32_t gemV = 0;
     int32_t waveV = 0;
     float timer = 0.0f;
     std::vector<std::string> shuoming;  // the six tips in the player's language
     eng::ObjRef groundUIGet;            // the backdrop shown, which a gift hides
+    eng::TweenHandle giftImageTween;    // the gift picture's scale-in
 };
 
 }  // namespace game

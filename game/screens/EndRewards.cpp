@@ -11,6 +11,7 @@
 #include "game/screens/EndController.h"
 #include "game/screens/EndParts.h"
 #include "game/screens/EndTexts.h"
+#include "game/screens/GiftPayout.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
 #include "game/state/SceneNames.h"
@@ -24,7 +25,6 @@ using end_parts::need;
 
 constexpr float kMedalWait = 0.2f;
 constexpr float kPopIn = 0.2f;       // a medal or badge shrinks from 3 times its size
-constexpr float kGiftPopIn = 0.5f;
 constexpr float kPopInScale = 3.0f;
 
 // A use of a bonus ship for a big haul, each ship one step further on than the one before.
@@ -114,15 +114,18 @@ void EndController::showMedal() {
 
 // ---------------------------------------------------------------- the ad gift
 
-// The bank is stored with the gift: a player who leaves before the panel closes keeps it.
+gift_payout::Panel EndController::giftPanel() const {
+    return {.owner = *this,
+            .who = "EndController",
+            .giftEare = giftEare,
+            .giftImage = giftImage,
+            .giftAddText = giftAddText};
+}
+
 void EndController::GiftAddGem(int32_t addGem) {
     eng::log::info("ADS结束后");
-    if (eng::GameObject* panel = need(*this, giftEare, "giftEare")) panel->setActive(true);
-    if (eng::ui::Image* img = need(*this, giftImage, "giftImage")) popIn(img, kGiftPopIn);
-    const int32_t n = end_parts::addSaturated(addGem, end_parts::truncToInt(static_cast<float>(V::gemOneceV)));
-    if (eng::ui::Text* t = need(*this, giftAddText, "giftAddText")) t->text = "+" + std::to_string(n);
-    V::gasV = end_parts::addSaturated(V::gasV, n);
-    keys::gas.write(V::gasV);
+    gift_payout::pay(giftPanel(), giftImageTween,
+                     end_parts::addSaturated(addGem, end_parts::truncToInt(static_cast<float>(V::gemOneceV))));
     // The gift stands out on the plain screen: the backdrop shown goes.
     if (eng::GameObject* backdrop = groundUIGet.get()) backdrop->setActive(false);
     if (V::isSound) play(soundjinpai);
@@ -131,10 +134,9 @@ void EndController::GiftAddGem(int32_t addGem) {
 
 eng::Routine EndController::CloseGiftAdd() {
     co_await eng::Wait{kGiftShown};
-    if (eng::GameObject* panel = need(*this, giftEare, "giftEare")) panel->setActive(false);
+    gift_payout::close(giftPanel());
     if (eng::ui::Text* t = need(*this, totalGemText, "totalGemText"))
         t->text = std::string(end_texts::pick(end_texts::kTotalAfterGift, V::languageNum)) + std::to_string(V::gasV);
-    keys::gas.write(V::gasV);
 }
 
 // ---------------------------------------------------------------- the exits

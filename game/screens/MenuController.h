@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/screens/GiftPayout.h"
 #include "game/state/SettingsKeys.h"
 
 namespace game {
@@ -202,6 +203,7 @@ private:
     void storeCarouselPosition();
 
     void giftRefreshStep();
+    gift_payout::Panel giftPanel() const;
     void payout(int32_t gems, const std::function<void()>& ownStep);
     void takeEnvelope(int32_t addGem, const IntKey& key, const eng::ObjRef& envelope);
     void showWait(int32_t minutes);

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "game/battle/PanelUi.h"
+#include "game/screens/GiftPayout.h"
 #include "game/screens/HangarGift.h"
 #include "game/screens/HangarMenuTexts.h"
 #include "game/screens/MenuController.h"
@@ -31,9 +32,6 @@ using panel_ui::setActive;
 using panel_ui::setText;
 
 constexpr int32_t kFollowReward = 100000;
-constexpr float kGiftPanelTime = 3.0f;
-constexpr float kGiftImageStartScale = 3.0f;
-constexpr float kGiftImageScaleTime = 0.5f;
 
 // The difficulty button's ring 0 → 1 → 2 → 3 → 0, with the picture of the difficulty it leads to.
 struct LevelStep {
@@ -46,10 +44,6 @@ constexpr LevelStep kLevelRing[] = {
     {.next = 3, .picture = &MenuController::TopBars::spriteEmeng},
     {.next = 0, .picture = &MenuController::TopBars::spriteNormal},
 };
-
-void storeBank() {
-    if (!keys::gas.write(V::gasV)) eng::log::error(eng::str("MenuController: the bank of ", V::gasV, " was not stored"));
-}
 
 void commit(eng::Prefs::Batch& batch, std::string_view what) {
     if (!batch.commit()) eng::log::error(eng::str("MenuController: ", what, " was not stored"));
@@ -103,29 +97,26 @@ void MenuController::GiftAddGem() {
 
 // ---------------------------------------------------------------- payouts and the gift panel
 
+gift_payout::Panel MenuController::giftPanel() const {
+    return {.owner = *this,
+            .who = "MenuController",
+            .giftEare = gift.giftEare,
+            .giftImage = gift.giftImage,
+            .giftAddText = gift.giftAddText};
+}
+
+// The display keeps the old bank until the panel closes; the store has the new one at once.
 void MenuController::payout(int32_t gems, const std::function<void()>& ownStep) {
-    setActive(gift.giftEare, true);
-    if (eng::ui::Image* image = gift.giftImage.get()) {
-        // A payout during the last one's scale-in first lets it finish, so the picture always
-        // settles at its laid-out scale rather than at a size caught halfway.
-        eng::tween::kill(giftImageTween, true);
-        eng::GameObject& o = image->gameObject();
-        giftImageTween = eng::tween::scaleTo(&o, o.transform().localScale(), kGiftImageScaleTime).from(kGiftImageStartScale);
-    }
-    setText(gift.giftAddText, "+" + std::to_string(gems));
-    // The display keeps the old bank until the panel closes; the store has the new one at once.
-    V::gasV = hangar_gift::addGems(V::gasV, gems);
-    storeBank();
+    gift_payout::pay(giftPanel(), giftImageTween, gems);
     ownStep();
     if (V::isSound) eng::Audio::playClipAtPoint(soundjinpai, transform().position());
     startRoutine(CloseGiftAdd());
 }
 
 eng::Routine MenuController::CloseGiftAdd() {
-    co_await eng::Wait{kGiftPanelTime};
-    setActive(gift.giftEare, false);
+    co_await eng::Wait{gift_payout::kGiftShown};
+    gift_payout::close(giftPanel());
     setText(topBars.gasText, std::to_string(V::gasV));
-    storeBank();
 }
 
 // Nothing reads an envelope's key back: the layout alone decides whether an envelope shows.

@@ -216,6 +216,17 @@ TEST_F(EndTest, TwoGiftsAddTwiceAndEachClosesThreeSecondsAfterItself) {
     EXPECT_EQ(stored("gas"), 1200);
 }
 
+TEST_F(EndTest, AGiftDuringTheLastOnesScaleInStillSettlesAtTheLaidOutScale) {
+    visit();
+    auto scale = [this] { return screen().giftImage->gameObject().transform().localScale(); };
+    const eng::Vec2 laidOut = scale();
+    screen().GiftAddGem(500);
+    until(0.2);
+    screen().GiftAddGem(500);
+    until(1.0);
+    EXPECT_EQ(scale(), laidOut);
+}
+
 TEST_F(EndTest, TheGiftStopsTheBankAtTheLargestInt) {
     G_V_C::gasV = std::numeric_limits<int32_t>::max() - 100;
     G_V_C::gemOneceV = 1000;

@@ -54,6 +54,10 @@ std::string specialEnemySprite(int index);
 std::string midBossSprite(int index);
 std::string bossSprite(int index);
 std::string obstacleSprite(int index);
+// The turning parts that bosses and turret enemies carry: a gun turret (barrels along its own
+// down) and an arm hanging from its pivot at the top.
+constexpr std::string_view kEnemyTurret = "enemy_turret";
+constexpr std::string_view kEnemyArm = "enemy_arm";
 // "small_3" -> small enemy 3, "specail_2" -> special 2, "mid" -> mid-boss 0, "boss" -> boss 0,
 // "bigboss" -> boss 10; anything else is logged and gives small enemy 0.
 std::string enemySpriteForToken(std::string_view token);

@@ -405,6 +405,18 @@ void mine(Canvas& c) {
     c.fill(circle(m, r * 0.22f), hex(0xffd080));
 }
 
+// A loose turret, drawn on its own so that it can turn on the hull that carries it.
+void looseTurret(Sketch& k, const Paint4& p) { turret(k, p, 0, 6, 14, 2); }
+
+// A jointed arm: the shoulder at the top of the picture, a claw with its gun mount at the bottom.
+void arm(Sketch& k, const Paint4& p) {
+    k.plate(k.rod(0, 50, 9, 0, -44, 6), p.hull, 5);
+    k.seam(k.poly({{0, 40}, {0, -36}}), withAlpha(p.trim, 0.7f), 1.5f);
+    k.plate(k.disc(0, 52, 12), p.accent, 5);
+    k.plate(k.both(k.poly({{4, -40}, {14, -52}, {10, -62}, {4, -50}})), p.trim, 3);
+    k.light(0, 52, 4, p.glow);
+}
+
 void drawSketch(Canvas& c, Design design, const Paint4& paint, float designSize, float ink) {
     Sketch k(c, c.centre(), std::min(c.width(), c.height()) / designSize, true);
     design(k, paint);
@@ -449,6 +461,12 @@ void addEnemyArt(SpriteDefs& out) {
     out.push_back({bossSprite(kBossCount - 1), 448, 448, {0.5f, 0.5f}, 100.0f,
                    [big](Canvas& c) { drawSketch(c, colossus, big, 140.0f, 3.5f); }});
 
+    Paint4 parts = kLiveries[5];
+    out.push_back({std::string(kEnemyTurret), 64, 64, {0.5f, 0.5f}, 100.0f,
+                   [parts](Canvas& c) { drawSketch(c, looseTurret, parts, 48.0f, 2.0f); }});
+    // Pivot at the top edge: the arm hangs from its shoulder and turns about it.
+    out.push_back({std::string(kEnemyArm), 48, 128, {0.5f, 1.0f}, 100.0f,
+                   [parts](Canvas& c) { drawSketch(c, arm, parts, 48.0f, 2.0f); }});
     out.push_back({obstacleSprite(0), 112, 112, {0.5f, 0.5f}, 100.0f,
                    [](Canvas& c) { asteroid(c, 11u, hex(0x80766c), withAlpha(kInk, 0.6f)); }});
     out.push_back({obstacleSprite(1), 112, 112, {0.5f, 0.5f}, 100.0f,

@@ -17,8 +17,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/ItemGet.h"
 #include "game/behaviours/BaoZhaController.h"
+#include "game/behaviours/Boss04Hand.h"
 #include "game/behaviours/BoundaryDestory.h"
 #include "game/behaviours/DestroyCreat.h"
+#include "game/behaviours/FireSaoshe.h"
+#include "game/behaviours/FireYaobai.h"
+#include "game/behaviours/FireYaobaiNew.h"
 #include "game/behaviours/MoveDown.h"
 #include "game/behaviours/MoveGas.h"
 #include "game/behaviours/RotateSelf.h"
@@ -26,6 +30,9 @@
 #include "game/behaviours/SuipianMove.h"
 #include "game/behaviours/TimeLimit.h"
 #include "game/behaviours/ZhenDonghua.h"
+#include "game/behaviours/chaoxiang.h"
+#include "game/behaviours/chaoxiang2.h"
+#include "game/behaviours/rounfuzhu.h"
 #include "game/enemies/EnemyBulletProperty.h"
 #include "game/enemies/EnemyMoveAI.h"
 #include "game/enemies/EnemyShoot.h"
@@ -104,10 +111,58 @@ struct Gun {
     int chance = 100;
     float intY = -1.0f;  // nothing starts from the bottom of the screen, right by the ship
     float x = 0.0f, y = 0.0f;  // where the gun sits on the enemy
+    // How its fire point turns; a turning gun sits on a turret of its own and fires along the
+    // turret's down axis.
+    enum class Turn : uint8_t {
+        fixed,
+        aim,          // keeps its down axis on the ship
+        lagAim,       // eases after a sight that is kept on the ship, turnRate a second
+        sweep,        // turnRate degrees every turnTime seconds, on round and round
+        sweepBack,    // the same, reversing every sweepSteps steps
+        swingFrames,  // turnRate degrees a drawn frame, turnTime frames each way
+        swing,        // turnRate degrees a second, turnTime seconds each way
+        orbit,        // circles the hull at turnRate degrees a second, facing outwards
+        arm,          // on an arm that swings turnRate degrees a second, reversing every turnTime s
+        followArm,    // eases after the arm built before it, turnRate a second
+    };
+    Turn turn = Turn::fixed;
+    float turnRate = 0.0f;
+    float turnTime = 0.0f;
+    int sweepSteps = 0;
+    float startAngle = 0.0f;  // the turret's (or arm's) turn when the enemy is made
 };
 constexpr Gun at(Gun g, float x, float y) {
     g.x = x;
     g.y = y;
+    return g;
+}
+using Turn = Gun::Turn;
+constexpr Gun turning(Gun g, float x, float y, Turn how, float rate = 0.0f, float time = 0.0f) {
+    g = at(g, x, y);
+    g.turn = how;
+    g.turnRate = rate;
+    g.turnTime = time;
+    return g;
+}
+constexpr Gun aimed(Gun g, float x, float y) { return turning(g, x, y, Turn::aim); }
+constexpr Gun lagging(Gun g, float x, float y, float rate) { return turning(g, x, y, Turn::lagAim, rate); }
+constexpr Gun orbiting(Gun g, float x, float y, float rate) { return turning(g, x, y, Turn::orbit, rate); }
+constexpr Gun followingArm(Gun g, float x, float y, float rate) { return turning(g, x, y, Turn::followArm, rate); }
+constexpr Gun swinging(Gun g, float x, float y, Turn how, float rate, float time) {
+    return turning(g, x, y, how, rate, time);
+}
+constexpr Gun sweeping(Gun g, float x, float y, float step, float every, int steps = 0) {
+    g = turning(g, x, y, steps > 0 ? Turn::sweepBack : Turn::sweep, step, every);
+    g.sweepSteps = steps;
+    // Centre the back-and-forth: it runs from one step before the start to steps - 1 after it.
+    g.startAngle = steps > 0 ? -0.5f * step * static_cast<float>(steps - 2) : 0.0f;
+    return g;
+}
+// The arm starts at half its swing and first turns against the sign of rate, so that it swings
+// evenly about hanging straight down.
+constexpr Gun onArm(Gun g, float x, float y, float rate, float every) {
+    g = swinging(g, x, y, Turn::arm, rate, every);
+    g.startAngle = 0.5f * rate * every;
     return g;
 }
 constexpr Gun kNoGun{};
@@ -222,7 +277,7 @@ constexpr std::array<EnemyDef, kSmallEnemyTemplates> kSmall = {{
 // "specail_1" is the most common enemy of the early waves, so it brings the power-ups.
 constexpr std::array<EnemyDef, kSpecialEnemyTemplates> kSpecial = {{
     {.rank = Rank::special, .look = Look::special, .art = 0, .hp = 450, .score = 40, .radius = 0.6f, .speed = 1.2f,
-     .T = 4.0f, .guns = {kTurret}},
+     .T = 4.0f, .guns = {aimed(kTurret, 0.0f, -0.1f)}},
     {.rank = Rank::special, .look = Look::special, .art = 1, .hp = 260, .score = 30, .radius = 0.58f, .speed = 1.5f,
      .T = 1.0f, .guns = {kTank}, .powerUp = true},
     {.rank = Rank::special, .look = Look::special, .art = 2, .hp = 500, .score = 40, .radius = 0.0f, .speed = 0.9f,
@@ -238,7 +293,7 @@ constexpr std::array<EnemyDef, kSpecialEnemyTemplates> kSpecial = {{
     {.rank = Rank::special, .look = Look::special, .art = 7, .hp = 380, .score = 35, .radius = 0.6f, .speed = 1.0f,
      .T = 3.0f, .guns = {kCarrier}, .powerUp = true},
     {.rank = Rank::special, .look = Look::special, .art = 8, .hp = 380, .score = 35, .radius = 0.6f, .speed = 1.0f,
-     .T = 3.0f, .guns = {kTurret}},
+     .T = 3.0f, .guns = {aimed(kTurret, 0.0f, -0.1f)}},
     {.rank = Rank::special, .look = Look::special, .art = 9, .hp = 500, .score = 40, .radius = 0.6f, .speed = 1.0f,
      .T = 3.0f, .guns = {kStation}},
 }};
@@ -249,38 +304,46 @@ constexpr std::array<EnemyDef, kMidBossTemplates> kMid = {{
     {.rank = Rank::mid, .look = Look::mid, .art = 0, .hp = 2400, .score = 200, .radius = 0.95f, .speed = 0.45f,
      .T = 3.0f, .guns = {kMidFan, at(kMidSide, -0.7f, -0.3f), at(kMidSide, 0.7f, -0.3f)}},
     {.rank = Rank::mid, .look = Look::mid, .art = 1, .hp = 2600, .score = 220, .radius = 0.95f, .speed = 1.0f,
-     .T = 3.0f, .guns = {kMidRing, at(kMidSide, 0.0f, -0.8f)}},
+     .T = 3.0f, .guns = {kMidRing, aimed(kMidSide, 0.0f, -0.8f)}},
     {.rank = Rank::mid, .look = Look::mid, .art = 2, .hp = 2200, .score = 200, .radius = 0.95f, .speed = 0.8f,
      .T = 4.0f, .guns = {kMidFan, kMidRing}},
     {.rank = Rank::mid, .look = Look::mid, .art = 3, .hp = 2500, .score = 220, .radius = 0.0f, .speed = 0.8f,
      .T = 3.0f, .guns = {kMidSide, at(kMidFan, -0.8f, 0.0f), at(kMidFan, 0.8f, 0.0f)}, .boxW = 1.8f, .boxH = 1.6f},
 }};
 
+// Each boss fires through turning parts of its own mix (turrets that aim, lag, sweep, swing or
+// circle the hull, and arms), so that no two fire alike. The volleys themselves, and so the
+// bullets a second, are those of the guns they carry.
 // Bosses 0 and 2 fly pattern 37 (down for T seconds, then stay: 1.2 x 4 s ends at y 3.2), the
 // pattern-34 ones stop at y 3 and sway by T / 2, the pattern-35 ones box about at T a step.
 constexpr std::array<EnemyDef, kBossTemplates> kBoss = {{
     {.rank = Rank::boss, .look = Look::boss, .art = 0, .hp = 6000, .score = 1000, .radius = 1.25f, .speed = 1.2f,
-     .T = 4.0f, .guns = {kBossFan, at(kBossStream, -1.0f, -0.4f)}},
+     .T = 4.0f, .guns = {aimed(kBossFan, 0.0f, -0.6f), sweeping(kBossStream, -1.0f, -0.4f, 6.0f, 0.1f, 8)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 1, .hp = 6200, .score = 1000, .radius = 1.2f, .speed = 1.0f,
-     .T = 4.0f, .guns = {kBossSpray, at(kBossOrbs, 0.0f, -0.8f)}},
+     .T = 4.0f, .guns = {swinging(kBossSpray, 0.0f, 0.2f, Turn::swing, 15.0f, 2.0f), aimed(kBossOrbs, 0.0f, -0.8f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 2, .hp = 6500, .score = 1000, .radius = 1.3f, .speed = 1.2f,
-     .T = 4.0f, .guns = {kBossRing, kBossFan}},
+     .T = 4.0f, .guns = {sweeping(kBossRing, 0.0f, 0.3f, 5.0f, 0.25f), lagging(kBossFan, 0.0f, -0.7f, 1.2f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 3, .hp = 6200, .score = 1000, .radius = 1.25f, .speed = 1.0f,
-     .T = 4.0f, .guns = {kBossStream, at(kBossSpray, 0.0f, -0.6f)}},
+     .T = 4.0f, .guns = {lagging(kBossStream, 0.0f, -0.4f, 2.0f), orbiting(kBossSpray, 0.0f, -1.5f, 40.0f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 4, .hp = 6800, .score = 1100, .radius = 1.3f, .speed = 0.5f,
-     .T = 3.0f, .guns = {kBossFan, kBossRing}},
+     .T = 3.0f, .guns = {swinging(kBossFan, 0.0f, -0.6f, Turn::swingFrames, 1.0f, 40.0f), kBossRing}},
     {.rank = Rank::boss, .look = Look::boss, .art = 5, .hp = 6600, .score = 1100, .radius = 1.2f, .speed = 1.0f,
-     .T = 4.0f, .guns = {kBossOrbs, at(kBossStream, 1.0f, -0.4f)}},
+     .T = 4.0f, .guns = {aimed(kBossOrbs, 0.0f, -0.6f), sweeping(kBossStream, 1.0f, -0.4f, 5.0f, 0.08f, 10)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 6, .hp = 6800, .score = 1100, .radius = 1.25f, .speed = 0.5f,
-     .T = 3.0f, .guns = {kBossSpray, kBossStream}},
+     .T = 3.0f, .guns = {sweeping(kBossSpray, 0.0f, 0.2f, 4.0f, 0.1f, 10), aimed(kBossStream, 0.0f, -0.7f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 7, .hp = 7000, .score = 1200, .radius = 1.25f, .speed = 1.0f,
-     .T = 4.0f, .guns = {kBossRing, at(kBossFan, -1.0f, -0.3f), at(kBossFan, 1.0f, -0.3f)}},
+     .T = 4.0f,
+     .guns = {kBossRing, onArm(kBossFan, -1.0f, -0.3f, 26.0f, 2.5f), onArm(kBossFan, 1.0f, -0.3f, -26.0f, 2.5f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 8, .hp = 7200, .score = 1200, .radius = 1.3f, .speed = 1.0f,
-     .T = 4.0f, .guns = {kBossOrbs, kBossSpray, kBossStream}},
+     .T = 4.0f,
+     .guns = {swinging(kBossOrbs, 0.0f, -0.7f, Turn::swing, 12.0f, 3.0f), sweeping(kBossSpray, 0.0f, 0.3f, 7.5f, 0.1f),
+              aimed(kBossStream, -0.9f, -0.3f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 9, .hp = 7000, .score = 1200, .radius = 1.3f, .speed = 3.0f,
-     .T = 4.0f, .guns = {kBossFan, at(kBossStream, 0.0f, -0.8f)}},
+     .T = 4.0f,
+     .guns = {aimed(kBossFan, 0.0f, -0.3f), swinging(kBossStream, 0.0f, -0.9f, Turn::swingFrames, 2.0f, 16.0f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 10, .hp = 14000, .score = 5000, .radius = 0.0f, .speed = 3.0f,
-     .T = 4.0f, .guns = {kBossRing, at(kBossFan, -1.4f, -0.5f), at(kBossStream, 1.4f, -0.5f)},
+     .T = 4.0f, .guns = {sweeping(kBossRing, 0.0f, 0.2f, 6.0f, 0.2f), onArm(kBossFan, -1.4f, -0.5f, 20.0f, 2.0f),
+                         followingArm(kBossStream, 1.4f, -0.5f, 1.5f)},
      .boxW = 3.6f, .boxH = 2.8f},
 }};
 
@@ -475,9 +538,102 @@ void addLook(eng::GameObject& root, const EnemyDef& e, int order) {
     spin->isRandomFangxiang = true;
 }
 
-void addGun(eng::GameObject& root, const Gun& g) {
+eng::GameObject* turret(eng::GameObject& parent, eng::Vec2 at, float angle, int order) {
+    eng::GameObject* t = parent.engine().createObject("Turret", &parent);
+    t->transform().setLocalPosition(at);
+    t->transform().setLocalRotation(angle);
+    drawn(*t, art::kEnemyTurret, order + 1);
+    return t;
+}
+
+// A boss's arm hangs from its shoulder; the gun sits in its claw.
+eng::GameObject* arm(eng::GameObject& root, const Gun& g, int order) {
+    eng::GameObject* a = root.engine().createObject("Arm", &root);
+    a->transform().setLocalPosition({g.x, g.y});
+    a->transform().setLocalRotation(g.startAngle);
+    drawn(*a, art::kEnemyArm, order);
+    auto* swing = a->addComponent<game::Boss04Hand>();
+    swing->speed = g.turnRate;
+    swing->jiange = g.turnTime;
+    return a;
+}
+
+// Bosses aim with their own kind of aimer; both keep the down axis on the ship.
+void addAimer(eng::GameObject& o, bool boss) {
+    if (boss)
+        o.addComponent<game::Enemychaoxiang>();
+    else
+        o.addComponent<game::chaoxiang>();
+}
+
+void easeAfter(eng::GameObject& o, eng::GameObject* target, float rate) {
+    auto* follow = o.addComponent<game::chaoxiang2>();
+    follow->lookTarget = target;
+    follow->rotateSpeed = rate;
+}
+
+// The two swingers share their fields; one counts drawn frames, the other seconds.
+template <class Swing>
+void swingWith(eng::GameObject& o, const Gun& g) {
+    auto* swing = o.addComponent<Swing>();
+    swing->rotateSpeed = g.turnRate;
+    swing->fudu = g.turnTime;
+    swing->isYaobai = true;
+}
+
+// The fire point of a turning gun, with the component that turns it. `lastArm` is the arm built
+// for an earlier gun of the same enemy, for a turret that follows it.
+eng::GameObject* turningPoint(eng::GameObject& root, const Gun& g, bool boss, int order, eng::GameObject*& lastArm) {
+    if (g.turn == Turn::arm) {
+        lastArm = arm(root, g, order);
+        return turret(*lastArm, {0.0f, -1.1f}, 0.0f, order);
+    }
+    eng::GameObject* t = turret(root, {g.x, g.y}, g.startAngle, order);
+    switch (g.turn) {
+        case Turn::aim: addAimer(*t, boss); break;
+        case Turn::lagAim: {
+            eng::GameObject* sight = root.engine().createObject("Sight", &root);
+            sight->transform().setLocalPosition({g.x, g.y});
+            addAimer(*sight, boss);
+            easeAfter(*t, sight, g.turnRate);
+            break;
+        }
+        case Turn::sweep:
+        case Turn::sweepBack: {
+            auto* sweep = t->addComponent<game::FireSaoshe>();
+            sweep->rotateOffset = g.turnRate;
+            sweep->jiange = g.turnTime;
+            sweep->rate = g.turnTime;  // the faster-fire boost steps it a quarter faster
+            sweep->isYaobai = g.turn == Turn::sweepBack;
+            sweep->numChange = g.sweepSteps;
+            break;
+        }
+        case Turn::swingFrames: swingWith<game::FireYaobai>(*t, g); break;
+        case Turn::swing: swingWith<game::FireYaobaiNew>(*t, g); break;
+        case Turn::orbit: {
+            auto* orbit = t->addComponent<game::rounfuzhu>();
+            orbit->isRound = true;
+            orbit->fuzhuTransform = &root;
+            orbit->aroundSpeed = g.turnRate;
+            break;
+        }
+        case Turn::followArm:
+            if (lastArm)
+                easeAfter(*t, lastArm, g.turnRate);
+            else
+                eng::log::skipOnce("EnemyTemplates", root.name(), "a turret follows an arm that was not built");
+            break;
+        case Turn::fixed:
+        case Turn::arm: break;
+    }
+    return t;
+}
+
+void addGun(eng::GameObject& root, const Gun& g, bool boss, int order, eng::GameObject*& lastArm) {
     eng::GameObject* point = &root;
-    if (g.x != 0.0f || g.y != 0.0f) {
+    if (g.turn != Turn::fixed) {
+        point = turningPoint(root, g, boss, order, lastArm);
+    } else if (g.x != 0.0f || g.y != 0.0f) {
         point = root.engine().createObject("Gun", &root);
         point->transform().setLocalPosition({g.x, g.y});
     }
@@ -486,7 +642,8 @@ void addGun(eng::GameObject& root, const Gun& g) {
     s->rate = g.rate;
     s->num = g.num;
     s->isGlobalNum = g.growing;
-    s->isMiaozhun = g.aimed;
+    // A turning point carries the direction itself; turning each shot to the ship would undo it.
+    s->isMiaozhun = g.aimed && g.turn == Turn::fixed;
     s->enemyBullets = {root.engine().getTemplate(bulletOf(g.shot).name)};
     s->isYupan = g.marker;
     if (g.marker) s->yupandeng = root.engine().getTemplate(kAimMarker);
@@ -550,8 +707,9 @@ void buildEnemy(eng::GameObject& root, const EnemyDef& e) {
     auto* move = root.addComponent<game::EnemyMoveAI>();
     move->MoveSpeed = e.speed;
     move->standbyAttackTime = e.T;
+    eng::GameObject* lastArm = nullptr;
     for (const Gun& g : e.guns)
-        if (g.shot != Shot::none) addGun(root, g);
+        if (g.shot != Shot::none) addGun(root, g, e.rank == Rank::boss, rank.order, lastArm);
     root.addComponent<game::BoundaryDestory>()->boundaryDes = kEnemyBounds;
 }
 

@@ -38,4 +38,8 @@ void rounfuzhu::update() {
     t.rotate(angle);
 }
 
+// A template may set the pivot to one of its own parts (a pod circling its hull): each copy
+// circles its own.
+void rounfuzhu::remapRefs(const eng::RefRemap& remap) { fuzhuTransform = remap(fuzhuTransform); }
+
 }  // namespace game

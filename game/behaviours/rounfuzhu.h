@@ -19,6 +19,7 @@ public:
     void RoundFuzhu(bool isRoundg);
 
     void update() override;
+    void remapRefs(const eng::RefRemap& remap) override;
 };
 
 }  // namespace game

@@ -75,6 +75,18 @@ void Engine::runStarts() {
     }
 }
 
+void Engine::startNow(GameObject& obj) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : obj.components_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c || !c->startQueued_ || c->started_ || c->destroyPending_ || !c->enabled_ || !obj.activeInHierarchy_) continue;
+        c->started_ = true;
+        obj.noteUpdateState(*c);
+        c->start();
+    }
+}
+
 void Engine::runUpdates() {
     const auto& order = objects_.order();
     size_t n = order.size();

@@ -86,6 +86,10 @@ public:
     void destroy(Component* c);
     // Keeps an object (a root) alive across scene loads.
     void dontDestroyOnLoad(GameObject* obj);
+    // Runs now the start hooks of the object's own components that are due (switched on and not
+    // started yet), instead of at the next frame's start step; each still runs once, before its
+    // first update. For a click that shows a panel and must write after the panel's own start.
+    void startNow(GameObject& obj);
 
     // First active object with the tag, in creation order.
     GameObject* findWithTag(std::string_view tag) const;

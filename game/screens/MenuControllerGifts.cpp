@@ -161,10 +161,13 @@ void MenuController::ButtonOptions() { openMenuPage(hangar_menu_texts::kOptionsT
 
 void MenuController::openMenuPage(const std::array<std::string_view, 5>& title, const eng::ObjRef& side,
                                   bool statistics) {
-    setText(menuOverlay.optionsandmeunText, std::string(hangar_menu_texts::pick(title, V::languageNum)));
-    SoundButton();
+    // The options page writes its own title into this line when it first starts; the page is shown
+    // and started first, so the title of this press is the one that stays.
     setActive(menuOverlay.meunGroundObj, true);
     setActive(side, true);
+    if (eng::GameObject* page = side.get()) eng::Engine::current().startNow(*page);
+    setText(menuOverlay.optionsandmeunText, std::string(hangar_menu_texts::pick(title, V::languageNum)));
+    SoundButton();
     setActive(statisticsPage.dataEare, statistics);
 }
 

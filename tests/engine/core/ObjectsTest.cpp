@@ -153,6 +153,23 @@ TEST_F(ObjectsTest, FirstActivationRunsTheHooksThatHadNotRun) {
     EXPECT_EQ(calls().at(2), "c.start");
 }
 
+TEST_F(ObjectsTest, AStartRunNowIsNotRunAgainAndLeavesOthersToTheStartStep) {
+    GameObject* p = engine.createObject("p");
+    p->setActive(false);
+    rec(p, "p");
+    GameObject* c = engine.createObject("c", p);
+    rec(c, "c");
+    engine.step();
+    engine.startNow(*p);
+    EXPECT_TRUE(calls().empty()) << "a switched-off object starts nothing";
+    p->setActive(true);
+    engine.startNow(*p);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"p.awake", "p.enable", "c.awake", "c.enable", "p.start"}));
+    engine.step();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"p.awake", "p.enable", "c.awake", "c.enable", "p.start", "c.start",
+                                                 "p.update", "c.update"}));
+}
+
 TEST_F(ObjectsTest, AnObjectSwitchedOffByAnEarlierUpdateMissesItsOwn) {
     struct Switcher : ComponentOf<Switcher> {
         ObjRef target;

@@ -217,6 +217,30 @@ TEST_F(HangarPanels, TheMenuOverlayOpensOnEitherPageAndClosesWithTheBackButton) 
     }
 }
 
+// The options page writes its own title when it first starts, and that title differs from the
+// menu's in Japanese and Korean: the press on OPTIONS came last, so its title is the one shown,
+// on the first visit as on every later one, until a switch's message replaces it.
+TEST_F(HangarPanels, TheOptionsTitleIsTheOneThatTheLastPressWrote) {
+    struct Row {
+        int languageNum;
+        const char* title;
+    };
+    for (Row r : {Row{3, "オプション"}, Row{4, "선택권"}}) {
+        rebuild();
+        open();
+        G_V_C::languageNum = r.languageNum;
+        tap("Hangar/BottomBar/ButtonOptions");
+        frames(2);
+        EXPECT_EQ(textOf(menu().menuOverlay.optionsandmeunText), r.title) << r.languageNum << ": the first press of a visit";
+        tap("Hangar/meunGroundObj/Panel/rightObj/Control mode");
+        const std::string message = textOf(menu().menuOverlay.optionsandmeunText);
+        EXPECT_NE(message, r.title) << "the switch's message replaces the title";
+        tap("Hangar/meunGroundObj/Panel/ButtonBack");
+        tap("Hangar/BottomBar/ButtonOptions");
+        EXPECT_EQ(textOf(menu().menuOverlay.optionsandmeunText), r.title) << r.languageNum << ": a later press";
+    }
+}
+
 TEST_F(HangarPanels, TheDifficultyButtonCyclesAndSavesEachStep) {
     open();
     const eng::SpritePtr pictures[] = {menu().topBars.spriteHard, menu().topBars.spriteJinan, menu().topBars.spriteEmeng, menu().topBars.spriteNormal};

@@ -173,6 +173,7 @@ struct Physics::World {
     }
 
     void sync();
+    void syncList(std::vector<SweepAndPrune::Entry>& entries);
     void findTouching();
     void sortFound();
     void mergePairs();
@@ -184,13 +185,16 @@ struct Physics::World {
 
 // Every collider moves to its object's transform; those that left the world drop out of the sweep.
 void Physics::World::sync() {
+    for (uint64_t& h : groupHears) h = 0;
+    sweep.forEachList([this](std::vector<SweepAndPrune::Entry>& entries) { syncList(entries); });
+}
+
+void Physics::World::syncList(std::vector<SweepAndPrune::Entry>& entries) {
     constexpr float far = std::numeric_limits<float>::infinity();
-    std::vector<SweepAndPrune::Entry>& entries = sweep.entries();
     const size_t n = entries.size();
     // In the sweep's order the slots come at random, and so do their objects: both are fetched
     // a few entries ahead, the slot first, then the object's lines and the collider it names.
     constexpr size_t kSlotsAhead = 16, kObjectsAhead = 8;
-    for (uint64_t& h : groupHears) h = 0;
     for (size_t i = 0; i < n; ++i) {
         if (i + kSlotsAhead < n) {
             const uint32_t slot = entries[i + kSlotsAhead].slot;
@@ -230,7 +234,6 @@ void Physics::World::sync() {
 
 void Physics::World::findTouching() {
     found.clear();
-    sweep.sort();
     auto meet = [&](size_t ga, size_t gb) { return ((groupHears[ga] >> gb) & 1) || ((groupHears[gb] >> ga) & 1); };
     sweep.sweepGroups(meet, [this](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
         const Placed& pa = placed[a.slot];

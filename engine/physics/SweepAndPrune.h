@@ -2,8 +2,14 @@
 // Inside the physics module: the broad phase. Bounds are kept sorted by their left edge from one
 // step to the next, so an insertion sort finds the new order in about linear time while things
 // move a little each frame; a sweep along x then yields each pair whose bounds overlap once.
-// Entries come in groups (the physics module's are tags), and only groups that meet are swept
-// against each other: the bullets of a crowded screen mostly meet nothing but the ship.
+// Entries come in groups (the physics module's are tags), and only groups that meet are looked
+// at against each other: the bullets of a crowded screen mostly meet nothing but the ship.
+//
+// A crowd that meets only a few entries is not sorted or swept at all: where one side of two
+// groups that meet has at most kFew entries, each of those is tested against every entry of the
+// other side, which for a few costs less than keeping the crowd in order. Only the groups that
+// meet another large group (or themselves while large) are kept sorted and swept; an entry moves
+// between the sorted list and the loose one as its group's size or meetings change.
 //
 // Box2D's own broad phase was measured here first, on two thousand small colliders all over the screen:
 // its dynamic tree (one query per collider, or Box2D's moved-proxy pairing) costs two to three
@@ -27,17 +33,21 @@ public:
         uint8_t group = 0;    // see sweepGroups
     };
 
-    // A new entry; it is merged into the order at the next sort.
-    void add(uint32_t slot, uint32_t serial) { entries_.push_back({0, 0, 0, 0, slot, serial, kNoGroup}); }
-    // The caller refreshes bounds and clears the serial of entries that left, before sort().
-    std::vector<Entry>& entries() { return entries_; }
-    void sort();
+    // A new entry; it joins the sorted ones, if its group is swept, at the next sweepGroups.
+    void add(uint32_t slot, uint32_t serial) { loose_.push_back({0, 0, 0, 0, slot, serial, kNoGroup}); }
+    // Calls f(list) for each list of entries (a std::vector<Entry>&): the caller refreshes their
+    // bounds and groups and clears the serial of entries that left, before sweepGroups.
+    template <class F>
+    void forEachList(F&& f) {
+        f(swept_);
+        f(loose_);
+    }
 
     // Calls f(a, b) once for each pair of entries whose bounds overlap (edges touching count) and
     // whose groups meet: meet(ga, gb) (ga <= gb) tells whether any pair of entries from those two
-    // groups may matter. Entries of group kNoGroup are left out. Each group
-    // is swept against the groups it meets alone, so that a crowd that only meets a few (bullets
-    // that only ever hit the ship) costs nearly nothing. The pairs come in no particular order.
+    // groups may matter. Entries of group kNoGroup are left out. Each group is looked at against
+    // the groups it meets alone, so that a crowd that only meets a few (bullets that only ever hit
+    // the ship) costs nearly nothing. The pairs come in no particular order.
     //
     // A crowd spread down a tall screen is swept in horizontal bands: each entry goes into every
     // band that its bounds reach, in x order, and a pair is taken only in the band that holds the
@@ -46,13 +56,21 @@ public:
     // finite are swept as one band, as they always were.
     static constexpr uint8_t kNoGroup = 0xff;
     static constexpr size_t kGroups = 64;
+    static constexpr uint32_t kFew = 8;
     template <class Meet, class F>
     void sweepGroups(Meet&& meet, F&& f) {
+        chooseSwept(meet);
+        sort();
         layOut();
+        gatherMembers();
         for (size_t ga = 0; ga < kGroups; ++ga) {
-            if (!used_[ga]) continue;
+            if (count_[ga] == 0) continue;
             for (size_t gb = ga; gb < kGroups; ++gb) {
-                if (!used_[gb] || !meet(ga, gb)) continue;
+                if (count_[gb] == 0 || !meet(ga, gb)) continue;
+                if (count_[ga] <= kFew || count_[gb] <= kFew) {
+                    testDirectly(ga, gb, f);
+                    continue;
+                }
                 for (uint32_t band = 0; band < bands_; ++band) {
                     if (ga == gb)
                         sweepWithin(segment(ga, band), band, f);
@@ -87,7 +105,52 @@ private:
         const float t = std::min(std::max((y - bottom_) * perBand_, 0.0f), static_cast<float>(bands_ - 1));
         return static_cast<uint32_t>(t);
     }
+    // Drops the entries that left, counts each group, and marks the groups that meet another
+    // large one; their entries go to the sorted list, the others' to the loose one.
+    template <class Meet>
+    void chooseSwept(Meet& meet) {
+        countGroups();
+        for (size_t g = 0; g < kGroups; ++g) sweptGroup_[g] = directGroup_[g] = false;
+        for (size_t ga = 0; ga < kGroups; ++ga) {
+            if (count_[ga] == 0) continue;
+            for (size_t gb = ga; gb < kGroups; ++gb) {
+                if (count_[gb] == 0 || !meet(ga, gb)) continue;
+                bool* marks = count_[ga] <= kFew || count_[gb] <= kFew ? directGroup_ : sweptGroup_;
+                marks[ga] = marks[gb] = true;
+            }
+        }
+        moveBetweenLists();
+    }
+    bool isSwept(uint8_t group) const { return group < kGroups && sweptGroup_[group]; }
+    void countGroups();
+    void moveBetweenLists();
+    void sort();
     void layOut();
+    // Each group's entries, from either list, for the groups tested directly.
+    void gatherMembers();
+
+    static bool overlap(const Entry& a, const Entry& b) {
+        return (b.x0 <= a.x1) & (a.x0 <= b.x1) & (b.y0 <= a.y1) & (a.y0 <= b.y1);
+    }
+    // Each of the smaller side's entries against every one of the other side.
+    template <class F>
+    void testDirectly(size_t ga, size_t gb, F& f) {
+        if (ga == gb) {
+            const Entry* const* m = members_.data() + memberStart_[ga];
+            for (uint32_t i = 0; i < count_[ga]; ++i)
+                for (uint32_t j = i + 1; j < count_[ga]; ++j)
+                    if (overlap(*m[i], *m[j])) f(*m[i], *m[j]);
+            return;
+        }
+        if (count_[ga] > count_[gb]) std::swap(ga, gb);
+        const Entry* const* few = members_.data() + memberStart_[ga];
+        const Entry* const* many = members_.data() + memberStart_[gb];
+        for (uint32_t i = 0; i < count_[ga]; ++i) {
+            const Entry& s = *few[i];
+            for (uint32_t j = 0; j < count_[gb]; ++j)
+                if (overlap(s, *many[j])) f(s, *many[j]);
+        }
+    }
 
     static bool overlapY(const Bounds& a, const Bounds& b) { return (b.y0 <= a.y1) & (a.y0 <= b.y1); }
     // Whether the pair of packed entries i and j belongs to this band.
@@ -109,7 +172,7 @@ private:
                 count += overlapY(a, bounds[j]);
             }
             for (size_t k = 0; k < count; ++k)
-                if (takenIn(band, i, near[k])) f(entries_[from_[i]], entries_[from_[near[k]]]);
+                if (takenIn(band, i, near[k])) f(swept_[from_[i]], swept_[from_[near[k]]]);
         }
     }
 
@@ -124,33 +187,41 @@ private:
             if (bounds[i].x0 <= bounds[j].x0) {
                 const Bounds a = bounds[i];
                 for (uint32_t k = j; k < q.end && bounds[k].x0 <= a.x1; ++k)
-                    if (overlapY(a, bounds[k]) && takenIn(band, i, k)) f(entries_[from_[i]], entries_[from_[k]]);
+                    if (overlapY(a, bounds[k]) && takenIn(band, i, k)) f(swept_[from_[i]], swept_[from_[k]]);
                 ++i;
             } else {
                 const Bounds b = bounds[j];
                 for (uint32_t k = i; k < p.end && bounds[k].x0 <= b.x1; ++k)
-                    if (overlapY(b, bounds[k]) && takenIn(band, j, k)) f(entries_[from_[j]], entries_[from_[k]]);
+                    if (overlapY(b, bounds[k]) && takenIn(band, j, k)) f(swept_[from_[j]], swept_[from_[k]]);
                 ++j;
             }
         }
     }
 
-    std::vector<Entry> entries_;
+    // The entries of swept groups, in x order after each sort, and all the others in any order.
+    std::vector<Entry> swept_, loose_;
     std::vector<uint32_t> near_;
     // The packed entries, group by group and band by band; start_ holds where each group's band
     // begins (kMaxBands + 1 places a group).
     std::vector<Bounds> packed_;
-    std::vector<uint32_t> from_;  // index into entries_
+    std::vector<uint32_t> from_;  // index into swept_
     std::vector<uint8_t> low_;    // band of the bottom edge
     struct Span {
         uint8_t first, last;
     };
     std::vector<Span> span_;  // by entry: the bands it reaches
     std::vector<uint32_t> start_, fill_;
-    bool used_[kGroups] = {};
+    uint32_t count_[kGroups] = {};  // this step's entries of each group
+    bool sweptGroup_[kGroups] = {};   // kept sorted and swept: it meets a large group
+    bool directGroup_[kGroups] = {};  // tested directly against (or as) a few
+    // By group: its entries, for the groups tested directly (memberStart_: where each begins).
+    std::vector<const Entry*> members_;
+    uint32_t memberStart_[kGroups + 1] = {};
     uint32_t bands_ = 1;
     float bottom_ = 0.0f, perBand_ = 0.0f;
-    size_t sorted_ = 0;  // entries_[0, sorted_) were in order after the last sort
+    size_t sorted_ = 0;      // swept_[0, sorted_) were in order after the last sort
+    size_t keptSorted_ = 0;  // as many of them stay, still in order, at the front
+    std::vector<Entry> moving_;
 };
 
 }  // namespace eng

@@ -39,19 +39,20 @@ Pairs byHand(const std::vector<Box>& boxes, const Meet& meet) {
 
 // Steps the sweep twice, the boxes moved between, as the physics module does.
 Pairs swept(SweepAndPrune& sweep, const std::vector<Box>& boxes, const Meet& meet) {
-    while (sweep.entries().size() < boxes.size()) {
-        const auto slot = static_cast<uint32_t>(sweep.entries().size());
-        sweep.add(slot, slot + 1);
-    }
-    for (SweepAndPrune::Entry& e : sweep.entries()) {
-        const Box& b = boxes[e.slot];
-        e.x0 = b.x0;
-        e.x1 = b.x1;
-        e.y0 = b.y0;
-        e.y1 = b.y1;
-        e.group = b.group;
-    }
-    sweep.sort();
+    size_t entries = 0;
+    sweep.forEachList([&](const std::vector<SweepAndPrune::Entry>& list) { entries += list.size(); });
+    for (size_t slot = entries; slot < boxes.size(); ++slot)
+        sweep.add(static_cast<uint32_t>(slot), static_cast<uint32_t>(slot + 1));
+    sweep.forEachList([&](std::vector<SweepAndPrune::Entry>& list) {
+        for (SweepAndPrune::Entry& e : list) {
+            const Box& b = boxes[e.slot];
+            e.x0 = b.x0;
+            e.x1 = b.x1;
+            e.y0 = b.y0;
+            e.y1 = b.y1;
+            e.group = b.group;
+        }
+    });
     Pairs out;
     sweep.sweepGroups(meet, [&](const SweepAndPrune::Entry& a, const SweepAndPrune::Entry& b) {
         ++out[{std::min(a.slot, b.slot), std::max(a.slot, b.slot)}];
@@ -66,7 +67,15 @@ struct Crowd {
     int groups;
     std::function<void(std::vector<Box>&)> touch;  // changes a few boxes after they are drawn
     Meet meet;
+    std::function<void(std::vector<Box>&)> between = {};  // changes them again before the second step
 };
+
+// The first n boxes go to the group.
+std::function<void(std::vector<Box>&)> fewOf(size_t n, uint8_t group) {
+    return [n, group](std::vector<Box>& boxes) {
+        for (size_t i = 0; i < n; ++i) boxes[i].group = group;
+    };
+}
 
 TEST(SweepAndPrune, FindsEachOverlappingPairOnceInCrowdsOfEveryShape) {
     const Meet all = [](size_t, size_t) { return true; };
@@ -101,6 +110,18 @@ TEST(SweepAndPrune, FindsEachOverlappingPairOnceInCrowdsOfEveryShape) {
         {"one bound endless", 800, 40.0f, 2, oneEndless, all},
         {"some out of the sweep", 800, 40.0f, 2, someLeft, all},
         {"all on one line", 600, 0.0f, 1, {}, all},
+        // A crowd that meets only a few is tested against them directly, not swept.
+        {"a crowd that meets only three", 1500, 100.0f, 1, fewOf(3, 1), all},
+        {"a crowd and as many as are tested directly", 1200, 60.0f, 1, fewOf(SweepAndPrune::kFew, 1), all},
+        {"a crowd and one more than that", 1200, 60.0f, 1, fewOf(SweepAndPrune::kFew + 1, 1), all},
+        {"two crowds that meet, and a few that meet both", 1200, 60.0f, 2, fewOf(3, 2), all},
+        {"a few among themselves", 6, 1.0f, 1, {}, all},
+        {"a few that grow past the limit", 900, 40.0f, 1, fewOf(SweepAndPrune::kFew, 1), all,
+         fewOf(SweepAndPrune::kFew + 2, 1)},
+        {"a crowd that shrinks to a few", 900, 40.0f, 2, {}, all,
+         [](std::vector<Box>& boxes) {
+             for (size_t i = 0; i < boxes.size(); ++i) boxes[i].group = i < 4 ? 1 : 0;
+         }},
     };
     Random random(11);
     for (const Crowd& crowd : crowds) {
@@ -121,6 +142,7 @@ TEST(SweepAndPrune, FindsEachOverlappingPairOnceInCrowdsOfEveryShape) {
             b.y0 += dy;
             b.y1 += dy;
         }
+        if (crowd.between) crowd.between(boxes);
         EXPECT_EQ(swept(sweep, boxes, crowd.meet), byHand(boxes, crowd.meet)) << crowd.what << ", moved";
     }
 }

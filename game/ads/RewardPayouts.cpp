@@ -1,7 +1,7 @@
 #include "game/ads/RewardPayouts.h"
 
+#include "engine/ui/NullSafe.h"
 #include "game/battle/GameController.h"
-#include "game/battle/PanelUi.h"
 #include "game/screens/EndController.h"
 #include "game/screens/MenuController.h"
 
@@ -19,7 +19,7 @@ bool payBattleRevive(eng::GameObject& own) {
     auto* director = own.getComponent<GameController>();
     if (!director) return false;
     director->Revive();
-    panel_ui::setUsable(director->deathPanel.reviveButtomAds, false);
+    eng::ui::setInteractable(director->deathPanel.reviveButtomAds, false);
     return true;
 }
 
@@ -37,7 +37,7 @@ bool payResultsGift(eng::GameObject& own) {
     auto* results = own.getComponent<EndController>();
     if (!results) return false;
     results->GiftAddGem(EndController::kGiftBase);
-    panel_ui::setUsable(results->buttonAds, false);
+    eng::ui::setInteractable(results->buttonAds, false);
     return true;
 }
 

@@ -8,9 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "game/battle/BattleTexts.h"
-#include "game/battle/PanelUi.h"
 #include "game/battle/ShipControl.h"
 #include "game/state/Durations.h"
 #include "game/state/G_V_C.h"
@@ -22,8 +22,8 @@ namespace game {
 namespace {
 
 using V = G_V_C;
-using panel_ui::setActive;
-using panel_ui::setText;
+using eng::ui::setActive;
+using eng::ui::setText;
 
 // The special-weapon speed level and the MP base of each ship, by ship id (19 has an entry but
 // no ship). The MP maximum at battle start is the base + 10.
@@ -95,8 +95,8 @@ void GameController::start() {
     slideLocalX(hud.comboText, kComboHidden);
     slideLocalX(hud.comboGemText, kComboHidden);
     setActive(pausePanel.meunGroundObj, false);
-    panel_ui::setUsable(deathPanel.reviveButtomAds, true);
-    panel_ui::setUsable(deathPanel.reviveButtomGas, true);
+    eng::ui::setInteractable(deathPanel.reviveButtomAds, true);
+    eng::ui::setInteractable(deathPanel.reviveButtomGas, true);
     countBattle();
     setText(pausePanel.paueseText, std::string(battle_texts::pick(battle_texts::kPauseTitle, V::languageNum)));
     setText(deathPanel.continueText, std::string(battle_texts::pick(battle_texts::kDeathTitle, V::languageNum)));

@@ -3,17 +3,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/NullSafe.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "game/battle/BattleSaves.h"
 #include "game/battle/GameController.h"
 #include "game/battle/NewRun.h"
 #include "game/battle/PanelTexts.h"
-#include "game/battle/PanelUi.h"
 #include "game/screens/EndAdsShow.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SaturatingInt.h"
-#include "game/state/SettingsKeys.h"
 #include "game/state/SceneNames.h"
+#include "game/state/SettingsKeys.h"
 
 namespace game {
 
@@ -43,10 +43,10 @@ void GameController::EndGUIDelay() {
         V::reviveNum -= 1;
         offerRevive();
     } else {
-        panel_ui::setUsable(deathPanel.reviveButtomGas, false);
-        panel_ui::setUsable(deathPanel.reviveButtomAds, false);
+        eng::ui::setInteractable(deathPanel.reviveButtomGas, false);
+        eng::ui::setInteractable(deathPanel.reviveButtomAds, false);
     }
-    panel_ui::setText(
+    eng::ui::setText(
         deathPanel.reviveTextTotalGem,
         std::string(battle_texts::pick(battle_texts::kBankTotal, V::languageNum)) + std::to_string(V::gasV));
 }
@@ -54,7 +54,7 @@ void GameController::EndGUIDelay() {
 // The colour tells once, from the bank at the death, whether the gems cover the price.
 void GameController::offerRevive() {
     int price = revivePrice();
-    panel_ui::setText(deathPanel.reviveTextGas, std::to_string(price),
+    eng::ui::setText(deathPanel.reviveTextGas, std::to_string(price),
                       V::gasV < price ? kPriceTooHigh : kPriceAffordable);
 }
 
@@ -63,7 +63,7 @@ void GameController::DeadPauseDelay() { startRoutine(PauseDelay()); }
 // Until the panel shows, enemies, bullets and the clock go on.
 eng::Routine GameController::EndGUI() {
     co_await eng::Wait{kDeathPanelDelay};
-    panel_ui::setActive(deathPanel.endGUI, true);
+    eng::ui::setActive(deathPanel.endGUI, true);
 }
 
 eng::Routine GameController::PauseDelay() {
@@ -101,7 +101,7 @@ void GameController::Revive() {
         eng::log::warn("GameController: revive while the ship is alive; no second ship is made");
         return;
     }
-    panel_ui::setActive(deathPanel.endGUI, false);
+    eng::ui::setActive(deathPanel.endGUI, false);
     createShip();
     V::CharacterHp = 1.0f;
     V::isShoot = false;

@@ -6,11 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleSaves.h"
 #include "game/battle/GameController.h"
 #include "game/battle/PanelTexts.h"
-#include "game/battle/PanelUi.h"
 #include "game/battle/ShipControl.h"
 #include "game/battle/SupplyStore.h"
 #include "game/screens/OptionsTexts.h"
@@ -21,8 +21,8 @@ namespace game {
 namespace {
 
 using V = G_V_C;
-using panel_ui::setActive;
-using panel_ui::setText;
+using eng::ui::setActive;
+using eng::ui::setText;
 
 constexpr float kSlideTime = 0.02f;  // the panel's parts slide in and out in this long
 constexpr float kFreezeDelay = 0.02f;
@@ -149,15 +149,15 @@ void GameController::showBoost(int index) {
 }
 
 void GameController::BuyButton(bool iscanBuy, int payGemNum) {
-    panel_ui::setUsable(pausePanel.buyButton, iscanBuy);
+    eng::ui::setInteractable(pausePanel.buyButton, iscanBuy);
     if (iscanBuy) {
-        panel_ui::setText(pausePanel.buyText, say(battle_texts::kBuy), kBuyable);
-        panel_ui::setText(pausePanel.buyGemText, std::to_string(payGemNum), kBuyable);
+        eng::ui::setText(pausePanel.buyText, say(battle_texts::kBuy), kBuyable);
+        eng::ui::setText(pausePanel.buyGemText, std::to_string(payGemNum), kBuyable);
     } else {
-        panel_ui::setText(pausePanel.buyText, say(battle_texts::kBought), kBought);
-        panel_ui::setText(pausePanel.buyGemText, "0", kBought);
+        eng::ui::setText(pausePanel.buyText, say(battle_texts::kBought), kBought);
+        eng::ui::setText(pausePanel.buyGemText, "0", kBought);
     }
-    panel_ui::setColour(pausePanel.ItemsText, kDescription);
+    eng::ui::setColour(pausePanel.ItemsText, kDescription);
 }
 
 void GameController::ButtonItemsBuy() {
@@ -201,7 +201,7 @@ void GameController::BuySuccessUI(int gemNum) {
 
 // Stays red until a toggle is turned on again.
 void GameController::BuyFailUI() {
-    panel_ui::setText(pausePanel.ItemsText, say(battle_texts::kNotEnoughGems), kFailRed);
+    eng::ui::setText(pausePanel.ItemsText, say(battle_texts::kNotEnoughGems), kFailRed);
 }
 
 // ---------------------------------------------------------------- continuing and options

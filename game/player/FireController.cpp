@@ -2,18 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/NullSafe.h"
 #include "game/player/RigParts.h"
 #include "game/state/G_V_C.h"
 
 namespace game {
-
-namespace {
-
-void showWhile(const eng::ObjRef& obj, bool on) {
-    if (eng::GameObject* o = obj.get()) o->setActive(on);
-}
-
-}  // namespace
 
 void FireController::start() {
     G_V_C::gameObjCharacter = &gameObject();
@@ -26,9 +19,9 @@ void FireController::start() {
 }
 
 void FireController::update() {
-    showWhile(dunObj, G_V_C::CharacterHp >= 2.0f);
-    showWhile(gongsuObj, G_V_C::isRateUp);
-    showWhile(huifuObj, G_V_C::isRecoveryEngine);
+    eng::ui::setActive(dunObj, G_V_C::CharacterHp >= 2.0f);
+    eng::ui::setActive(gongsuObj, G_V_C::isRateUp);
+    eng::ui::setActive(huifuObj, G_V_C::isRecoveryEngine);
 }
 
 void FireController::remapRefs(const eng::RefRemap& remap) {

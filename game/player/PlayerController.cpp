@@ -12,6 +12,7 @@
 #include "game/player/CharacterStateProperty.h"
 #include "game/player/JoyStick.h"
 #include "game/player/ShipDirector.h"
+#include "game/state/ControlModes.h"
 #include "game/state/G_V_C.h"
 #include "game/state/Tags.h"
 
@@ -57,13 +58,11 @@ constexpr int kBoomPaidShip21 = 7;
 constexpr int kBoomForm2 = 7;
 constexpr int kBoomForm1 = 8;
 
-bool isValidMode(float m) { return m == 1.0f || m == 1.5f || m == 2.0f || m == 3.0f; }
-
 }  // namespace
 
 float PlayerController::controlMode() {
     float m = G_V_C::caozuoLingmingdu;
-    if (isValidMode(m)) return m;
+    if (isControlMode(m)) return m;
     eng::log::fallbackOnce("PlayerController", "", eng::str("control mode ", m, " is not 1, 1.5, 2 or 3"), "mode 1");
     return 1.0f;
 }

@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
-#include "game/screens/ScreenTexts.h"
+#include "game/state/Languages.h"
 
 namespace game::end_texts {
 
-using screen_texts::pick;
-using screen_texts::Texts5;
+using language::pick;
+using language::Texts5;
 
 inline constexpr int kTipCount = 6;
 

@@ -9,14 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/Languages.h"
+
 namespace game::hangar_texts {
 
-using Texts5 = std::array<std::string_view, 5>;
-
-// The entry for a language index; 0 and any index outside 1..4 read the English one.
-constexpr std::string_view pick(const Texts5& texts, int languageNum) {
-    return languageNum >= 1 && languageNum <= 4 ? texts[static_cast<size_t>(languageNum)] : texts[0];
-}
+using language::pick;
+using language::Texts5;
 
 // ---- the carousel
 

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/settings/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "game/battle/NewRun.h"
 #include "game/screens/CarouselSlots.h"
@@ -19,6 +20,7 @@
 #include "game/screens/StatisticsPage.h"
 #include "game/state/Durations.h"
 #include "game/state/G_V_C.h"
+#include "game/state/Languages.h"
 #include "game/state/SaturatingInt.h"
 #include "game/state/SettingsKeys.h"
 #include "game/state/SceneNames.h"
@@ -28,6 +30,10 @@ namespace game {
 namespace {
 
 using V = G_V_C;
+using eng::ui::setActive;
+using eng::ui::setColour;
+using eng::ui::setInteractable;
+using eng::ui::setText;
 namespace texts = hangar_texts;
 
 constexpr eng::Vec2 kSelectedScale{2.5f, 2.5f};
@@ -75,22 +81,6 @@ const StartGate* startGateOf(int shipId) {
     return nullptr;
 }
 
-void setText(const eng::Ref<eng::ui::Text>& t, std::string s) {
-    if (eng::ui::Text* text = t.get()) text->text = std::move(s);
-}
-
-void setColour(const eng::Ref<eng::ui::Text>& t, eng::Color c) {
-    if (eng::ui::Text* text = t.get()) text->color = c;
-}
-
-void setInteractable(const eng::Ref<eng::ui::Button>& b, bool on) {
-    if (eng::ui::Button* button = b.get()) button->interactable = on;
-}
-
-void show(const eng::ObjRef& obj, bool on) {
-    if (eng::GameObject* o = obj.get()) o->setActive(on);
-}
-
 std::string number(float v) { return eng::str(v); }
 
 }  // namespace
@@ -124,7 +114,7 @@ void MenuController::start() {
     setText(topBars.gasText, std::to_string(V::gasV));
     for (const eng::ObjRef* o : {&menuOverlay.meunGroundObj, &menuOverlay.leftObj, &menuOverlay.rightObj,
                                  &statisticsPage.dataEare, &gift.giftEare})
-        show(*o, false);
+        setActive(*o, false);
     V::attr_ATT = attackTable();
     V::attr_SPE = speedTable();
     V::attr_EP = energyTable();
@@ -177,10 +167,10 @@ void MenuController::tintLockedShips() {
 
 void MenuController::showFollowPanelOnce() {
     if (keys::upgrade119.read(0) != 0) {
-        show(followPanel.eare10, false);
+        setActive(followPanel.eare10, false);
         return;
     }
-    show(followPanel.eare10, true);
+    setActive(followPanel.eare10, true);
     keys::upgrade119.write(1);
 }
 
@@ -216,13 +206,10 @@ void MenuController::writeStatisticsPage() {
 }
 
 void MenuController::showLanguageGroup() {
-    switch (V::languageNum) {
-        case 1: show(captions.textObj_cn, true); break;
-        case 2: show(captions.textObj_tw, true); break;
-        case 3: show(captions.textObj_jap, true); break;
-        case 4: show(captions.textObj_hw, true); break;
-        default: show(captions.textObj_en, true); break;
-    }
+    const language::ByLanguage<const eng::ObjRef*> groups = {&captions.textObj_en, &captions.textObj_cn,
+                                                             &captions.textObj_tw, &captions.textObj_jap,
+                                                             &captions.textObj_hw};
+    setActive(*language::pick(groups, V::languageNum), true);
 }
 
 void MenuController::showDifficulty() {
@@ -309,7 +296,7 @@ void MenuController::showOwnership() {
     setColour(carousel.gemNumText, owned ? kOwnedLabel : kPriceLabel);
     setInteractable(carousel.startButton, owned);
     if (eng::ui::Image* img = shipImage(cID)) img->color = owned ? kOwnedTint : kLockedTint;
-    show(carousel.unlockObj, !owned);
+    setActive(carousel.unlockObj, !owned);
 }
 
 // ---------------------------------------------------------------- unlocking and starting
@@ -337,7 +324,7 @@ void MenuController::UnlockCharacter(int /*gemPay*/) {
     setInteractable(carousel.startButton, true);
     setColour(carousel.buyText, kOwnedLabel);
     setColour(carousel.gemNumText, kOwnedLabel);
-    show(carousel.unlockObj, false);
+    setActive(carousel.unlockObj, false);
     play(soundjiesuo);
     ++payNum;
 }

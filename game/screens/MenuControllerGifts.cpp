@@ -11,8 +11,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/settings/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "game/ads/RewardedAdBridge.h"
-#include "game/battle/PanelUi.h"
 #include "game/screens/GiftPayout.h"
 #include "game/screens/HangarGift.h"
 #include "game/screens/HangarMenuTexts.h"
@@ -20,16 +20,16 @@
 #include "game/screens/StoreAddresses.h"
 #include "game/screens/StoryTextDaying.h"
 #include "game/state/G_V_C.h"
-#include "game/state/SettingsKeys.h"
 #include "game/state/SceneNames.h"
+#include "game/state/SettingsKeys.h"
 
 namespace game {
 
 namespace {
 
 using V = G_V_C;
-using panel_ui::setActive;
-using panel_ui::setText;
+using eng::ui::setActive;
+using eng::ui::setText;
 
 constexpr int32_t kFollowReward = 100000;
 

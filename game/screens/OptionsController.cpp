@@ -18,20 +18,6 @@ namespace {
 
 using V = G_V_C;
 
-// One step of the control-mode ring: the next mode, whether the guns fire on their own (the stick
-// fires from the first touch on), and the picture of the next mode.
-struct RingStep {
-    float next;
-    bool shoot;
-    int picture;
-};
-constexpr RingStep kRing[] = {
-    {.next = 1.5f, .shoot = false, .picture = 1},
-    {.next = 2.0f, .shoot = false, .picture = 2},
-    {.next = 3.0f, .shoot = true, .picture = 3},
-    {.next = 1.0f, .shoot = false, .picture = 0},
-};
-
 constexpr int kSoundOnPicture = 0;
 constexpr int kSoundOffPicture = 1;
 
@@ -59,13 +45,16 @@ void OptionsController::buttonCaozuo() {
                            eng::str("control mode ", V::caozuoLingmingdu, " is off the ring of the control button"));
         return;
     }
-    const RingStep& step = kRing[*at];
-    V::caozuoLingmingdu = step.next;
-    V::isShoot = step.shoot;
-    show(caozuoImage, caozuoSprite, step.picture);
-    if (!keys::caozuolingmingdu.write(step.next))
-        eng::log::error(eng::str("OptionsController: control mode ", step.next, " was not stored"));
-    say(options_texts::pick(options_texts::kControlMode[static_cast<size_t>(step.picture)], V::languageNum));
+    // The picture and the message of a mode are by its place on the ring.
+    const int next = nextControlModeIndex(*at);
+    const float mode = kControlModes[static_cast<size_t>(next)];
+    V::caozuoLingmingdu = mode;
+    // With the stick the guns fire on their own, from the first touch on.
+    V::isShoot = mode == kStickMode;
+    show(caozuoImage, caozuoSprite, next);
+    if (!keys::caozuolingmingdu.write(mode))
+        eng::log::error(eng::str("OptionsController: control mode ", mode, " was not stored"));
+    say(options_texts::pick(options_texts::kControlMode[static_cast<size_t>(next)], V::languageNum));
 }
 
 void OptionsController::buttonShengyin() {

@@ -5,12 +5,12 @@
 #include <array>
 #include <string_view>
 
-#include "game/screens/ScreenTexts.h"
+#include "game/state/Languages.h"
 
 namespace game::options_texts {
 
-using screen_texts::pick;
-using screen_texts::Texts5;
+using language::pick;
+using language::Texts5;
 
 // The title; the gap in both Chinese titles is one ordinary space.
 constexpr std::string_view title(int languageNum) {

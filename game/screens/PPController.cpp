@@ -1,6 +1,7 @@
 #include "game/screens/PPController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/NullSafe.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
@@ -12,21 +13,17 @@ namespace {
 constexpr int kChinese = 1;
 constexpr int kAgreed = 1;
 
-void show(const eng::ObjRef& o, bool on) {
-    if (eng::GameObject* g = o.get()) g->setActive(on);
-}
-
 }  // namespace
 
 void PPController::start() {
-    if (eng::ui::Button* b = agreeBut.get()) b->interactable = false;
+    eng::ui::setInteractable(agreeBut, false);
     if (keys::pp.read(0) == kAgreed) {
         hidePanel();
         return;
     }
     const bool chinese = G_V_C::languageNum == kChinese;
-    show(ppTextCN, chinese);
-    show(ppTextEN, !chinese);
+    eng::ui::setActive(ppTextCN, chinese);
+    eng::ui::setActive(ppTextEN, !chinese);
 }
 
 // The bar is looked up anew each frame, as the layout may swap it.

@@ -6,16 +6,10 @@
 
 namespace game {
 
-std::optional<int> controlModeIndex(float mode) {
-    for (int i = 0; i < static_cast<int>(std::size(kControlModes)); ++i)
-        if (mode == kControlModes[i]) return i;
-    return std::nullopt;
-}
-
 std::optional<float> storedControlMode() {
     float v = keys::caozuolingmingdu.read(0.0f);
     if (v == 0.0f) return std::nullopt;
-    if (!controlModeIndex(v)) {
+    if (!isControlMode(v)) {
         eng::log::fallbackOnce("storedControlMode", "", eng::str("stored control mode ", v, " is not 1, 1.5, 2 or 3"),
                                "no stored mode");
         return std::nullopt;

@@ -3,13 +3,9 @@
 // "caozuolingmingdu" and the sound switch under "sounds" (1 off, 0 on).
 #include <optional>
 
+#include "game/state/ControlModes.h"
+
 namespace game {
-
-// The control modes on their ring, in order: drag x1, x1.5, x2, and the stick.
-inline constexpr float kControlModes[] = {1.0f, 1.5f, 2.0f, 3.0f};
-
-// The place of a mode on the ring (0..3), by exact equality; nullopt for any other value.
-std::optional<int> controlModeIndex(float mode);
 
 // The stored control mode, or nullopt when none is stored. A stored value that is none of the four
 // modes (a damaged store) counts as none: taken as it stands it would leave the ship unsteerable.

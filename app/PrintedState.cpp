@@ -2,40 +2,34 @@
 
 #include "app/Runner.h"
 #include "app/UiPaths.h"
+#include "engine/ads/AdsReport.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Json.h"
 #include "engine/platform/Platform.h"
 #include "game/state/KeyTable.h"
 
 namespace app {
 
-std::string settingsSection() { return game::storedSettingsJson(); }
-
-std::string uiSection(eng::Engine& engine) { return uiJson(engine); }
-
-std::string platformSection(eng::Engine& engine) {
-    std::string out = "{\"urls\":[";
+eng::json::Value platformSection(eng::Engine& engine) {
+    eng::json::Value urls = eng::json::Value::array();
     if (const eng::Platform* p = engine.module<eng::Platform>())
-        for (const std::string& url : p->openedUrls()) {
-            if (out.back() != '[') out += ',';
-            eng::json::appendString(out, url);
-        }
-    out += "],\"quit\":";
-    out += engine.quitRequested() ? "true" : "false";
-    out += '}';
+        for (const std::string& url : p->openedUrls()) urls.push_back(url);
+    eng::json::Value out = eng::json::Value::object();
+    out["urls"] = std::move(urls);
+    out["quit"] = engine.quitRequested();
     return out;
 }
 
+// The video's state and the services' counts; never a key or the ad unit.
+eng::json::Value adsSection(eng::Engine& engine) { return eng::ads::adsReport(engine); }
+
 std::string printedState(Game& game, const PrintSections& sections) {
-    std::string out = game.stateJson();
-    out.pop_back();  // the closing brace; the sections go in before it
+    eng::json::Value out = game.stateValues();
     eng::Engine& e = game.engine();
-    if (sections.settings) out += ",\"settings\":" + settingsSection();
-    if (sections.ui) out += ",\"ui\":" + uiSection(e);
-    if (sections.ads) out += ",\"ads\":" + adsSection(e);
-    if (sections.platform) out += ",\"platform\":" + platformSection(e);
-    out += '}';
-    return out;
+    if (sections.settings) out["settings"] = game::storedSettings();
+    if (sections.ui) out["ui"] = uiValues(e);
+    if (sections.ads) out["ads"] = adsSection(e);
+    if (sections.platform) out["platform"] = platformSection(e);
+    return eng::json::write(out);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/core/Json.h"
 
 namespace eng {
 class Engine;
@@ -16,12 +17,10 @@ class Game;
 
 std::string printedState(Game& game, const PrintSections& sections);
 
-// The sections, each one JSON object.
-std::string settingsSection();
-std::string uiSection(eng::Engine& engine);
-// The web addresses opened (recorded, headless) and whether the game asked to quit.
-std::string platformSection(eng::Engine& engine);
-// The rewarded-video service as the game sees it (AdsSection.cpp).
-std::string adsSection(eng::Engine& engine);
+// The sections that are not the game's own, each one JSON object: the web addresses opened
+// (recorded, headless) and whether the game asked to quit; the rewarded-video service as the game
+// sees it.
+eng::json::Value platformSection(eng::Engine& engine);
+eng::json::Value adsSection(eng::Engine& engine);
 
 }  // namespace app

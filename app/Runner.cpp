@@ -194,26 +194,22 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     return g;
 }
 
-std::string Game::stateJson() const {
+eng::json::Value Game::stateValues() const {
     const eng::Engine& e = *engine_;
     std::map<std::string, int> tags;
     for (eng::GameObject* o : e.liveObjects()) ++tags[o->tag()];
-    std::string out = "{\"frame\":" + std::to_string(e.frameCount());
-    out += ",\"clock\":" + eng::str(e.time());
-    out += ",\"scene\":" + eng::json::string(e.activeScene());
-    out += ",\"objects\":{";
-    bool first = true;
-    for (const auto& [tag, n] : tags) {
-        if (!first) out += ",";
-        first = false;
-        out += eng::json::string(tag) + ":" + std::to_string(n);
-    }
-    out += "}";
-    std::string fields = game::stateJson();  // "{...}"
-    if (fields.size() > 2) out += "," + fields.substr(1, fields.size() - 2);
-    out += "}";
+    eng::json::Value out = eng::json::Value::object();
+    out["frame"] = e.frameCount();
+    // Six significant digits, as the clock has always been printed.
+    out["clock"] = std::strtod(eng::str(e.time()).c_str(), nullptr);
+    out["scene"] = e.activeScene();
+    out["objects"] = tags;
+    const eng::json::Value fields = game::stateValues();
+    for (const auto& [name, value] : fields.items()) out[name] = value;
     return out;
 }
+
+std::string Game::stateJson() const { return eng::json::write(stateValues()); }
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     std::string error;

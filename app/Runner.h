@@ -7,6 +7,7 @@
 #include "app/CommandPlayer.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/settings/SettingsStore.h"
 
 namespace app {
@@ -23,6 +24,7 @@ public:
     // The input script's taps, assignments and pause notices, carried out between frames.
     CommandPlayer& commands() { return commands_; }
     // A JSON object: frame, clock, scene, live objects per tag and every scalar of the global state.
+    eng::json::Value stateValues() const;
     std::string stateJson() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "app/UiPaths.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -32,40 +33,37 @@ bool endsWithPath(const eng::GameObject& o, std::string_view path) {
 
 bool underCanvas(const eng::GameObject& o) { return o.getComponentInParent<eng::ui::Canvas>() != nullptr; }
 
-void field(std::string& out, std::string_view name, const std::string& value) {
-    if (out.back() != '{') out += ',';
-    eng::json::appendString(out, name);
-    out += ':';
-    out += value;
+eng::json::Value numbers(std::initializer_list<float> values) {
+    eng::json::Value out = eng::json::Value::array();
+    for (float v : values) out.push_back(eng::json::number(v));
+    return out;
 }
 
-void pair(std::string& out, std::string_view a, std::string_view b, eng::Vec2 v) {
-    field(out, a, eng::json::number(v.x));
-    field(out, b, eng::json::number(v.y));
+void pair(eng::json::Value& out, const char* a, const char* b, eng::Vec2 v) {
+    out[a] = eng::json::number(v.x);
+    out[b] = eng::json::number(v.y);
 }
 
-std::string objectJson(const eng::GameObject& o) {
-    std::string out = "{";
-    field(out, "on", o.activeInHierarchy() ? "true" : "false");
+eng::json::Value objectValues(const eng::GameObject& o) {
+    eng::json::Value out = eng::json::Value::object();
+    out["on"] = o.activeInHierarchy();
     const auto* text = o.getComponent<eng::ui::Text>();
     const auto* image = o.getComponent<eng::ui::Image>();
     if (text) {
-        field(out, "text", eng::json::string(text->text));
-        field(out, "fontSize", std::to_string(text->fontSize));
+        out["text"] = text->text;
+        out["fontSize"] = text->fontSize;
     }
     if (const eng::ui::Graphic* g = text ? static_cast<const eng::ui::Graphic*>(text) : image) {
         const eng::Color c = g->color;
-        field(out, "color", "[" + eng::json::number(c.r) + "," + eng::json::number(c.g) + "," + eng::json::number(c.b) +
-                                "," + eng::json::number(c.a) + "]");
+        out["color"] = numbers({c.r, c.g, c.b, c.a});
     }
-    if (image) field(out, "sprite", eng::json::string(image->sprite ? image->sprite->name() : std::string()));
-    if (const auto* s = o.getComponent<eng::ui::Selectable>()) field(out, "interactable", s->interactable ? "true" : "false");
-    if (const auto* a = o.getComponent<eng::ui::AxisControl>()) field(out, "value", eng::json::number(a->value()));
+    if (image) out["sprite"] = image->sprite ? image->sprite->name() : std::string();
+    if (const auto* s = o.getComponent<eng::ui::Selectable>()) out["interactable"] = s->interactable;
+    if (const auto* a = o.getComponent<eng::ui::AxisControl>()) out["value"] = eng::json::number(a->value());
     const eng::Transform& t = o.transform();
     pair(out, "x", "y", t.localPosition());
     pair(out, "wx", "wy", t.position());
     pair(out, "sx", "sy", t.localScale());
-    out += '}';
     return out;
 }
 
@@ -97,20 +95,16 @@ eng::ui::RectTransform* findUiObject(const eng::Engine& engine, std::string_view
     return nullptr;
 }
 
-std::string uiJson(eng::Engine& engine) {
+eng::json::Value uiValues(eng::Engine& engine) {
     if (eng::ui::UI* ui = eng::ui::UI::of(engine)) ui->layout();
     std::map<std::string, int> seen;
-    std::string out = "{";
+    eng::json::Value out = eng::json::Value::object();
     for (const eng::GameObject* o : engine.liveObjects()) {
         if (!underCanvas(*o)) continue;
         std::string key = uiPath(*o);
         if (const int n = ++seen[key]; n > 1) key += "#" + std::to_string(n);
-        if (out.size() > 1) out += ',';
-        eng::json::appendString(out, key);
-        out += ':';
-        out += objectJson(*o);
+        out[key] = objectValues(*o);
     }
-    out += '}';
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Json.h"
+
 namespace eng {
 class Engine;
 class GameObject;
@@ -29,6 +31,6 @@ eng::ui::RectTransform* findUiObject(const eng::Engine& engine, std::string_view
 // what applies of: on (active in the hierarchy), text, fontSize, color [r,g,b,a], sprite (its name
 // or ""), interactable, value (scroll bar, slider), x, y (local position), wx, wy (world), sx, sy
 // (local scale). The layout is brought up to date first.
-std::string uiJson(eng::Engine& engine);
+eng::json::Value uiValues(eng::Engine& engine);
 
 }  // namespace app

@@ -92,21 +92,19 @@ bool applySettingAssignment(std::string_view assignment, std::string& error) {
     return stored;
 }
 
-std::string storedSettingsJson() {
-    std::string out = "{";
+eng::json::Value storedSettings() {
+    eng::json::Value out = eng::json::Value::object();
     const eng::SettingsStore* store = eng::Prefs::store();
-    if (!store) return "{}";
+    if (!store) return out;
     for (const auto& [key, value] : store->values()) {
         if (isDeploymentKey(key)) continue;
-        if (out.size() > 1) out += ',';
-        eng::json::appendString(out, key);
-        out += ':';
-        if (const auto* i = std::get_if<int32_t>(&value)) out += std::to_string(*i);
-        else if (const auto* f = std::get_if<float>(&value)) out += eng::json::number(*f);
-        else eng::json::appendString(out, std::get<std::string>(value));
+        if (const auto* i = std::get_if<int32_t>(&value)) out[key] = *i;
+        else if (const auto* f = std::get_if<float>(&value)) out[key] = eng::json::number(*f);
+        else out[key] = std::get<std::string>(value);
     }
-    out += '}';
     return out;
 }
+
+std::string storedSettingsJson() { return eng::json::write(storedSettings()); }
 
 }  // namespace game

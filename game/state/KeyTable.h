@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Json.h"
 #include "game/state/SettingsKeys.h"
 
 namespace game {
@@ -37,6 +38,7 @@ bool applySettingAssignment(std::string_view assignment, std::string& error);
 
 // Every stored key except the deployment keys, as one JSON object in key order: ints as numbers,
 // floats in their shortest round-trip form, strings quoted.
+eng::json::Value storedSettings();
 std::string storedSettingsJson();
 
 }  // namespace game

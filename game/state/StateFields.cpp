@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <type_traits>
 
 #include "engine/core/Json.h"
@@ -153,20 +154,27 @@ bool applyStateAssignment(std::string_view assignment, std::string* why) {
     return true;
 }
 
-std::string stateJson() {
-    std::string out = "{";
-    for (const FieldInfo& f : kFields) {
-        if (out.size() > 1) out += ',';
-        eng::json::appendString(out, f.name);
-        out += ':';
-        if (f.type == FieldType::String) {
-            eng::json::appendString(out, f.get());
-        } else {
-            out += f.get();
-        }
+namespace {
+
+eng::json::Value jsonOf(const FieldInfo& f) {
+    const std::string text = f.get();
+    switch (f.type) {
+        case FieldType::Int: return std::stoll(text);
+        case FieldType::Float: return eng::json::number(std::strtof(text.c_str(), nullptr));
+        case FieldType::Bool: return text == "true";
+        case FieldType::String: return text;
     }
-    out += '}';
+    return nullptr;
+}
+
+}  // namespace
+
+eng::json::Value stateValues() {
+    eng::json::Value out = eng::json::Value::object();
+    for (const FieldInfo& f : kFields) out[f.name] = jsonOf(f);
     return out;
 }
+
+std::string stateJson() { return eng::json::write(stateValues()); }
 
 }  // namespace game

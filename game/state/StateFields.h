@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Json.h"
+
 namespace game {
 
 enum class FieldType { Int, Float, Bool, String };
@@ -32,7 +34,8 @@ const FieldInfo* findStateField(std::string_view name);
 // "FIELD=VALUE": logs and returns false for an unknown field, a malformed value or one out of
 // range; `why`, when given, receives the reason, naming the field's range.
 bool applyStateAssignment(std::string_view assignment, std::string* why = nullptr);
-// All fields as one JSON object, numbers and bools bare, strings quoted.
+// All fields as one JSON object in their declared order, numbers and bools bare, strings quoted.
+eng::json::Value stateValues();
 std::string stateJson();
 
 }  // namespace game

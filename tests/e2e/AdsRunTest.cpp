@@ -52,11 +52,11 @@ TEST_F(AdsRun, EveryLoadFailingTheBattlesBridgeAsksAgainAfter2Then4Then8Then16Se
     EXPECT_EQ(counts().loadRequests, 4);
     runTo(2560);
     EXPECT_EQ(counts().loadRequests, 5);
-    std::string report = app::adsSection(engine());
-    EXPECT_NE(report.find("\"loadRequests\":5"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"state\":\"not loaded\""), std::string::npos) << report;
-    EXPECT_NE(report.find("\"initialisations\":1"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"storeType\":\"android\""), std::string::npos) << report;
+    const eng::json::Value report = app::adsSection(engine());
+    EXPECT_EQ(report["loadRequests"], 5) << report;
+    EXPECT_EQ(report["state"], "not loaded") << report;
+    EXPECT_EQ(report["initialisations"], 1) << report;
+    EXPECT_EQ(report["storeType"], "android") << report;
 }
 
 TEST_F(AdsRun, TheDeathPanelsAdButtonRevivesTheShipOnceTheVideoHasPlayedWithTimeFrozen) {

@@ -30,20 +30,8 @@ using game::G_V_C;
 // What a headless run printed, with a look into one printed object ("settings", or a UI path).
 struct Printed {
     e2e::RunResult r;
-    std::string object(const std::string& key) const {
-        const size_t at = r.out.find("\"" + key + "\":{");
-        if (at == std::string::npos) return {};
-        size_t depth = 0, i = r.out.find('{', at);
-        const size_t from = i;
-        for (; i < r.out.size(); ++i) {
-            if (r.out[i] == '{') ++depth;
-            if (r.out[i] == '}' && --depth == 0) break;
-        }
-        return r.out.substr(from, i - from + 1);
-    }
-    bool has(const std::string& key, const std::string& entry) const {
-        return object(key).find(entry) != std::string::npos;
-    }
+    std::string object(const std::string& key) const { return eng::json::write(e2e::printedObject(r.out, key)); }
+    bool has(const std::string& key, const std::string& entry) const { return e2e::printedHas(r.out, key, entry); }
 };
 
 // The hangar started in-process in one of the five languages.

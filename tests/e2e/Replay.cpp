@@ -9,6 +9,7 @@
 
 #include "app/Runner.h"
 #include "app/StateHash.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -134,17 +135,15 @@ std::string checkpointState(app::Game& g) {
             k.y += std::llround(static_cast<double>(p.y) * 10000.0);
         }
     }
-    std::string names = ",\"names\":{", where = ",\"where\":{";
+    eng::json::Value names = eng::json::Value::object(), where = eng::json::Value::object();
     for (const auto& [name, k] : kinds) {
-        std::string key;
-        for (char c : name) key += (c == '"' || c == '\\') ? '_' : c;
-        if (names.back() != '{') names += ",", where += ",";
-        names += eng::str("\"", key, "\":", k.count);
-        where += eng::str("\"", key, "\":\"on ", k.active, " at ", k.x, " ", k.y, "\"");
+        names[name] = k.count;
+        where[name] = eng::str("on ", k.active, " at ", k.x, " ", k.y);
     }
-    std::string json = g.stateJson();
-    json.insert(json.size() - 1, names + "}" + where + "}");
-    return json;
+    eng::json::Value state = g.stateValues();
+    state["names"] = std::move(names);
+    state["where"] = std::move(where);
+    return eng::json::write(state);
 }
 
 void playFrames(app::Game& g, const Replay& replay, const std::function<void(eng::Engine&)>& onFrame, Playback& out) {
@@ -291,46 +290,19 @@ Playback play(const Replay& replay, const std::function<void(eng::Engine&)>& onF
 
 namespace {
 
-// The top-level members of a flat JSON object, with the members of nested objects as
-// "outer.inner"; values are kept as their text.
+// The members of a JSON object, with the members of nested objects as "outer.inner"; values are
+// kept as their JSON text.
+void flattenInto(const eng::json::Value& object, const std::string& prefix, std::map<std::string, std::string>& out) {
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_object()) flattenInto(value, prefix + key + ".", out);
+        else out[prefix + key] = eng::json::write(value);
+    }
+}
+
 std::map<std::string, std::string> flatten(std::string_view json) {
     std::map<std::string, std::string> out;
-    std::vector<std::string> prefix;
-    size_t k = 0;
-    auto readString = [&]() {
-        std::string s;
-        for (++k; k < json.size() && json[k] != '"'; ++k) {
-            if (json[k] == '\\' && k + 1 < json.size()) ++k;
-            s += json[k];
-        }
-        ++k;
-        return s;
-    };
-    std::string key;
-    while (k < json.size()) {
-        char c = json[k];
-        if (c == '{') {
-            if (!key.empty()) prefix.push_back(key + ".");
-            key.clear();
-            ++k;
-        } else if (c == '}') {
-            if (!prefix.empty()) prefix.pop_back();
-            ++k;
-        } else if (c == '"' && key.empty()) {
-            key = readString();
-            while (k < json.size() && (json[k] == ':' || json[k] == ' ')) ++k;
-            if (k < json.size() && json[k] == '{') continue;
-            std::string full;
-            for (const std::string& p : prefix) full += p;
-            full += key;
-            std::string value = k < json.size() && json[k] == '"' ? "\"" + readString() + "\"" : "";
-            while (k < json.size() && json[k] != ',' && json[k] != '}') value += json[k++];
-            out[full] = value;
-            key.clear();
-        } else {
-            ++k;
-        }
-    }
+    const eng::json::Value v = eng::json::parse(json);
+    if (v.is_object()) flattenInto(v, "", out);
     return out;
 }
 

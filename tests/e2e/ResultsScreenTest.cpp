@@ -16,6 +16,7 @@
 #include "game/screens/EndController.h"
 #include "game/screens/EndTexts.h"
 #include "tests/e2e/BattleDriver.h"
+#include "tests/e2e/RunnerRun.h"
 #include "tests/engine/support/TempFolder.h"
 
 namespace {
@@ -37,20 +38,8 @@ struct Printed {
     std::string out;
     std::string err;
     // The object of a printed section ("settings", "ui") or of one UI object's path, as text.
-    std::string object(const std::string& key) const {
-        const size_t at = out.find("\"" + key + "\":{");
-        if (at == std::string::npos) return {};
-        size_t depth = 0, i = out.find('{', at);
-        const size_t from = i;
-        for (; i < out.size(); ++i) {
-            if (out[i] == '{') ++depth;
-            if (out[i] == '}' && --depth == 0) break;
-        }
-        return out.substr(from, i - from + 1);
-    }
-    bool has(const std::string& key, const std::string& entry) const {
-        return object(key).find(entry) != std::string::npos;
-    }
+    std::string object(const std::string& key) const { return eng::json::write(e2e::printedObject(out, key)); }
+    bool has(const std::string& key, const std::string& entry) const { return e2e::printedHas(out, key, entry); }
 };
 
 Printed runner(std::vector<std::string> args, const std::string& input = {}) {

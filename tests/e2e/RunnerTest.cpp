@@ -24,6 +24,19 @@ TEST(HeadlessRunner, PrintsTheFrameTheClockAndTheBattlesStartValues) {
     EXPECT_NE(r.out.find("\"MainCamera\":1"), std::string::npos) << "live objects per tag";
 }
 
+// A save or a command line can hold any bytes in a text; the printed state stays JSON that any
+// reader takes, with U+FFFD where the bytes are not UTF-8.
+TEST(HeadlessRunner, TextsThatAreNotUtf8ArePrintedWithTheReplacementCharacter) {
+    RunResult r = run({"--headless", "--frames", "1", "--set", "timeGift=cut \xE7\x82", "--setting",
+                       "c=bad \xff byte", "--print", "settings"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find("\xff"), std::string::npos) << "never the raw byte";
+    const eng::json::Value printed = eng::json::parse(r.out);
+    ASSERT_FALSE(printed.is_discarded()) << r.out;
+    EXPECT_EQ(printed["timeGift"], "cut \xEF\xBF\xBD");
+    EXPECT_EQ(printed["settings"]["c"], "bad \xEF\xBF\xBD byte");
+}
+
 TEST(HeadlessRunner, SetAssignsAFieldBeforeTheFirstFrame) {
     RunResult r = run({"--headless", "--frames", "1", "--set", "characterId=7", "--print-state"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -97,12 +110,10 @@ TEST(HeadlessRunner, AScreenshotIsAPngOfTheLastFrame) {
     EXPECT_GT(bytes.size(), 20000u) << "a battle frame compresses far less than a flat screen";
 }
 
-// The number after "key": in the printed object of a UI path.
+// A number of the printed object of a UI path.
 float printedNumber(const std::string& out, const std::string& path, const std::string& key) {
-    const size_t at = out.find("\"" + path + "\":{");
-    if (at == std::string::npos) return NAN;
-    const size_t k = out.find("\"" + key + "\":", at);
-    return k == std::string::npos ? NAN : std::stof(out.substr(k + key.size() + 3));
+    const eng::json::Value object = e2e::printedObject(out, path);
+    return object.is_object() && object.contains(key) && object[key].is_number() ? object[key].get<float>() : NAN;
 }
 
 // A landscape --screen is an output with the portrait screen in its middle: the picture is the

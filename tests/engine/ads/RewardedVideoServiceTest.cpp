@@ -261,10 +261,11 @@ TEST_F(VideoServiceTest, TheReportGivesStateAndCountsButNeverAKeyOrAdUnit) {
     script({.loadTime = 0.0});
     video->initialize();
     loadNow();
-    std::string json = adsReportJson(engine);
-    EXPECT_NE(json.find("\"state\":\"ready\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"loadRequests\":1"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"attributionConnects\":1"), std::string::npos) << json;
+    const json::Value report = adsReport(engine);
+    EXPECT_EQ(report["state"], "ready") << report;
+    EXPECT_EQ(report["loadRequests"], 1) << report;
+    EXPECT_EQ(report["attributionConnects"], 1) << report;
+    const std::string json = adsReportJson(engine);
     for (const char* secret : {"SECRET", kUnit}) EXPECT_EQ(json.find(secret), std::string::npos) << json;
     for (const std::string& line : log.lines)
         for (const char* secret : {"SECRET", kUnit}) EXPECT_EQ(line.find(secret), std::string::npos) << line;

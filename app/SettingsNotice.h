@@ -1,7 +1,9 @@
 #pragma once
 // The one line that tells the player the settings are not being saved: the store logs why on
 // stderr, which nobody at a window reads. It shows once, for a few seconds of real time, the first
-// time a write fails; the game goes on from memory.
+// time a write fails, in the player's language; the game goes on from memory.
+#include <string_view>
+
 #include "engine/core/Module.h"
 
 namespace eng {
@@ -12,7 +14,8 @@ namespace app {
 
 class SettingsNotice : public eng::Module {
 public:
-    static constexpr const char* kText = "Settings cannot be saved: changes last until the game quits";
+    // The line in the language of that index.
+    static std::string_view text(int languageNum);
     static constexpr double kShownFor = 6.0;
 
     explicit SettingsNotice(const eng::SettingsStore& store) : store_(store) {}

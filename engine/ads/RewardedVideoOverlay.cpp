@@ -106,15 +106,16 @@ void RewardedVideoOverlay::appendItems(std::vector<UiDrawItem>& out, Vec2 screen
     const Layout l = layoutFor(screen);
     const double left = std::max(0.0, s->length - s->elapsed);
     const float played = s->length > 0.0 ? clamp01(static_cast<float>(s->elapsed / s->length)) : 1.0f;
+    const Texts words = texts_ ? texts_() : Texts{};
     out.push_back(box({0.0f, 0.0f, screen.x, screen.y}, kDim));
     out.push_back(box(l.panel, kPanel));
-    out.push_back(label(l.title, "Rewarded video", 60.0f * u, kText));
+    out.push_back(label(l.title, words.title, 60.0f * u, kText));
     out.push_back(box(l.video, kVideo));
     out.push_back(label(l.countdown, std::to_string(static_cast<int>(std::ceil(left))), 150.0f * u, kText));
     out.push_back(box(l.bar, kBarBack));
     out.push_back(box({l.bar.x, l.bar.y, l.bar.width * played, l.bar.height}, kBarFill));
     out.push_back(box(l.button, kButton));
-    out.push_back(label(l.button, s->runOut() ? "Close" : "Skip", 54.0f * u, kButtonText));
+    out.push_back(label(l.button, s->runOut() ? words.close : words.skip, 54.0f * u, kButtonText));
 }
 
 }  // namespace eng::ads

@@ -9,7 +9,12 @@
 // Skip never reaches a button underneath. Add it after Input and the video service; it makes
 // the service wait for its buttons instead of ending showings by itself. Headless runs have no
 // layer, so their replays never see one.
+//
+// The engine has no languages: its words come from whoever installs the layer, asked each time
+// it is drawn, so a language chosen after start-up shows at the next video.
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +36,14 @@ public:
     };
     static Layout layoutFor(Vec2 screenSize);
 
+    struct Texts {
+        std::string title = "Rewarded video";
+        std::string skip = "Skip";    // while the video plays
+        std::string close = "Close";  // once it has run out
+    };
+    // Where the words come from; without a source the layer speaks English.
+    void setTexts(std::function<Texts()> source) { texts_ = std::move(source); }
+
     bool showing() const { return showing_; }
     // The layer's items on a screen of that size, drawn above everything (none while no video shows).
     void appendItems(std::vector<UiDrawItem>& out, Vec2 screenSize) const;
@@ -44,6 +57,7 @@ private:
     bool showing_ = false;
     bool pressedOnButton_ = false;
     bool pressedOnVideo_ = false;
+    std::function<Texts()> texts_;
 };
 
 }  // namespace eng::ads

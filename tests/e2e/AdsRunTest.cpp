@@ -2,8 +2,12 @@
 // death panel's ad revive played through the local service.
 #include <gtest/gtest.h>
 
+#include "app/AdServices.h"
 #include "app/PrintedState.h"
 #include "engine/ads/RewardedVideoService.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "tests/e2e/BattleDriver.h"
 
@@ -83,6 +87,31 @@ TEST_F(AdsRun, WithNoVideoTheAdButtonDoesNothingAndTimeStaysFrozen) {
     EXPECT_EQ(G_V_C::gameObjCharacter.get(), nullptr);
     EXPECT_TRUE(director().deathPanel.reviveButtomAds->interactable);
     EXPECT_EQ(counts().shows, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's video layer, as the window installs it, speaks the language that the title picked.
+TEST(AdsWindowLayer, TheVideoLayerSpeaksThePlayersLanguage) {
+    eng::Screen::reset();
+    eng::Engine engine(eng::EngineConfig{.frameTime = 1.0 / 64.0});
+    engine.addModule<eng::Input>();
+    engine.addModule<eng::Renderer>();
+    std::string error;
+    ASSERT_TRUE(app::installAdServices(engine, "load=0", false, error)) << error;
+    auto* video = engine.module<eng::ads::RewardedVideoService>();
+    G_V_C::languageNum = 4;
+    video->load("unit");
+    engine.run(2);
+    ASSERT_NE(video->show("unit"), 0u);
+    engine.step();
+    std::vector<std::string> texts;
+    for (const eng::UiDrawItem& it : engine.module<eng::Renderer>()->buildFrame(engine).ui)
+        if (it.kind == eng::UiDrawItem::Kind::Text) texts.push_back(it.text);
+    G_V_C::resetToDefaults();
+    EXPECT_EQ(texts, (std::vector<std::string>{"보상형 동영상", "5", "건너뛰기"}));
 }
 
 }  // namespace

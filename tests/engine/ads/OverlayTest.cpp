@@ -94,6 +94,16 @@ TEST_F(OverlayTest, OnceTheVideoHasRunOutCloseTakesSkipsPlaceAndPaysAClickOnTheV
     EXPECT_EQ(heard, (std::vector{VideoEvent::Clicked, VideoEvent::RewardReceived, VideoEvent::Hidden}));
 }
 
+TEST_F(OverlayTest, TheLayerSpeaksTheWordsItIsGivenAskingForThemAsItDraws) {
+    std::string close = "閉じる";
+    overlay->setTexts([&] { return RewardedVideoOverlay::Texts{.title = "リワード動画", .skip = "スキップ", .close = close}; });
+    showVideo();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Game", "リワード動画", "1", "スキップ"}));
+    close = "닫기";
+    engine.run(70);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Game", "リワード動画", "0", "닫기"}));
+}
+
 // A finger that was down when the video came sees its release; the press that closed the video
 // stays with the layer until it goes up.
 TEST_F(OverlayTest, WhileTheLayerShowsTheGameSeesNoPointer) {

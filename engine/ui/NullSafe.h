@@ -1,6 +1,7 @@
 #pragma once
-// Writes to UI references that may be unset: a reference that the layout left empty, or whose
-// object is gone, skips the write, so a panel laid out without one of its parts still works.
+// Writes through references that may be unset: a reference that the layout left empty, or whose
+// object is gone, skips the write, so a panel laid out without one of its parts still works. The
+// switch of an object serves every laid-out part, a beam or a stick's knob as much as a panel.
 #include <string>
 #include <string_view>
 

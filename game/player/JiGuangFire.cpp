@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/NullSafe.h"
 #include "game/state/G_V_C.h"
 
 namespace game {
@@ -29,8 +30,8 @@ void JiGuangFire::update() {
 }
 
 void JiGuangFire::show(bool lit) {
-    if (eng::GameObject* laser = gameObjActive.get()) laser->setActive(lit);
-    if (eng::GameObject* muzzle = donghuaObj.get()) muzzle->setActive(lit);
+    eng::ui::setActive(gameObjActive, lit);
+    eng::ui::setActive(donghuaObj, lit);
 }
 
 void JiGuangFire::remapRefs(const eng::RefRemap& remap) {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/player/PlayerController.h"
@@ -48,8 +49,8 @@ void JoyStick::update() {
 }
 
 void JoyStick::show(bool on) {
-    if (eng::GameObject* o = firstChild.get()) o->setActive(on);
-    if (eng::GameObject* o = secondChild.get()) o->setActive(on);
+    eng::ui::setActive(firstChild, on);
+    eng::ui::setActive(secondChild, on);
 }
 
 void JoyStick::remapRefs(const eng::RefRemap& remap) {

@@ -3,21 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/physics/CircleCollider.h"
 #include "game/player/CatapultBullet.h"
+#include "game/player/SearchCircle.h"
 
 namespace game {
 
-void NewRangeTar::setSearch(bool on, float radius) {
-    auto* circle = getComponent<eng::CircleCollider>();
-    if (!circle) {
-        eng::log::skipOnce("NewRangeTar", gameObject().name(), "no circle collider to search with");
-        return;
-    }
-    if (on) circle->radius = radius;
-    circle->setEnabled(on);
-}
+void NewRangeTar::setSearch(bool on, float radius) { setSearchCircle(*this, "NewRangeTar", on, radius); }
 
 void NewRangeTar::update() {
     if (enemyRanList.empty() && rans < kRadiusLimit) {

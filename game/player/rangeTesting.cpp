@@ -1,8 +1,7 @@
 #include "game/player/rangeTesting.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/physics/CircleCollider.h"
+#include "game/player/SearchCircle.h"
 
 namespace game {
 
@@ -20,15 +19,7 @@ void rangeTesting::awake() {
 // A finder put together by hand gets its ghost once its template is known.
 void rangeTesting::start() { makeGhost(); }
 
-void rangeTesting::setSearch(bool on) {
-    auto* circle = getComponent<eng::CircleCollider>();
-    if (!circle) {
-        eng::log::skipOnce("rangeTesting", gameObject().name(), "no circle collider to search with");
-        return;
-    }
-    if (on) circle->radius = kSearchRadius;
-    circle->setEnabled(on);
-}
+void rangeTesting::setSearch(bool on) { setSearchCircle(*this, "rangeTesting", on, kSearchRadius); }
 
 void rangeTesting::update() {
     eng::GameObject* ghost = cloneOri.get();

@@ -36,10 +36,9 @@ SdlWindow::SdlWindow(const Config& config) {
         return;
     }
     auto video = std::make_shared<Video>();
-    int w = std::clamp(config.width, 1, 16384), h = std::clamp(config.height, 1, 16384);
-    fitToDisplay(w, h);
+    const int w = std::clamp(config.width, 1, 16384), h = std::clamp(config.height, 1, 16384);
     video->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!video->window) {
         error_ = str("the window does not open: ", SDL_GetError());
         return;
@@ -55,24 +54,50 @@ SdlWindow::SdlWindow(const Config& config) {
         return;
     }
     video_ = std::move(video);
+    fitToDisplay(w, h);
     fonts_ = std::make_shared<FontLibrary>();
     refreshSize();
 }
 
 SdlWindow::~SdlWindow() = default;
 
-// A window asked larger than the display's usable area is shrunk into it with its aspect kept,
-// so a portrait game never opens with its bottom under the task bar.
-void SdlWindow::fitToDisplay(int& w, int& h) {
+SdlWindow::Area SdlWindow::placeOnDisplay(int w, int h, Area usable, Borders b) {
+    const int roomW = usable.w - b.left - b.right, roomH = usable.h - b.top - b.bottom;
+    if (roomW > 0 && roomH > 0) {
+        const double scale = std::min({1.0, static_cast<double>(roomW) / w, static_cast<double>(roomH) / h});
+        w = std::max(1, static_cast<int>(w * scale));
+        h = std::max(1, static_cast<int>(h * scale));
+    }
+    const int outerW = w + b.left + b.right, outerH = h + b.top + b.bottom;
+    return {.x = usable.x + (usable.w - outerW) / 2 + b.left, .y = usable.y + (usable.h - outerH) / 2 + b.top, .w = w, .h = h};
+}
+
+// The window opens hidden, so that its decorations can be measured before anyone sees it: a
+// portrait game that fills the display's height under its title bar would lose its bottom row.
+// A window manager that has not told the borders yet by then is asked again once it shows.
+void SdlWindow::fitToDisplay(int w, int h) {
+    SDL_Window* win = video_->window;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(win));
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    const double scale = std::min({1.0, static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h});
-    if (scale >= 1.0) return;
-    const int fw = std::max(1, static_cast<int>(w * scale)), fh = std::max(1, static_cast<int>(h * scale));
-    log::info(str("window: ", w, "x", h, " is larger than the display's ", usable.w, "x", usable.h, "; opening at ",
-                  fw, "x", fh));
-    w = fw;
-    h = fh;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        SDL_ShowWindow(win);
+        return;
+    }
+    const Area area{.x = usable.x, .y = usable.y, .w = usable.w, .h = usable.h};
+    Borders b;
+    const bool known = SDL_GetWindowBordersSize(win, &b.top, &b.left, &b.bottom, &b.right) == 0;
+    Area placed = placeOnDisplay(w, h, area, b);
+    SDL_SetWindowSize(win, placed.w, placed.h);
+    SDL_SetWindowPosition(win, placed.x, placed.y);
+    SDL_ShowWindow(win);
+    if (!known && SDL_GetWindowBordersSize(win, &b.top, &b.left, &b.bottom, &b.right) == 0) {
+        placed = placeOnDisplay(w, h, area, b);
+        SDL_SetWindowSize(win, placed.w, placed.h);
+        SDL_SetWindowPosition(win, placed.x, placed.y);
+    }
+    if (placed.w != w || placed.h != h)
+        log::info(str("window: ", w, "x", h, " with its borders is larger than the display's ", usable.w, "x",
+                      usable.h, "; opening at ", placed.w, "x", placed.h));
 }
 
 std::string SdlWindow::videoDriver() const {

@@ -10,7 +10,8 @@
 //   goes to the engine, the engine steps (drawing and presenting in its last stage), then the
 //   limiter waits out the rest of the frame at the engine's target frame rate (60 by default).
 // - While the window is hidden, minimised or out of focus no frame runs (see suspend()).
-// - A window larger than the display's usable area opens shrunk into it, its aspect kept.
+// - A window that with its title bar and frame would not fit the display's usable area (the
+//   screen less the task bars) opens shrunk into it, its aspect kept, and placed inside it.
 // - Events are read before the engine's step, so what the player did is in the pointer state of
 //   the very frame that follows.
 #include <cstdint>
@@ -42,6 +43,20 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
+    // A rectangle of the desktop in points.
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+        constexpr bool operator==(const Area&) const = default;
+    };
+    // The thickness of the decorations that the window manager puts around the drawable area.
+    struct Borders {
+        int top = 0, left = 0, bottom = 0, right = 0;
+    };
+    // Where a window whose drawable area is w x h goes on a display whose usable area is `usable`:
+    // shrunk (aspect kept) only as far as needed for the area and its borders to fit, and centred
+    // there with its borders inside. The drawable area's position and size.
+    static Area placeOnDisplay(int w, int h, Area usable, Borders borders);
+
     bool ok() const { return video_ != nullptr; }
     const std::string& error() const { return error_; }
     Vec2 pixelSize() const;
@@ -68,7 +83,7 @@ private:
     void applySleepTimeout();
     void waitForNextFrame(int targetFps);
     void suspend();
-    static void fitToDisplay(int& w, int& h);
+    void fitToDisplay(int w, int h);
 
     // How long a suspended loop sleeps at most before it looks at the window again.
     static constexpr uint32_t kSuspendedPollMs = 50;

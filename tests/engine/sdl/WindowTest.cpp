@@ -44,6 +44,32 @@ struct WindowTest : ::testing::Test {
     static void push(SDL_Event e) { SDL_PushEvent(&e); }
 };
 
+TEST(WindowPlacement, TheWindowAndItsBordersFitTheUsableAreaWithTheAspectKept) {
+    using Area = SdlWindow::Area;
+    struct Row {
+        const char* what;
+        int w, h;
+        Area usable;
+        SdlWindow::Borders borders;
+        Area placed;
+    };
+    const Row rows[] = {
+        {"a 768-pixel display under a 20-pixel title bar", 540, 960, {0, 0, 1366, 768}, {.top = 20},
+         {.x = 473, .y = 20, .w = 420, .h = 748}},
+        {"room to spare below a top panel", 540, 960, {0, 27, 1920, 1053}, {.top = 30, .left = 2, .bottom = 2, .right = 2},
+         {.x = 690, .y = 87, .w = 540, .h = 960}},
+        {"a frame on every side narrows a landscape window", 1366, 700, {0, 0, 1366, 768},
+         {.top = 24, .left = 3, .bottom = 3, .right = 3}, {.x = 3, .y = 46, .w = 1360, .h = 696}},
+        {"borders not known", 1080, 1920, {0, 0, 1920, 1080}, {}, {.x = 656, .y = 0, .w = 607, .h = 1080}},
+    };
+    for (const Row& r : rows) {
+        const Area a = SdlWindow::placeOnDisplay(r.w, r.h, r.usable, r.borders);
+        EXPECT_EQ(a, r.placed) << r.what << ": " << a.x << "," << a.y << " " << a.w << "x" << a.h;
+        EXPECT_GE(a.y - r.borders.top, r.usable.y) << r.what;
+        EXPECT_LE(a.y + a.h + r.borders.bottom, r.usable.y + r.usable.h) << r.what;
+    }
+}
+
 TEST_F(WindowTest, TheScreenIsTheWindowsPixelsAndTheBackendsAreInstalled) {
     EXPECT_EQ(Screen::width(), 270);
     EXPECT_EQ(Screen::height(), 480);

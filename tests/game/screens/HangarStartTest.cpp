@@ -3,6 +3,7 @@
 // difficulty picture and the gift time.
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/settings/Prefs.h"
@@ -16,6 +17,57 @@ using game::G_V_C;
 using eng::Prefs;
 
 constexpr eng::Color kLocked{0.2f, 0.2f, 0.2f, 1.0f};
+
+template <class T>
+eng::GameObject* objectOf(const eng::Ref<T>& ref) {
+    return ref.get() ? &ref->gameObject() : nullptr;
+}
+eng::GameObject* objectOf(const eng::ObjRef& ref) { return ref.get(); }
+
+// The controller writes through its references without a word when one is unset, so a part the
+// layout forgot would only show as a screen that silently stays blank.
+TEST_F(HangarTest, TheLayoutWiresEveryPanelsPartsUnderTheFieldsOwnNames) {
+    const game::MenuController& m = menu();
+    const auto& c = m.carousel;
+    const auto& t = m.topBars;
+    const auto& o = m.menuOverlay;
+    const auto& g = m.gift;
+    const auto& f = m.followPanel;
+    const auto& s = m.statisticsPage;
+    const auto& l = m.captions;
+    const std::vector<std::pair<const char*, eng::GameObject*>> parts = {
+        {"cScrollbar", objectOf(c.cScrollbar)}, {"nameText", objectOf(c.nameText)},
+        {"fhText", objectOf(c.fhText)}, {"attrText", objectOf(c.attrText)},
+        {"skillText", objectOf(c.skillText)}, {"engText", objectOf(c.engText)},
+        {"unlockButton", objectOf(c.unlockButton)}, {"unlockObj", objectOf(c.unlockObj)},
+        {"buyText", objectOf(c.buyText)}, {"gemNumText", objectOf(c.gemNumText)},
+        {"startButton", objectOf(c.startButton)}, {"startBtnObj", objectOf(c.startBtnObj)},
+        {"gasText", objectOf(t.gasText)}, {"nanDu", objectOf(t.nanDu)},
+        {"nanDuImage", objectOf(t.nanDuImage)}, {"storyObj", objectOf(t.storyObj)},
+        {"meunGroundObj", objectOf(o.meunGroundObj)}, {"leftObj", objectOf(o.leftObj)},
+        {"rightObj", objectOf(o.rightObj)}, {"optionsandmeunText", objectOf(o.optionsandmeunText)},
+        {"giftButton", objectOf(g.giftButton)}, {"giftButtonUn", objectOf(g.giftButtonUn)},
+        {"giftUnText", objectOf(g.giftUnText)}, {"hongbaoObj1", objectOf(g.hongbaoObj1)},
+        {"hongbaoObj2", objectOf(g.hongbaoObj2)}, {"hongbaoObj3", objectOf(g.hongbaoObj3)},
+        {"giftEare", objectOf(g.giftEare)}, {"giftImage", objectOf(g.giftImage)},
+        {"giftAddText", objectOf(g.giftAddText)}, {"eare10", objectOf(f.eare10)},
+        {"goTapButton10", objectOf(f.goTapButton10)}, {"xButton10", objectOf(f.xButton10)},
+        {"dataEare", objectOf(s.dataEare)}, {"datagemText", objectOf(s.datagemText)},
+        {"datawaveText", objectOf(s.datawaveText)}, {"datakillsText", objectOf(s.datakillsText)},
+        {"datadeathText", objectOf(s.datadeathText)}, {"datatimeText", objectOf(s.datatimeText)},
+        {"dataziText", objectOf(s.dataziText)}, {"dataziZonggon", objectOf(s.dataziZonggon)},
+        {"textObj_en", objectOf(l.textObj_en)}, {"textObj_cn", objectOf(l.textObj_cn)},
+        {"textObj_tw", objectOf(l.textObj_tw)}, {"textObj_jap", objectOf(l.textObj_jap)},
+        {"textObj_hw", objectOf(l.textObj_hw)},
+    };
+    for (const auto& [name, object] : parts) {
+        ASSERT_TRUE(object) << name << " is not wired";
+        EXPECT_EQ(object->name(), name);
+    }
+    for (const eng::SpritePtr* picture : {&t.spriteNormal, &t.spriteHard, &t.spriteJinan, &t.spriteEmeng})
+        EXPECT_TRUE(*picture);
+    EXPECT_FALSE(f.tiaozhuanUrl.empty());
+}
 
 TEST_F(HangarTest, AFirstStartOnAnEmptyStoreGrantsTheFiveShipsAndShowsShipZero) {
     G_V_C::gasV = 77;  // what a process held before arriving here is replaced by the store

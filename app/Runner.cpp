@@ -34,10 +34,16 @@ namespace {
 // An input script is a few lines a frame; anything larger is a wrong file, not a script.
 constexpr std::uintmax_t kInputCap = 4u << 20;
 
+// The kind is looked at before the file is opened: opening a named pipe would wait for a writer.
 bool readInputScript(const std::string& path, std::string& text, std::string& error) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
         error = "the input script '" + path + "' is a folder";
+        return false;
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "the input script '" + path + "' is not a regular file (a pipe or a device)";
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -145,6 +151,12 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
         g->settings_ = std::make_unique<eng::SettingsStore>(
             eng::SettingsStore::fileIn(eng::SettingsStore::defaultFolder()));
     eng::Prefs::install(g->settings_.get());
+    // Headless, a settings path that is a pipe or a folder ends the run at once; the window starts
+    // from memory and shows the notice.
+    if (options.headless && g->settings_->notAFile()) {
+        error = "the settings file '" + g->settings_->file().string() + "' is not a regular file";
+        return nullptr;
+    }
     // Keys from the command line are in the store before anything reads it.
     for (const std::string& s : options.settings)
         if (!game::applySettingAssignment(s, error)) {

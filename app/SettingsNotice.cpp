@@ -14,6 +14,7 @@ std::string_view SettingsNotice::text(int languageNum) {
 }
 
 void SettingsNotice::beginFrame(eng::Engine& engine) {
+    store_.retryPending();
     if (shownSince_ < 0.0) {
         if (!store_.writeFailed()) return;
         shownSince_ = engine.realtime();

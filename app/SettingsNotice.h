@@ -1,7 +1,10 @@
 #pragma once
-// The one line that tells the player the settings are not being saved: the store logs why on
-// stderr, which nobody at a window reads. It shows once, for a few seconds of real time, the first
-// time a write fails, in the player's language; the game goes on from memory.
+// The settings' step at the start of each frame. First the writes that found the store locked by
+// another program are tried again (each try waits a few tens of milliseconds at most). Then the
+// one line that tells the player the settings are not being saved: the store logs why on stderr,
+// which nobody at a window reads. It shows once, for a few seconds of real time, in the player's
+// language, from the first frame when the store could not be opened for writing, or else from the
+// first failed write; the game goes on from memory.
 #include <string_view>
 
 #include "engine/core/Module.h"
@@ -18,11 +21,11 @@ public:
     static std::string_view text(int languageNum);
     static constexpr double kShownFor = 6.0;
 
-    explicit SettingsNotice(const eng::SettingsStore& store) : store_(store) {}
+    explicit SettingsNotice(eng::SettingsStore& store) : store_(store) {}
     void beginFrame(eng::Engine& engine) override;
 
 private:
-    const eng::SettingsStore& store_;
+    eng::SettingsStore& store_;
     double shownSince_ = -1.0;  // real time the notice came up; below 0 while not yet shown
 };
 

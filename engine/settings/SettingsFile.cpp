@@ -1,6 +1,10 @@
 #include "engine/settings/SettingsFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <bit>
@@ -25,8 +29,11 @@ constexpr const char* kLayout[] = {
     "COMMIT",
 };
 constexpr const char* kColumns[] = {"key", "type", "value"};
-// A second copy of the game holding the file gets this long before we give up on it.
-constexpr int kBusyTimeoutMs = 2000;
+// At start a second copy of the game holding the file gets this long before we give up on it.
+// Once the game runs, a write waits at most one short spell: a frame must never stall on another
+// program's lock, and the store keeps the write to try again on a later frame.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kWriteBusyTimeoutMs = 40;
 
 // The type column. A float is kept as its 32-bit pattern in an integer: SQLite's REAL would turn a
 // NaN into NULL, and the pattern reads back bit for bit.
@@ -91,6 +98,29 @@ void bindValue(sqlite3_stmt* s, const SettingValue& value) {
     }
 }
 
+// The path as SQLite's URI form wants it: every byte but the unreserved ones and '/' escaped, so
+// that a '?' or a '#' in a folder name stays part of the name.
+std::string uriPath(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : path.string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool succeeded(int rc) { return rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW; }
+
+bool busy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
 }  // namespace
 
 SettingsFile::~SettingsFile() { close(); }
@@ -98,31 +128,52 @@ SettingsFile::~SettingsFile() { close(); }
 SettingsFile::OpenResult SettingsFile::open(const std::filesystem::path& path, SettingsMap& out) {
     close();
     path_ = path;
-    if (OpenResult checked = inspect(); checked.outcome != Outcome::Open) return checked;
-    bool fresh = false;
-    OpenResult result = connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (result.outcome == Outcome::Open) result = checkLayout(fresh);
-    if (result.outcome == Outcome::Open && fresh) result = createLayout();
+    if (OpenResult kind = checkKind(); kind.outcome != Outcome::Open) return kind;
+    OpenResult result = inspect();
     SettingsMap loaded;
-    if (result.outcome == Outcome::Open) {
-        // SQLite falls back to reading when the file is write-protected; we learn it here.
-        readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
-        if (!readOnly_) useWriteAheadLog();
-        result = loadEntries(loaded);
-    }
-    if (result.outcome == Outcome::Open && !readOnly_) result = prepareStatements();
+    if (result.outcome == Outcome::Open) result = openForWriting(loaded);
+    if (result.outcome == Outcome::Unavailable) result = openForReading(loaded, result.reason);
     if (result.outcome != Outcome::Open) {
         close();
         return result;
     }
+    if (!readOnly_) sqlite3_busy_timeout(db_, kWriteBusyTimeoutMs);
     out = std::move(loaded);
     return result;
+}
+
+// Looked at before anything opens the path: opening a named pipe waits for a writer that never
+// comes, and a device or a folder is nothing the store can use.
+SettingsFile::OpenResult SettingsFile::checkKind() const {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {Outcome::Open, {}};
+    const char* kind = S_ISFIFO(st.st_mode)                          ? "a named pipe"
+                       : S_ISDIR(st.st_mode)                         ? "a folder"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                       : S_ISSOCK(st.st_mode)                        ? "a socket"
+                                                                     : "not a regular file";
+    return {Outcome::NotAFile, str("it is ", kind, ", not a settings file")};
 }
 
 SettingsFile::OpenResult SettingsFile::inspect() {
     std::error_code ec;
     const bool empty = std::filesystem::is_regular_file(path_, ec) && std::filesystem::file_size(path_, ec) == 0;
     if (!std::filesystem::exists(path_, ec) || empty) return {Outcome::Open, {}};
+    OpenResult result = inspectOnce();
+    if ((result.code & 0xff) != SQLITE_READONLY) return result;
+    // A kill in the middle of a write (the file's first transaction, say, or its switch to the
+    // write-ahead log) leaves a journal that only a writer may roll back. Rolling it back is
+    // SQLite's own recovery and puts the file as it was before that write; then we look again.
+    OpenResult writer = connect(SQLITE_OPEN_READWRITE);
+    if (writer.outcome == Outcome::Open) {
+        Query touch(db_, "SELECT count(*) FROM sqlite_master");
+        if (const int rc = touch.step(); rc != SQLITE_ROW) writer = failure(rc);
+    }
+    close();
+    return writer.outcome == Outcome::Open ? inspectOnce() : writer;
+}
+
+SettingsFile::OpenResult SettingsFile::inspectOnce() {
     // Read-only, so that a damaged file and its side files are moved aside exactly as they were:
     // a writing connection would fold or delete a write-ahead log when it closes.
     OpenResult result = connect(SQLITE_OPEN_READONLY);
@@ -134,7 +185,7 @@ SettingsFile::OpenResult SettingsFile::inspect() {
         if (rc != SQLITE_ROW)
             result = failure(rc);
         else if (verdict != "ok")
-            result = {Outcome::Damaged, "it fails the database check: " + verdict};
+            result = {Outcome::Damaged, "it fails the database check: " + verdict, SQLITE_CORRUPT};
     }
     bool fresh = false;
     if (result.outcome == Outcome::Open) result = checkLayout(fresh);
@@ -142,11 +193,48 @@ SettingsFile::OpenResult SettingsFile::inspect() {
     return result;
 }
 
-SettingsFile::OpenResult SettingsFile::connect(int flags) {
-    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+SettingsFile::OpenResult SettingsFile::openForWriting(SettingsMap& loaded) {
+    bool fresh = false;
+    OpenResult result = connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (result.outcome == Outcome::Open) result = checkLayout(fresh);
+    if (result.outcome == Outcome::Open && fresh) result = createLayout();
+    if (result.outcome == Outcome::Open) {
+        // SQLite falls back to reading when the file is write-protected; we learn it here.
+        readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+        if (!readOnly_) useWriteAheadLog();
+        result = loadEntries(loaded);
+    }
+    if (result.outcome == Outcome::Open && !readOnly_) result = prepareStatements();
+    if (result.outcome == Outcome::Open && readOnly_) result.reason = "the file is read-only";
+    if (result.outcome != Outcome::Open) close();
+    return result;
+}
+
+// A store that cannot be written may still be read: a read-only folder, or a disk too full for
+// SQLite's shared-memory file, which even a read-only connection of a WAL file needs. Opened as
+// immutable, SQLite reads the file alone and makes nothing beside it. The game then runs on the
+// loaded values from memory.
+SettingsFile::OpenResult SettingsFile::openForReading(SettingsMap& loaded, const std::string& whyNotWriting) {
+    std::error_code ec;
+    const OpenResult notRead{Outcome::Unavailable, whyNotWriting};
+    if (!std::filesystem::is_regular_file(path_, ec)) return notRead;
+    bool fresh = false;
+    OpenResult result = connect(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + uriPath(path_) + "?immutable=1");
+    if (result.outcome == Outcome::Open) result = checkLayout(fresh);
+    if (result.outcome == Outcome::Open) result = loadEntries(loaded);
+    if (result.outcome != Outcome::Open) {
+        close();
+        return notRead;
+    }
+    readOnly_ = true;
+    return {Outcome::Open, whyNotWriting};
+}
+
+SettingsFile::OpenResult SettingsFile::connect(int flags, const std::string& name) {
+    const int rc = sqlite3_open_v2(name.empty() ? path_.c_str() : name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return failure(rc);
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
     return {Outcome::Open, {}};
 }
 
@@ -240,64 +328,81 @@ SettingsFile::OpenResult SettingsFile::prepareStatements() {
     return {Outcome::Open, {}};
 }
 
-bool SettingsFile::write(std::string_view key, const SettingValue& value, std::string& error) {
-    if (!upsert_) {
-        error = "the settings file is not open for writing";
-        return false;
-    }
+int SettingsFile::upsert(const std::string& key, const SettingValue& value) {
     sqlite3_bind_text64(upsert_, 1, textOf(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     bindValue(upsert_, value);
-    const bool ok = step(upsert_, error);
+    const int rc = step(upsert_);
     // The bindings point into the caller's strings: drop them before those go.
     sqlite3_clear_bindings(upsert_);
-    return ok;
+    return rc;
 }
 
-bool SettingsFile::begin(std::string& error) { return step(begin_, error); }
-
-bool SettingsFile::commit(std::string& error) { return step(commit_, error); }
+SettingsFile::WriteStatus SettingsFile::store(const Entries& entries, std::string& error) {
+    if (!upsert_) {
+        error = "the settings file is not open for writing";
+        return WriteStatus::Failed;
+    }
+    // One entry is a transaction of its own; several share one.
+    const bool several = entries.size() > 1;
+    int rc = several ? step(begin_) : SQLITE_OK;
+    for (const auto& [key, value] : entries)
+        if (succeeded(rc)) rc = upsert(key, value);
+    if (several && succeeded(rc)) rc = step(commit_);
+    if (succeeded(rc)) return WriteStatus::Stored;
+    error = cause(rc);
+    if (several) rollback();
+    return busy(rc) ? WriteStatus::Busy : WriteStatus::Failed;
+}
 
 void SettingsFile::rollback() {
     // After a disk error or a full disk SQLite may have rolled back already.
     if (!db_ || sqlite3_get_autocommit(db_)) return;
     if (rollback_) {
-        std::string ignored;
-        step(rollback_, ignored);
+        step(rollback_);
     } else {
         Query q(db_, "ROLLBACK");
         q.step();
     }
 }
 
-bool SettingsFile::step(sqlite3_stmt* statement, std::string& error) {
-    if (!statement) {
-        error = "the settings file is not open for writing";
-        return false;
-    }
+int SettingsFile::step(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-    if (!ok) error = sqlite3_errmsg(db_);
     sqlite3_reset(statement);
-    return ok;
+    return rc;
 }
 
 SettingsFile::OpenResult SettingsFile::failure(int code) const {
-    std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     switch (code & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return {Outcome::Damaged, std::move(why)};
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM: {
-        // A file that is there but will not open is unreadable; no file at all means the folder
-        // is the trouble, and there is nothing to move.
-        std::error_code ec;
-        const bool present = std::filesystem::exists(path_, ec);
-        return {present ? Outcome::Damaged : Outcome::Unavailable, std::move(why)};
-    }
+        return {Outcome::Damaged, cause(code), code};
     default:
-        return {Outcome::Unavailable, std::move(why)};
+        // Everything else may pass (a lock, a full disk, too many open files, no permission, a
+        // disk error): the file stays where it is, whole.
+        return {Outcome::Unavailable, cause(code), code};
     }
+}
+
+// The cause in the player's terms first, then SQLite's own words.
+std::string SettingsFile::cause(int code) const {
+    const std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    const int sys = db_ ? sqlite3_system_errno(db_) : 0;
+    std::string what;
+    if (sys == EMFILE || sys == ENFILE) {
+        what = "too many open files";
+    } else if (sys == ENOSPC || sys == EDQUOT || sys == EFBIG || (code & 0xff) == SQLITE_FULL) {
+        what = "the disk is full";
+    } else if (sys == EROFS) {
+        what = "the disk is read-only";
+    } else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        what = "it is locked by another program";
+    } else if (sys == EACCES || sys == EPERM || (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_PERM) {
+        const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+        what = ::access(folder.c_str(), W_OK) != 0 ? "its folder is read-only" : "no permission to use the file";
+    } else if ((code & 0xff) == SQLITE_IOERR) {
+        what = "a disk error";
+    }
+    return what.empty() ? detail : what + " (" + detail + ")";
 }
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/settings/SettingValue.h"
 
@@ -16,13 +18,22 @@ class SettingsFile {
 public:
     enum class Outcome {
         Open,         // the file is ours and every readable entry is loaded
-        Damaged,      // the file is not a settings file we can read: it must be moved aside
-        Unavailable,  // the file may be fine but cannot be used now (locked, disk error, no folder)
+        Damaged,      // SQLite itself finds the file damaged or not ours: it must be moved aside
+        Unavailable,  // the file may be fine but cannot be used now (no permission, disk full, too
+                      // many open files, a disk error): it is left exactly where it is
+        NotAFile,     // the path names a pipe, a device, a socket or a folder, never opened
     };
     struct OpenResult {
         Outcome outcome = Outcome::Unavailable;
-        std::string reason;  // empty when open
+        std::string reason;  // empty when open for writing
+        int code = 0;        // SQLite's result code of a failure
     };
+    enum class WriteStatus {
+        Stored,
+        Busy,    // another program holds the file's write lock: nothing was written, try again later
+        Failed,  // nothing was written, and trying again will not help
+    };
+    using Entries = std::vector<std::pair<std::string, SettingValue>>;
 
     SettingsFile() = default;
     ~SettingsFile();
@@ -30,29 +41,34 @@ public:
     SettingsFile& operator=(const SettingsFile&) = delete;
 
     // Opens or creates the file and reads every entry into `out` (left untouched unless Open).
+    // A file that can be read but not written opens read-only, with the cause in the reason.
     OpenResult open(const std::filesystem::path& path, SettingsMap& out);
     void close();
-    // The file opened but the system lets us only read it.
+    // The file opened, but only for reading.
     bool readOnly() const { return readOnly_; }
 
-    // Each returns false with the reason in `error`. Outside a transaction a write is a
-    // transaction of its own.
-    bool write(std::string_view key, const SettingValue& value, std::string& error);
-    bool begin(std::string& error);
-    bool commit(std::string& error);
-    // Safe to call when SQLite has already rolled the transaction back after an error.
-    void rollback();
+    // Every entry in one transaction: all of them reach the file, or none does. The reason of a
+    // Busy or Failed write is in `error`.
+    WriteStatus store(const Entries& entries, std::string& error);
 
 private:
+    OpenResult checkKind() const;
     OpenResult inspect();
-    OpenResult connect(int flags);
+    OpenResult inspectOnce();
+    OpenResult openForWriting(SettingsMap& loaded);
+    OpenResult openForReading(SettingsMap& loaded, const std::string& whyNotWriting);
+    // `name` is a URI to open in place of the path, when given.
+    OpenResult connect(int flags, const std::string& name = {});
     OpenResult checkLayout(bool& fresh);
     OpenResult createLayout();
     OpenResult loadEntries(SettingsMap& out);
     OpenResult prepareStatements();
     void useWriteAheadLog();
-    bool step(sqlite3_stmt* statement, std::string& error);
+    int step(sqlite3_stmt* statement);
+    int upsert(const std::string& key, const SettingValue& value);
+    void rollback();
     OpenResult failure(int code) const;
+    std::string cause(int code) const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

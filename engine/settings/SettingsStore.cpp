@@ -86,6 +86,14 @@ SettingsStore::SettingsStore(const fs::path& file) {
 SettingsStore::~SettingsStore() {
     if (Prefs::store() == this) Prefs::install(nullptr);
     if (batchDepth_ > 0) log::error("settings: the store closed inside a batch; the batch's writes were not saved");
+    // The game is quitting: one more try for the writes that wait for a lock, and a list of what
+    // is lost if it is still held.
+    if (retryPending() == 0) return;
+    std::string keys;
+    for (const auto& write : pending_)
+        for (const auto& [key, value] : write) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    log::error(str("settings: ", path_.string(), " is still locked by another program; these writes were not saved: ",
+                   keys));
 }
 
 void SettingsStore::open(const fs::path& file) {
@@ -102,13 +110,18 @@ void SettingsStore::open(const fs::path& file) {
     case SettingsFile::Outcome::Open:
         file_ = std::move(candidate);
         if (file_->readOnly()) {
-            runFromMemory("the file is read-only; its values are loaded");
+            runFromMemory(str("it can be read but not written (", opened.reason, "); its ", values_.size(),
+                              " settings are loaded"));
             return;
         }
         log::info(str("settings: loaded ", values_.size(), " settings from ", file.string()));
         return;
+    case SettingsFile::Outcome::NotAFile:
+        notAFile_ = true;
+        runFromMemory(opened.reason);
+        return;
     case SettingsFile::Outcome::Unavailable:
-        runFromMemory(str("it cannot be opened (", opened.reason, ")"));
+        runFromMemory(str("it cannot be opened (", opened.reason, "); it is left as it is"));
         return;
     case SettingsFile::Outcome::Damaged:
         openFresh(opened.reason);
@@ -128,7 +141,7 @@ void SettingsStore::openFresh(const std::string& damage) {
     auto fresh = std::make_unique<SettingsFile>();
     const SettingsFile::OpenResult opened = fresh->open(path_, values_);
     if (opened.outcome != SettingsFile::Outcome::Open || fresh->readOnly()) {
-        runFromMemory(str("a new file cannot be made (", opened.reason, ")"));
+        runFromMemory(str("a new file cannot be made (", opened.reason.empty() ? "it is read-only" : opened.reason, ")"));
         return;
     }
     file_ = std::move(fresh);
@@ -137,6 +150,7 @@ void SettingsStore::openFresh(const std::string& damage) {
 void SettingsStore::runFromMemory(std::string reason) {
     file_.reset();
     offline_ = std::move(reason);
+    writeFailed_ = true;
     log::error(str("settings: ", path_.empty() ? std::string("no file") : path_.string(), ": ", offline_,
                    ". Running from memory: changes will not be saved."));
 }
@@ -167,51 +181,70 @@ bool SettingsStore::write(std::string_view key, SettingValue value) {
         it->second = std::move(value);
     if (!file_) {
         if (offline_.empty()) return true;
-        return refuse(key, "the settings file could not be opened at start");
+        return refuse(str("\"", key, "\""), offline_);
     }
-    if (batchDepth_ > 0 && batchFailed_) return refuse(key, "an earlier write of the same batch failed");
-    std::string error;
-    if (file_->write(key, it->second, error)) return true;
-    if (batchDepth_ > 0) batchFailed_ = true;
-    return refuse(key, error);
+    if (batchDepth_ > 0) {
+        staged_.emplace_back(it->first, it->second);
+        return true;
+    }
+    return submit({{it->first, it->second}});
 }
 
-bool SettingsStore::refuse(std::string_view key, std::string_view why) const {
+bool SettingsStore::submit(std::vector<std::pair<std::string, SettingValue>> entries) {
+    const std::string what =
+        entries.size() == 1 ? str("\"", entries.front().first, "\"") : str("a batch of ", entries.size(), " writes");
+    // Behind writes that wait, so that the file sees every write in the order the game made them.
+    if (!pending_.empty()) {
+        pending_.push_back(std::move(entries));
+        return false;
+    }
+    std::string error;
+    switch (file_->store(entries, error)) {
+    case SettingsFile::WriteStatus::Stored:
+        return true;
+    case SettingsFile::WriteStatus::Busy:
+        log::warn(str("settings: ", what, " waits (", error, "); it is kept and tried again on a later frame"));
+        pending_.push_back(std::move(entries));
+        return false;
+    case SettingsFile::WriteStatus::Failed:
+        break;
+    }
+    return refuse(what, error);
+}
+
+size_t SettingsStore::retryPending() {
+    while (file_ && !pending_.empty()) {
+        std::string error;
+        const SettingsFile::WriteStatus status = file_->store(pending_.front(), error);
+        if (status == SettingsFile::WriteStatus::Busy) break;
+        if (status == SettingsFile::WriteStatus::Failed)
+            refuse(str("a kept write of ", pending_.front().size(), " settings"), error);
+        pending_.pop_front();
+    }
+    return pending_.size();
+}
+
+bool SettingsStore::refuse(std::string_view what, std::string_view why) const {
     writeFailed_ = true;
     // The key names what was lost; values are never logged (some settings are ad identifiers).
-    log::error(str("settings: \"", key, "\" was not saved (", why, "); its new value lasts until the game quits"));
+    log::error(str("settings: ", what, " was not saved (", why, "); the new value lasts until the game quits"));
     return false;
 }
 
 void SettingsStore::beginBatch() {
-    if (batchDepth_++ > 0) return;
-    batchFailed_ = false;
-    if (!file_) return;
-    std::string error;
-    if (!file_->begin(error)) {
-        log::error(str("settings: a batch of writes could not start (", error, ")"));
-        batchFailed_ = true;
-    }
+    if (batchDepth_++ == 0) staged_.clear();
 }
 
 bool SettingsStore::endBatch() {
-    if (--batchDepth_ > 0) return !batchFailed_ && (file_ || offline_.empty());
+    if (--batchDepth_ > 0) return file_ || offline_.empty();
+    std::vector<std::pair<std::string, SettingValue>> entries = std::move(staged_);
+    staged_.clear();
     if (!file_) {
         if (!offline_.empty()) writeFailed_ = true;
         return offline_.empty();
     }
-    if (batchFailed_) {
-        file_->rollback();
-        writeFailed_ = true;
-        log::error("settings: the whole batch was rolled back; none of its writes reached the file");
-        return false;
-    }
-    std::string error;
-    if (file_->commit(error)) return true;
-    file_->rollback();
-    writeFailed_ = true;
-    log::error(str("settings: a batch of writes could not be saved (", error, "); none of them reached the file"));
-    return false;
+    if (entries.empty()) return true;
+    return submit(std::move(entries));
 }
 
 SettingsStore::Batch::Batch(SettingsStore& store) : store_(&store) { store_->beginBatch(); }

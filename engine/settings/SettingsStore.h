@@ -10,16 +10,30 @@
 // A key's type travels with its value: reading a key stored as another type gives the default.
 // Keys are compared exactly, upper and lower case included.
 //
-// A damaged or unreadable file is moved aside under "<name>.damaged-<date>-<time>" (never deleted),
-// the game starts on defaults, and the log says where the old file went. A folder that cannot be
-// written at all leaves the store running from memory, every write failing.
+// Only a file that SQLite itself finds damaged (not a database, corrupt, failing its check, or of
+// a layout this game does not know) is moved aside under "<name>.damaged-<date>-<time>", never
+// deleted, and the game starts on defaults; the log says where the old file went. A journal left
+// by a kill mid-write is rolled back first, as SQLite means it to be. A failure that may pass (no
+// permission, a full disk, too many open files, a disk error) never moves the file: a file that
+// can still be read is loaded and the game runs from memory, otherwise it runs from memory on
+// defaults. A path that is a pipe, a device or a folder is never opened. Each log line names the
+// cause.
+//
+// A write that finds the file locked by another program waits no more than a few tens of
+// milliseconds: it is kept, whole and in order with the writes after it, and tried again at the
+// next retryPending() (the app calls it once a frame) and once more when the store closes, which
+// logs the keys it still could not write.
 //
 // One thread: the store is used from the engine's main thread only.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/settings/SettingValue.h"
 
@@ -52,7 +66,8 @@ public:
     std::string getString(std::string_view key, std::string_view def = {}) const;
 
     // True when the value is stored (inside a batch: the write is staged; the batch's commit
-    // says whether it reached the file).
+    // says whether it reached the file). False as well for a write that is kept until another
+    // program's lock goes.
     bool setInt(std::string_view key, int32_t value);
     bool setFloat(std::string_view key, float value);
     bool setString(std::string_view key, std::string_view value);
@@ -62,9 +77,15 @@ public:
 
     // True when writes reach a file; false for memory only, by request or after a failure.
     bool persistent() const;
-    // True once a write could not be stored (the file could not be opened at start, or a write or
-    // a batch failed); never for memory only by request.
+    // True once a write could not be stored: from the start when the file could not be opened (or
+    // only read), or since a write or a batch failed; never for memory only by request, nor for a
+    // write that waits for another program's lock.
     bool writeFailed() const { return writeFailed_; }
+    // The settings path names a pipe, a device, a socket or a folder: nothing was opened.
+    bool notAFile() const { return notAFile_; }
+    // Tries again the writes that found the file locked, oldest first, until one still finds it
+    // locked. Returns how many are still waiting.
+    size_t retryPending();
     const std::filesystem::path& file() const { return path_; }
 
     // Puts every write made while it lives into one transaction: all of them reach the file, or
@@ -94,7 +115,9 @@ private:
     void openFresh(const std::string& damage);
     void runFromMemory(std::string reason);
     bool write(std::string_view key, SettingValue value);
-    bool refuse(std::string_view key, std::string_view why) const;
+    // Stores one logical write (a key, or a whole batch) unless earlier ones still wait.
+    bool submit(std::vector<std::pair<std::string, SettingValue>> entries);
+    bool refuse(std::string_view what, std::string_view why) const;
     void beginBatch();
     bool endBatch();
 
@@ -103,7 +126,10 @@ private:
     std::filesystem::path path_;
     std::string offline_;  // why writes are not stored; empty when they are (or memory by request)
     int batchDepth_ = 0;
-    bool batchFailed_ = false;
+    std::vector<std::pair<std::string, SettingValue>> staged_;  // the open batch's writes, in order
+    // Logical writes that found the file locked, oldest first; each goes in as one transaction.
+    std::deque<std::vector<std::pair<std::string, SettingValue>>> pending_;
+    bool notAFile_ = false;
     mutable bool writeFailed_ = false;
 };
 

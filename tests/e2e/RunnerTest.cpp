@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -165,6 +166,13 @@ TEST(HeadlessRunner, EveryBadInputExitsWithTwoAndSaysWhy) {
     const std::string aFile = tmp.write("plain.txt", "x");
     const std::string huge = tmp.write("huge.txt", std::string(5u << 20, '\n'));
     const std::string noFolder = tmp.file("missing/shot.png");
+    // A pipe would block the run for ever if it were opened: it is refused by its kind.
+    const std::string pipe = tmp.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string pipeStore = tmp.file("pipe-store"), folderStore = tmp.file("folder-store");
+    std::filesystem::create_directories(folderStore + "/settings.db");
+    std::filesystem::create_directories(pipeStore);
+    ASSERT_EQ(::mkfifo((pipeStore + "/settings.db").c_str(), 0600), 0);
     struct Row {
         std::vector<std::string> args;
         std::string says;
@@ -179,6 +187,10 @@ TEST(HeadlessRunner, EveryBadInputExitsWithTwoAndSaysWhy) {
         {{"--input", tmp.path()}, "folder"},
         {{"--input", huge}, "MB"},
         {{"--input", ""}, "--input"},
+        {{"--input", pipe}, "not a regular file"},
+        {{"--input", "/dev/zero"}, "not a regular file"},
+        {{"--data-dir", pipeStore}, "is not a regular file"},
+        {{"--data-dir", folderStore}, "is not a regular file"},
         {{"--screenshot", ""}, "--screenshot"},
         {{"--screenshot", noFolder}, noFolder},
         {{"--screenshot", tmp.path()}, "folder"},

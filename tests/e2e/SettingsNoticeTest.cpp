@@ -1,54 +1,61 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "app/Runner.h"
 #include "app/SettingsNotice.h"
 #include "engine/render/Renderer.h"
-#include "engine/settings/Prefs.h"
+#include "engine/settings/SettingsStore.h"
 #include "tests/engine/support/LogCapture.h"
 #include "tests/engine/support/TempFolder.h"
 
 namespace {
 
 // The labels the notice asks for in one frame's first stage.
-size_t noticeLines(eng::Engine& e, std::string_view text = app::SettingsNotice::text(0)) {
+size_t noticeLines(eng::Engine& e, app::SettingsNotice& notice, std::string_view text = app::SettingsNotice::text(0)) {
     e.module<eng::Renderer>()->overlay().take();
-    e.module<app::SettingsNotice>()->beginFrame(e);
+    notice.beginFrame(e);
     size_t n = 0;
     for (const eng::OverlayLabel& l : e.module<eng::Renderer>()->overlay().take()) n += l.text == text;
     return n;
 }
 
-// A game whose settings file cannot be opened: a folder stands where the file should be.
-std::unique_ptr<app::Game> gameOnABrokenStore(const testing_support::TempFolder& tmp, std::string lang) {
-    std::filesystem::create_directories(tmp.file("settings.db"));
+// A headless game in the language of `lang`, its first frame run (the title picks the language).
+std::unique_ptr<app::Game> gameIn(std::string lang) {
     app::Options o;
     o.headless = true;
-    o.dataDir = tmp.path();
     o.lang = std::move(lang);
     std::string error;
     auto game = app::Game::create(o, error);
     EXPECT_TRUE(game) << error;
+    if (game) game->engine().step();
     return game;
 }
 
-TEST(SettingsNotice, AFailedWriteShowsOneLineForAFewSecondsAndTheGameGoesOnFromMemory) {
+// A store that cannot save from the start (here: no data folder is known) shows the notice in the
+// first frame; one that saves shows nothing.
+TEST(SettingsNotice, AStoreThatCannotSaveShowsOneLineForAFewSecondsAndTheGameGoesOnFromMemory) {
     testing_support::LogCapture log;
     testing_support::TempFolder tmp;
-    auto game = gameOnABrokenStore(tmp, "en_GB.UTF-8");
+    auto game = gameIn("en_GB.UTF-8");
     ASSERT_TRUE(game);
     eng::Engine& e = game->engine();
-    e.step();
-    EXPECT_EQ(noticeLines(e), 0u) << "nothing failed yet";
-    EXPECT_FALSE(eng::Prefs::store()->setInt("gas", 7));
-    EXPECT_EQ(eng::Prefs::store()->getInt("gas"), 7) << "kept in memory";
-    e.step();
-    EXPECT_EQ(noticeLines(e), 1u);
+    eng::SettingsStore saving(tmp.file("settings.db"));
+    app::SettingsNotice quiet(saving);
+    EXPECT_TRUE(saving.setInt("gas", 7));
+    EXPECT_EQ(noticeLines(e, quiet), 0u);
+
+    eng::SettingsStore unsaved{std::filesystem::path()};
+    app::SettingsNotice notice(unsaved);
+    EXPECT_EQ(noticeLines(e, notice), 1u) << "from the first frame";
+    EXPECT_FALSE(unsaved.setInt("gas", 7));
+    EXPECT_EQ(unsaved.getInt("gas"), 7) << "kept in memory";
     for (int f = 0; f < 60 * 7; ++f) e.step();
-    EXPECT_EQ(noticeLines(e), 0u) << "shown once, not for ever";
-    EXPECT_FALSE(eng::Prefs::store()->setInt("gas", 8));
-    EXPECT_EQ(noticeLines(e), 0u) << "a later failure does not bring it back";
+    EXPECT_EQ(noticeLines(e, notice), 0u) << "shown once, not for ever";
+    EXPECT_FALSE(unsaved.setInt("gas", 8));
+    EXPECT_EQ(noticeLines(e, notice), 0u) << "a later failure does not bring it back";
 }
 
 TEST(SettingsNotice, TheLineSpeaksTheLanguageThatTheTitlePicked) {
@@ -64,14 +71,11 @@ TEST(SettingsNotice, TheLineSpeaksTheLanguageThatTheTitlePicked) {
         {"ko_KR.UTF-8", "설정을 저장할 수 없습니다: 변경 사항은 게임을 끝낼 때까지만 유지됩니다"},
     };
     for (const Row& r : rows) {
-        testing_support::TempFolder tmp;
-        auto game = gameOnABrokenStore(tmp, r.lang);
+        auto game = gameIn(r.lang);
         ASSERT_TRUE(game);
-        eng::Engine& e = game->engine();
-        e.step();
-        EXPECT_FALSE(eng::Prefs::store()->setInt("gas", 7));
-        e.step();
-        EXPECT_EQ(noticeLines(e, r.line), 1u) << r.lang;
+        eng::SettingsStore unsaved{std::filesystem::path()};
+        app::SettingsNotice notice(unsaved);
+        EXPECT_EQ(noticeLines(game->engine(), notice, r.line), 1u) << r.lang;
     }
 }
 

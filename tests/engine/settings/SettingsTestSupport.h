@@ -38,6 +38,7 @@ public:
         eng::log::resetOnce();
         eng::log::setSink([this](eng::LogLevel level, std::string_view m) {
             if (level == eng::LogLevel::Error) errors_.emplace_back(m);
+            if (level == eng::LogLevel::Warning) warnings_.emplace_back(m);
         });
     }
     ~LogCapture() {
@@ -54,8 +55,15 @@ public:
         return n;
     }
 
+    int warningsMentioning(std::string_view text) const {
+        int n = 0;
+        for (const std::string& line : warnings_) n += line.find(text) != std::string::npos;
+        return n;
+    }
+
 private:
     std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
 };
 
 inline std::string readBytes(const fs::path& file) {

@@ -120,13 +120,14 @@ bool FramePainter::blitStretched(const SpritePtr& sprite, bool silhouette, const
         if (!SDL_IntersectRect(&at, &visible, &at)) return true;
     }
     if (at.w < 1 || at.h < 1) return false;
-    bool opaque = false;
-    SDL_Texture* tex = sprites_.stretched(sprite, silhouette, at.w, at.h, mirrorX, mirrorY, &opaque);
-    if (!tex) return false;
-    tint(tex, color);
+    const SpriteTextures::Tint wanted{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    const SpriteTextures::Copy copy = sprites_.stretched(sprite, silhouette, at.w, at.h, mirrorX, mirrorY, wanted);
+    if (!copy.texture) return false;
+    tint(copy.texture, copy.tinted ? Color::white() : color);
     // Blending a fully opaque pixel gives the pixel itself: copying it skips the blend's arithmetic.
-    SDL_SetTextureBlendMode(tex, opaque && channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, tex, nullptr, &at);
+    const bool opaque = copy.opaque && (copy.tinted || wanted.a == 255);
+    SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
     return true;
 }
 

@@ -44,10 +44,7 @@ void SpriteTextures::release(Entry& e) {
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     if (e.normalSource) SDL_FreeSurface(e.normalSource);
     if (e.silhouetteSource) SDL_FreeSurface(e.silhouetteSource);
-    for (Stretched& s : e.stretched) {
-        stretchedPixels_ -= static_cast<long>(s.w) * s.h;
-        SDL_DestroyTexture(s.texture);
-    }
+    for (Stretched& s : e.stretched) drop(s);
     for (auto& [key, t] : e.turned) {
         turnedPixels_ -= static_cast<long>(t.copy.w) * t.copy.h;
         SDL_DestroyTexture(t.copy.texture);
@@ -155,26 +152,50 @@ SDL_Surface* SpriteTextures::sourceFor(Entry& e, const SpritePtr& sprite, bool s
     return slot;
 }
 
-SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque) {
+SDL_Surface* SpriteTextures::stretchedSurface(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kStretchFormat);
     if (!out) return nullptr;
     // SDL's linear stretch refuses some tiny sources; the nearest pixel is then the same picture.
     if (SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) SDL_SoftStretch(source, nullptr, out, nullptr);
     if (mirrorX) mirrorRows(out);
     if (mirrorY) mirrorColumns(out);
-    opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch);
-        opaque = std::all_of(row, row + w, [](uint32_t p) { return (p >> 24) == 0xffu; });
+    return out;
+}
+
+namespace {
+
+bool allOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        if (!std::all_of(row, row + s->w, [](uint32_t p) { return (p >> 24) == 0xffu; })) return false;
     }
-    // Opaque, it stays in the canvas's byte order; see-through, it goes in the other (PixelFormats.h).
-    if (!opaque) {
+    return true;
+}
+
+// Each channel times the tint's, divided by 255 as SDL's colour modulation divides.
+void modulate(SDL_Surface* s, SpriteTextures::Tint t) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t p = row[x];  // ARGB
+            const uint32_t a = (p >> 24) * t.a / 255, r = ((p >> 16) & 0xffu) * t.r / 255;
+            const uint32_t g = ((p >> 8) & 0xffu) * t.g / 255, b = (p & 0xffu) * t.b / 255;
+            row[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+}
+
+}  // namespace
+
+// Takes the surface; null when the texture cannot be made.
+SDL_Texture* SpriteTextures::textureOf(SDL_Surface* out, bool seeThroughOrder) {
+    if (seeThroughOrder) {
         if (SDL_Surface* swapped = SDL_ConvertSurfaceFormat(out, pixels::kSeeThrough, 0)) {
             SDL_FreeSurface(out);
             out = swapped;
         }
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, out->format->format, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, out->format->format, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
     if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) {
         SDL_DestroyTexture(t);
         t = nullptr;
@@ -182,6 +203,55 @@ SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mir
     SDL_FreeSurface(out);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque) {
+    SDL_Surface* out = stretchedSurface(source, w, h, mirrorX, mirrorY);
+    if (!out) return nullptr;
+    opaque = allOpaque(out);
+    // Opaque, it stays in the canvas's byte order; see-through, it goes in the other (PixelFormats.h).
+    return textureOf(out, !opaque);
+}
+
+void SpriteTextures::drop(Stretched& s) {
+    stretchedPixels_ -= static_cast<long>(s.w) * s.h * (s.baked ? 2 : 1);
+    SDL_DestroyTexture(s.texture);
+    if (s.baked) SDL_DestroyTexture(s.baked);
+    s.texture = s.baked = nullptr;
+}
+
+void SpriteTextures::bake(Entry& e, const SpritePtr& sprite, Stretched& s, Tint tint) {
+    const long pixels = static_cast<long>(s.w) * s.h;
+    if (!s.baked && stretchedPixels_ + pixels > stretchedBudgetPixels_) return;
+    SDL_Surface* source = sourceFor(e, sprite, (s.variant & 1u) && sprite);
+    SDL_Surface* out = source ? stretchedSurface(source, s.w, s.h, s.variant & 2u, s.variant & 4u) : nullptr;
+    if (!out) return;
+    modulate(out, tint);
+    const bool opaque = allOpaque(out);
+    // In the canvas's own order whatever its alpha: blending it is SDL's fast plain blend.
+    SDL_Texture* t = textureOf(out, false);
+    if (!t) return;
+    if (s.baked) SDL_DestroyTexture(s.baked);
+    else stretchedPixels_ += pixels;
+    s.baked = t;
+    s.bakedTint = tint;
+    s.bakedOpaque = opaque;
+}
+
+SpriteTextures::Copy SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
+                                               bool mirrorY, Tint tint) {
+    Copy plain;
+    plain.texture = stretched(sprite, silhouette, w, h, mirrorX, mirrorY, &plain.opaque);
+    if (!plain.texture || tint.plain()) return plain;
+    Entry& e = sprite ? entryFor(sprite) : whiteEntry_;
+    const unsigned variant = (silhouette ? 1u : 0u) | (mirrorX ? 2u : 0u) | (mirrorY ? 4u : 0u);
+    auto s = std::ranges::find_if(e.stretched, [&](const Stretched& c) { return c.w == w && c.h == h && c.variant == variant; });
+    if (s == e.stretched.end()) return plain;
+    const bool steady = s->lastTint == tint;
+    s->lastTint = tint;
+    if (!(s->baked && s->bakedTint == tint) && steady) bake(e, sprite, *s, tint);
+    if (s->baked && s->bakedTint == tint) return {s->baked, s->bakedOpaque, true};
+    return plain;
 }
 
 void SpriteTextures::fitScreen(int w, int h) {
@@ -302,10 +372,9 @@ void SpriteTextures::endFrame() {
     // Ageing now and then is enough: a copy lives at most a few frames past its life.
     if (++frame_ % kAgeingInterval != 0) return;
     auto age = [this](Entry& e) {
-        std::erase_if(e.stretched, [this](const Stretched& s) {
+        std::erase_if(e.stretched, [this](Stretched& s) {
             if (frame_ - s.lastUsed <= kStretchedLife) return false;
-            stretchedPixels_ -= static_cast<long>(s.w) * s.h;
-            SDL_DestroyTexture(s.texture);
+            drop(s);
             return true;
         });
         std::erase_if(e.turned, [this](const auto& kv) {

@@ -34,6 +34,22 @@ public:
     // When `opaque` is given, it tells whether every pixel of the copy is fully opaque.
     SDL_Texture* stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY,
                            bool* opaque = nullptr);
+    // A draw's tint in whole levels, as the colour modulation takes it.
+    struct Tint {
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool operator==(const Tint&) const = default;
+        bool plain() const { return *this == Tint{}; }
+    };
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel of the texture is fully opaque
+        bool tinted = false;  // the tint is in its pixels: draw it untinted
+    };
+    // The stretched copy for a draw in `tint`. A tint that stays the same (asked for at the last
+    // use of the copy too: a faded ring, a tinted flash) is baked into a copy of its own, kept in
+    // the canvas's byte order, so that it draws as a plain blend instead of a modulated one; a tint
+    // that changes from draw to draw (a fade) is never baked and costs nothing more.
+    Copy stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY, Tint tint);
     // A small picture drawn at w x h pixels, mirrored as asked and turned by a whole number of
     // degrees (clockwise on the screen, as SDL turns) about `centre`, a point of that box; for a
     // renderer that turns on the CPU, where turning a bullet on the fly allocates, turns and frees
@@ -86,6 +102,10 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel's alpha is full
         uint64_t lastUsed = 0;
+        Tint lastTint;                  // asked for at the last tinted use
+        SDL_Texture* baked = nullptr;   // the copy in bakedTint
+        Tint bakedTint;
+        bool bakedOpaque = false;
     };
     struct TurnedCopy {
         Turned copy;
@@ -108,6 +128,10 @@ private:
     void release(Entry& e);
     SDL_Surface* sourceFor(Entry& e, const SpritePtr& sprite, bool silhouette);
     SDL_Texture* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque);
+    SDL_Surface* stretchedSurface(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY);
+    SDL_Texture* textureOf(SDL_Surface* surface, bool seeThroughOrder);
+    void bake(Entry& e, const SpritePtr& sprite, Stretched& s, Tint tint);
+    void drop(Stretched& s);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Sprite*, Entry> entries_;

@@ -309,7 +309,9 @@ SpritePtr halvesSprite() {
 }
 
 // The same sprite at the same size, frame after frame on one canvas: whatever was kept from an
-// earlier frame, each frame shows its own flash, tint, fade and mirror.
+// earlier frame, each frame shows its own flash, tint, fade and mirror. A tint held for a few
+// frames is drawn from a copy with the tint in its pixels: it looks as the tinted blend did, and
+// the next tint shows at once, never the copy of the last one.
 TEST_F(DrawingTest, EachFrameShowsItsOwnFlashTintFadeAndMirrorOfTheSameSprite) {
     SpritePtr halves = halvesSprite();
     struct Case {
@@ -327,6 +329,14 @@ TEST_F(DrawingTest, EachFrameShowsItsOwnFlashTintFadeAndMirrorOfTheSameSprite) {
         {"half faded over the background", false, false, {1.0f, 1.0f, 1.0f, 0.5f}, {128, 0, 26, 255}, {0, 128, 26, 255}},
         {"mirrored", false, true, Color::white(), kGreen, kRed},
         {"plain again after the mirror", false, false, Color::white(), kRed, kGreen},
+        {"faded like the magnet's ring", false, false, {1.0f, 1.0f, 1.0f, 0.35f}, {89, 0, 33, 255}, {0, 89, 33, 255}},
+        {"the ring held", false, false, {1.0f, 1.0f, 1.0f, 0.35f}, {89, 0, 33, 255}, {0, 89, 33, 255}},
+        {"the ring held again", false, false, {1.0f, 1.0f, 1.0f, 0.35f}, {89, 0, 33, 255}, {0, 89, 33, 255}},
+        {"tinted after the held ring", false, false, {0.5f, 0.5f, 1.0f, 1.0f}, {128, 0, 0, 255}, {0, 128, 0, 255}},
+        {"the tint held", false, false, {0.5f, 0.5f, 1.0f, 1.0f}, {128, 0, 0, 255}, {0, 128, 0, 255}},
+        {"a flash held", true, false, {1.0f, 1.0f, 0.0f, 1.0f}, {255, 255, 0, 255}, {255, 255, 0, 255}},
+        {"the flash held again", true, false, {1.0f, 1.0f, 0.0f, 1.0f}, {255, 255, 0, 255}, {255, 255, 0, 255}},
+        {"plain after the held ones", false, false, Color::white(), kRed, kGreen},
     };
     SoftwareCanvas canvas(200, 200, nullptr);
     ASSERT_TRUE(canvas.ok()) << canvas.error();

@@ -287,7 +287,7 @@ eng::Routine GameController::ScoreSingleAm() {
     float a = 1.0f;
     while (a > 0.0f) {
         a -= 0.02f;
-        if (eng::ui::Text* t = hud.gemSingleText.get()) t->color = eng::Color{1.0f, 1.0f, 0.5f, a};
+        eng::ui::setColour(hud.gemSingleText, eng::Color{1.0f, 1.0f, 0.5f, a});
         co_await eng::NextFrame{};
     }
 }

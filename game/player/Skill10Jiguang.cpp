@@ -1,12 +1,13 @@
 #include "game/player/Skill10Jiguang.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/NullSafe.h"
 
 namespace game {
 
 void Skill10Jiguang::update() {
     timer += eng::Time::deltaTime();
-    if (eng::GameObject* charge = kaihuoGameObj.get()) charge->setActive(true);
+    eng::ui::setActive(kaihuoGameObj, true);
     eng::GameObject* beam = fasheGameObj.get();
     if (timer >= kChargeTime && beam) beam->setActive(true);
     if (timer < shootTime + kChargeTime) return;

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/settings/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "game/screens/EndParts.h"
 #include "game/screens/EndTexts.h"
@@ -106,7 +107,7 @@ void EndController::showBackdrop() {
     }
     const int pick = eng::rng().range(0, static_cast<int>(groundUI.size()));
     groundUIGet = groundUI[static_cast<size_t>(pick)];
-    if (eng::GameObject* o = groundUIGet.get()) o->setActive(true);
+    eng::ui::setActive(groundUIGet, true);
 }
 
 // The count runs in single precision, which above 2^24 cannot hold every int (16777217 would

@@ -7,14 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/settings/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "game/battle/NewRun.h"
 #include "game/screens/EndController.h"
 #include "game/screens/EndParts.h"
 #include "game/screens/EndTexts.h"
 #include "game/screens/GiftPayout.h"
 #include "game/state/G_V_C.h"
-#include "game/state/SettingsKeys.h"
 #include "game/state/SceneNames.h"
+#include "game/state/SettingsKeys.h"
 
 namespace game {
 
@@ -127,7 +128,7 @@ void EndController::GiftAddGem(int32_t addGem) {
     gift_payout::pay(giftPanel(), giftImageTween,
                      end_parts::addSaturated(addGem, end_parts::truncToInt(static_cast<float>(V::gemOneceV))));
     // The gift stands out on the plain screen: the backdrop shown goes.
-    if (eng::GameObject* backdrop = groundUIGet.get()) backdrop->setActive(false);
+    eng::ui::setActive(groundUIGet, false);
     if (V::isSound) play(soundjinpai);
     startRoutine(CloseGiftAdd());
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/NullSafe.h"
 #include "game/behaviours/MusicController.h"
 #include "game/screens/OptionsTexts.h"
 #include "game/screens/StoredOptions.h"
@@ -93,7 +94,7 @@ void OptionsController::show(const eng::Ref<eng::ui::Image>& image, const std::v
 }
 
 void OptionsController::say(std::string_view message) {
-    if (eng::ui::Text* t = optionsText.get()) t->text = std::string(message);
+    eng::ui::setText(optionsText, std::string(message));
 }
 
 }  // namespace game

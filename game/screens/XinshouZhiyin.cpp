@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/NullSafe.h"
 #include "game/state/G_V_C.h"
 #include "game/state/SettingsKeys.h"
 
@@ -40,12 +41,12 @@ eng::Routine XinshouZhiyin::Guide() {
     eng::GameObject* panel = guideGround.get();
     if (panel) panel->setActive(true);
     co_await eng::Wait{kShowDelay};
-    if (eng::ui::Text* t = guideText.get()) t->text = hintText(G_V_C::languageNum);
+    eng::ui::setText(guideText, hintText(G_V_C::languageNum));
     for (const Leg& leg : kLegs) {
         if (eng::GameObject* p = guideGround.get()) eng::tween::localMoveX(p, leg.x, leg.seconds);
         co_await eng::Wait{leg.seconds};
     }
-    if (eng::GameObject* p = guideGround.get()) p->setActive(false);
+    eng::ui::setActive(guideGround, false);
 }
 
 }  // namespace game

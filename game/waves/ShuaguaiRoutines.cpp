@@ -4,12 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/NullSafe.h"
 #include "game/battle/BattleSaves.h"
 #include "game/battle/GameController.h"
 #include "game/enemies/EnemyMoveAI.h"
 #include "game/state/G_V_C.h"
-#include "game/waves/Shuaguai.h"
 #include "game/state/SceneNames.h"
+#include "game/waves/Shuaguai.h"
 
 namespace game {
 
@@ -140,7 +141,7 @@ eng::Routine Shuaguai::GameEnd() {
     saveBattle();
     eng::Engine::current().loadScene(scene::End);
     if (GameController* gc = gamecontroller.get())
-        if (eng::ui::Text* t = gc->hud.waveText.get()) t->text = "THE END";
+        eng::ui::setText(gc->hud.waveText, "THE END");
     // The scene change ends this routine before the wait is over.
     co_await eng::Wait{kEndWait};
 }

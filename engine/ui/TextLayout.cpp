@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <linebreak.h>
+
 #include <cmath>
 
 namespace eng::ui {
@@ -13,19 +15,20 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-enum class UnitKind { Word, Space, Newline };
+enum class UnitKind { Word, Newline };
 
-// A piece that is placed as a whole: a word, a stretch of spaces, or a line break.
+// A piece that is placed as a whole: what lies between two break opportunities (a word and the
+// spaces after it), or a line break.
 struct Unit {
     UnitKind kind = UnitKind::Word;
     std::vector<Glyph> glyphs;
-    float width = 0.0f;
+    float width = 0.0f;     // without the spaces at its end, which may hang past the line
+    float trailing = 0.0f;  // those spaces
 };
 
-bool isCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
+bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\t'; }
+
+bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
 
 std::vector<Glyph> glyphsOf(const std::vector<TextRun>& runs, const TextMeasurer& m, int fontSize) {
     std::vector<Glyph> out;
@@ -41,21 +44,45 @@ std::vector<Glyph> glyphsOf(const std::vector<TextRun>& runs, const TextMeasurer
     return out;
 }
 
-UnitKind kindOf(char32_t cp) {
-    if (cp == U'\n') return UnitKind::Newline;
-    if (cp == U' ' || cp == U'\t') return UnitKind::Space;
-    return UnitKind::Word;
+// Whether a line may break after each glyph. The library's tables are built once, before the
+// first text is laid out.
+std::vector<bool> breaksAfter(const std::vector<Glyph>& glyphs) {
+    static const bool ready = (init_linebreak(), true);
+    (void)ready;
+    std::vector<utf32_t> cps;
+    cps.reserve(glyphs.size());
+    for (const Glyph& g : glyphs) cps.push_back(static_cast<utf32_t>(g.cp));
+    std::vector<char> brks(cps.size(), LINEBREAK_NOBREAK);
+    if (!cps.empty()) set_linebreaks_utf32(cps.data(), cps.size(), nullptr, brks.data());
+    std::vector<bool> out(cps.size());
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const bool katakanaWord = i + 1 < cps.size() && isKatakana(cps[i]) && isKatakana(cps[i + 1]);
+        out[i] = !katakanaWord && (brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK);
+    }
+    return out;
 }
 
 std::vector<Unit> unitsOf(const std::vector<Glyph>& glyphs) {
+    const std::vector<bool> breaks = breaksAfter(glyphs);
     std::vector<Unit> units;
-    for (const Glyph& g : glyphs) {
-        UnitKind k = kindOf(g.cp);
-        bool joins = !units.empty() && units.back().kind == k && k != UnitKind::Newline && !isCjk(g.cp) &&
-                     !(k == UnitKind::Word && isCjk(units.back().glyphs.back().cp));
-        if (!joins) units.push_back({k, {}, 0.0f});
-        units.back().glyphs.push_back(g);
-        units.back().width += g.advance;
+    bool open = false;  // the last unit takes more glyphs
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph& g = glyphs[i];
+        if (g.cp == U'\n') {
+            units.push_back({UnitKind::Newline, {g}, 0.0f, 0.0f});
+            open = false;
+            continue;
+        }
+        if (!open) units.push_back({});
+        Unit& u = units.back();
+        u.glyphs.push_back(g);
+        if (isSpace(g.cp)) {
+            u.trailing += g.advance;
+        } else {
+            u.width += u.trailing + g.advance;
+            u.trailing = 0.0f;
+        }
+        open = !breaks[i];
     }
     return units;
 }
@@ -66,9 +93,7 @@ public:
 
     void place(const Unit& u) {
         if (u.kind == UnitKind::Newline) return breakLine(false);
-        if (width_ + u.width <= limit_ + 1e-3f || (current_.empty() && u.kind == UnitKind::Space))
-            return add(u.glyphs);
-        if (u.kind == UnitKind::Space) return breakLine(true);  // the space at a break is dropped
+        if (width_ + u.width <= limit_ + 1e-3f) return add(u.glyphs);
         if (!current_.empty()) breakLine(true);
         if (u.width <= limit_ + 1e-3f) return add(u.glyphs);
         splitLongWord(u);
@@ -85,7 +110,7 @@ private:
     }
     void add(const Glyph& g) {
         // A wrapped line does not start with the spaces that followed the break.
-        if (current_.empty() && wrapped_ && kindOf(g.cp) == UnitKind::Space) return;
+        if (current_.empty() && wrapped_ && isSpace(g.cp)) return;
         current_.push_back(g);
         width_ += g.advance;
     }
@@ -98,7 +123,7 @@ private:
     void breakLine(bool wrapped) {
         // Spaces before a wrap would only push a centred or right-aligned line off its place.
         if (wrapped)
-            while (!current_.empty() && kindOf(current_.back().cp) == UnitKind::Space) current_.pop_back();
+            while (!current_.empty() && isSpace(current_.back().cp)) current_.pop_back();
         lines_.push_back(makeLine());
         current_.clear();
         width_ = 0.0f;

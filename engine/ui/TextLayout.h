@@ -3,9 +3,12 @@
 //
 // Rules:
 // - "\n" always starts a new line.
-// - With a wrap width, lines break at spaces; the space at a break is dropped. A CJK character is
-//   a word of its own, so Chinese, Japanese and Korean texts (which have no spaces) wrap between
-//   characters. A word wider than the whole line is split between characters.
+// - With a wrap width, lines break only where the Unicode line-breaking rules allow it: after
+//   spaces (the spaces at a break are dropped), between Chinese, Japanese and Korean characters,
+//   but never before a closing mark or punctuation (、 。 」 ) ! ...) and never inside a Latin
+//   word. A run of katakana is one word too (a loan word split in two reads as two words); it
+//   moves to the next line whole when that line has room for it.
+// - A word wider than the whole line is split between characters, as nothing else can show it.
 // - A line always takes at least one character, so a width narrower than one glyph never loops.
 #include <string>
 #include <string_view>

@@ -85,6 +85,25 @@ TEST(TextLayout, CjkTextWrapsBetweenCharacters) {
     EXPECT_EQ(linesOf("剩余 5 次", 50), (Lines{"剩余 5", "次"})) << "the space before a break is dropped too";
 }
 
+// Where the plain count of characters would break, the line breaks one opportunity earlier.
+TEST(TextLayout, NoLineStartsWithAClosingMarkOrPunctuationAndKatakanaWordsStayWhole) {
+    struct Case {
+        const char* text;
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"一二三、四", 30, {"一二", "三、四"}},
+        {"一二三。", 30, {"一二", "三。"}},
+        {"「一二」三", 30, {"「一", "二」三"}},
+        {"a b !", 30, {"a", "b !"}},
+        {"ボタンをダブルクリックする", 70, {"ボタンを", "ダブルクリック", "する"}},
+        {"ダブルクリック", 50, {"ダブルクリ", "ック"}},  // longer than the line: split, as nothing else shows it
+        {"press twice", 80, {"press", "twice"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(linesOf(c.text, c.width), c.lines) << c.text;
+}
+
 TEST(TextLayout, ColouredRunsKeepTheirColourAcrossAWrapAndMeasureTheirWidth) {
     FixedAdvanceMeasurer m;
     auto runs = parseRichText("Over <color=#00FF00FF>12345 678</color> ok", kBase);

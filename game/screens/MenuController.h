@@ -15,11 +15,9 @@
 // It also pays the hangar's gem gifts (the timed ad gift, the red envelopes, the follow reward),
 // each through the one gift panel, and runs the menu overlay, the follow-reward panel, the
 // difficulty button, the story button and quitting.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -33,13 +31,13 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/screens/GiftPayout.h"
+#include "game/state/Languages.h"
 #include "game/state/SettingsKeys.h"
 
 namespace game {
 
 class MenuController : public eng::ComponentOf<MenuController> {
 public:
-
     // ---- layout: the sounds and the values the layout may set
     eng::ClipPtr soundButton;
     eng::ClipPtr soundjiesuo;  // a ship unlocked
@@ -210,7 +208,7 @@ private:
     void SoundButton();
     // The overlay on one page: its title by language, the side it shows, and the statistics
     // shown with it or hidden.
-    void openMenuPage(const std::array<std::string_view, 5>& title, const eng::ObjRef& side, bool statistics);
+    void openMenuPage(const language::Texts5& title, const eng::ObjRef& side, bool statistics);
 
     // The ship's image, or null (logged once) when the layout has no image for that id.
     eng::ui::Image* shipImage(int shipId) const;

@@ -159,8 +159,7 @@ void MenuController::ButtonMeun() { openMenuPage(hangar_menu_texts::kDataTitle, 
 
 void MenuController::ButtonOptions() { openMenuPage(hangar_menu_texts::kOptionsTitle, menuOverlay.rightObj, false); }
 
-void MenuController::openMenuPage(const std::array<std::string_view, 5>& title, const eng::ObjRef& side,
-                                  bool statistics) {
+void MenuController::openMenuPage(const language::Texts5& title, const eng::ObjRef& side, bool statistics) {
     // The options page writes its own title into this line when it first starts; the page is shown
     // and started first, so the title of this press is the one that stays.
     setActive(menuOverlay.meunGroundObj, true);

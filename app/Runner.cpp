@@ -26,6 +26,7 @@
 #include "game/state/KeyTable.h"
 #include "game/state/G_V_C.h"
 #include "game/state/StateFields.h"
+#include "game/state/StoredState.h"
 
 namespace app {
 
@@ -189,6 +190,14 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     // The player's stored options reach the global state once, before the first scene's music;
     // a --set below still has the last word.
     game::loadStoredOptions();
+    std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
+    if (!e.hasScene(scene)) {
+        error = "unknown scene '" + scene + "' (the scenes: " + sceneList(e) + ")";
+        return nullptr;
+    }
+    // The bank and counters the hangar would have loaded, so that a battle or a results screen
+    // started directly adds to them instead of storing its run over them.
+    game::loadStoredStateFor(scene);
     // Fields are set before the first scene is built, so its create and start hooks see them.
     for (const std::string& s : options.sets) {
         std::string why;
@@ -196,11 +205,6 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
             error = "cannot apply --set " + s + ": " + why;
             return nullptr;
         }
-    }
-    std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
-    if (!e.hasScene(scene)) {
-        error = "unknown scene '" + scene + "' (the scenes: " + sceneList(e) + ")";
-        return nullptr;
     }
     e.loadSceneNow(scene);
     return g;

@@ -23,6 +23,7 @@
 #include "game/state/Languages.h"
 #include "game/state/SaturatingInt.h"
 #include "game/state/SettingsKeys.h"
+#include "game/state/StoredState.h"
 #include "game/state/SceneNames.h"
 
 namespace game {
@@ -49,8 +50,6 @@ constexpr int kNoShip = 19;
 
 // The five ships every player owns, in the order their keys are granted.
 constexpr std::array<int, 5> kAlwaysOwned = {0, 15, 16, 20, 17};
-// The order in which the ownership flags are read; ship 19 has none.
-constexpr std::array<int, 21> kOwnershipOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 17, 18};
 
 // The carousel's numbers by ship id (19 is never shown).
 constexpr std::array<float, V::kShipCount> kAttack = {1, 3, 2, 3, 3, 5, 5, 6, 7, 6, 7, 8, 8, 9, 10, 7, 8, 12, 10, 11, 9, 15};
@@ -132,24 +131,14 @@ void MenuController::start() {
     OnPointer();
 }
 
-void MenuController::loadStoredState() {
-    V::topScore = keys::bestScore.read(0);
-    V::gasV = keys::gas.read(0);
-    V::boomV = keys::boom.read(0);
-    V::numFh = keys::numfh.read(0);
-    V::numZf = keys::numzf.read(0);
-    V::numFc = keys::numfc.read(0);
-}
+void MenuController::loadStoredState() { loadStoredBankAndCounters(); }
 
 void MenuController::grantAlwaysOwnedShips() {
     for (int id : kAlwaysOwned)
         if (readLocker(id, 0) == 0) writeLocker(id, 1);
 }
 
-void MenuController::loadOwnership() {
-    V::lockCharacter.resize(V::kShipCount, 0);
-    for (int id : kOwnershipOrder) V::lockCharacter[static_cast<size_t>(id)] = readLocker(id, 0);
-}
+void MenuController::loadOwnership() { loadStoredOwnership(); }
 
 void MenuController::countShipsBought() {
     for (int id = 0; id < V::kShipCount; ++id) {

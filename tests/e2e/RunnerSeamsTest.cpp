@@ -208,3 +208,28 @@ TEST(RunnerTitle, ThePressThatAgreesNeverAlsoStartsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the hangar loads the bank in the game's own flow; a run started on another scene loads it
+// too, or its first write (the results screen's, say) would store that run's bank over the
+// player's.
+TEST(RunnerStoredState, ARunStartedOnAnySceneKeepsTheStoredBankAndCounters) {
+    for (const char* scene : {"End", "Brakmoor", "Loading", "EndAds", "Main"}) {
+        SCOPED_TRACE(scene);
+        testing_support::TempFolder dir;
+        ASSERT_EQ(run({"--headless", "--frames", "1", "--data-dir", dir.path(), "--setting", "gas=5000", "--setting",
+                       "numfh=3", "--setting", "locker7=1"})
+                      .code,
+                  0);
+        RunResult r = run({"--headless", "--frames", "30", "--scene", scene, "--data-dir", dir.path(), "--print-state"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(has(r.out, R"("gasV":5000)")) << r.out.substr(0, 400);
+        EXPECT_TRUE(has(r.out, R"("numFh":3)"));
+        eng::SettingsStore stored(eng::SettingsStore::fileIn(dir.path()));
+        EXPECT_EQ(stored.getInt("gas"), 5000);
+        EXPECT_EQ(stored.getInt("numfh"), 3);
+    }
+}
+
+}  // namespace

@@ -128,6 +128,7 @@ std::string specialEnemySprite(int i) {
 std::string midBossSprite(int i) { return numbered("enemy_mid_", checked("mid-boss", i, kMidBossCount), 1); }
 std::string bossSprite(int i) { return numbered("enemy_boss_", checked("boss", i, kBossCount), 2); }
 std::string obstacleSprite(int i) { return numbered("obstacle_", checked("obstacle", i, kObstacleCount), 1); }
+std::string mineFrameSprite(int f) { return numbered("obstacle_mine_", checked("mine frame", f, kMineFrames), 1); }
 
 std::string enemySpriteForToken(std::string_view token) {
     auto index = [&](std::string_view prefix, int count) {
@@ -200,6 +201,7 @@ std::string controlModeIcon(int i) {
 std::string difficultySprite(int level) {
     return numbered("ui_difficulty_", checked("difficulty", level, kDifficultyCount), 1);
 }
+std::string spinnerSprite(int f) { return numbered("ui_spinner_", checked("spinner frame", f, kSpinnerFrames), 1); }
 
 const SpriteDefs& allSpriteDefs() {
     static const SpriteDefs defs = [] {

@@ -58,6 +58,9 @@ std::string obstacleSprite(int index);
 // down) and an arm hanging from its pivot at the top.
 constexpr std::string_view kEnemyTurret = "enemy_turret";
 constexpr std::string_view kEnemyArm = "enemy_arm";
+// The floating mine's light pulses through these frames (frame 0 is the mine as drawn at rest).
+constexpr int kMineFrames = 4;
+std::string mineFrameSprite(int frame);
 // "small_3" -> small enemy 3, "specail_2" -> special 2, "mid" -> mid-boss 0, "boss" -> boss 0,
 // "bigboss" -> boss 10; anything else is logged and gives small enemy 0.
 std::string enemySpriteForToken(std::string_view token);
@@ -154,5 +157,8 @@ std::string controlModeIcon(int index);
 // Difficulty badges 0..3.
 constexpr int kDifficultyCount = 4;
 std::string difficultySprite(int level);
+// The loading screen's spinner: a ring of dots, one lit, the light a step further each frame.
+constexpr int kSpinnerFrames = 8;
+std::string spinnerSprite(int frame);
 
 }  // namespace content::art

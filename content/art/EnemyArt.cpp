@@ -392,7 +392,7 @@ void barrier(Canvas& c) {
         for (float sy : {-1.0f, 1.0f}) c.fill(circle(m + Vec2{sx * (h - 5), sy * (h * 0.8f - 5)}, 3), hex(0xc0c4cc));
 }
 
-void mine(Canvas& c) {
+void mine(Canvas& c, float pulse = 0.0f) {
     Vec2 m = c.centre();
     float r = c.width() * 0.26f;
     Shape spikes = star(m, 8, r * 1.65f, r * 0.8f);
@@ -401,8 +401,8 @@ void mine(Canvas& c) {
     Shape ball = circle(m, r);
     c.outline(ball, 1.0f, kInk);
     c.bevel(ball, hex(0x8a2a2a), r * 0.6f, 0.7f);
-    c.glow(circle(m, r * 0.25f), r * 0.6f, withAlpha(hex(0xff4030), 0.9f));
-    c.fill(circle(m, r * 0.22f), hex(0xffd080));
+    c.glow(circle(m, r * 0.25f), r * (0.6f + 0.5f * pulse), withAlpha(hex(0xff4030), 0.9f));
+    c.fill(circle(m, r * (0.22f + 0.06f * pulse)), lighten(hex(0xffd080), 0.5f * pulse));
 }
 
 // A loose turret, drawn on its own so that it can turn on the hull that carries it.
@@ -473,6 +473,9 @@ void addEnemyArt(SpriteDefs& out) {
                    [](Canvas& c) { asteroid(c, 29u, hex(0x6a3a2a), withAlpha(hex(0xff7020), 0.9f)); }});
     out.push_back({obstacleSprite(2), 112, 112, {0.5f, 0.5f}, 100.0f, [](Canvas& c) { barrier(c); }});
     out.push_back({obstacleSprite(3), 112, 112, {0.5f, 0.5f}, 100.0f, [](Canvas& c) { mine(c); }});
+    constexpr float kPulse[kMineFrames] = {0.0f, 0.4f, 1.0f, 0.4f};
+    for (int f = 0; f < kMineFrames; ++f)
+        out.push_back({mineFrameSprite(f), 112, 112, {0.5f, 0.5f}, 100.0f, [f, kPulse](Canvas& c) { mine(c, kPulse[f]); }});
 }
 
 }  // namespace content::art

@@ -260,6 +260,21 @@ void drawDifficulty(Canvas& c, int level) {
     }
 }
 
+// Eight dots round a ring; the lit one and the two behind it fade out like a tail.
+void drawSpinner(Canvas& c, int frame) {
+    Vec2 m = c.centre();
+    float r = c.width() * 0.34f;
+    for (int i = 0; i < kSpinnerFrames; ++i) {
+        float a = eng::kPi * 2.0f * static_cast<float>(i) / static_cast<float>(kSpinnerFrames);
+        Vec2 p{m.x + std::sin(a) * r, m.y - std::cos(a) * r};
+        int behind = (frame - i + kSpinnerFrames) % kSpinnerFrames;
+        float light = behind < 3 ? 1.0f - 0.3f * static_cast<float>(behind) : 0.15f;
+        Shape dot = circle(p, c.width() * (0.07f + 0.03f * light));
+        c.outline(dot, 1.5f, withAlpha(kUiInk, 0.6f));
+        c.fill(dot, withAlpha(lighten(hex(0x60c8ff), light * 0.6f), 0.35f + 0.65f * light));
+    }
+}
+
 }  // namespace
 
 void addUiArt(SpriteDefs& out) {
@@ -302,6 +317,8 @@ void addUiArt(SpriteDefs& out) {
         out.push_back({controlModeIcon(i), 64, 64, {0.5f, 0.5f}, 100.0f, [i](Canvas& c) { drawControlMode(c, i); }});
     for (int i = 0; i < kDifficultyCount; ++i)
         out.push_back({difficultySprite(i), 192, 64, {0.5f, 0.5f}, 100.0f, [i](Canvas& c) { drawDifficulty(c, i); }});
+    for (int f = 0; f < kSpinnerFrames; ++f)
+        out.push_back({spinnerSprite(f), 96, 96, {0.5f, 0.5f}, 100.0f, [f](Canvas& c) { drawSpinner(c, f); }});
 }
 
 }  // namespace content::art

@@ -21,6 +21,7 @@
 #include "game/behaviours/CameraBili.h"
 #include "game/behaviours/RandomBG.h"
 #include "game/behaviours/ShakeCamera.h"
+#include "game/player/MainCameraBoundary.h"
 #include "game/screens/XinshouZhiyin.h"
 #include "game/state/G_V_C.h"
 #include "game/state/Tags.h"
@@ -43,7 +44,7 @@ constexpr float kTileScale = 1.2f;         // a tile 12 units tall, so two cover
 constexpr float kTileLength = 12.0f;
 constexpr int kBackdropOrder = -100;
 
-void buildCamera(eng::Engine& e) {
+GameObject* buildCamera(eng::Engine& e) {
     GameObject* cam = e.createObject("Main Camera");
     cam->setTag(game::tag::MainCamera);
     auto* camera = cam->addComponent<eng::Camera>();
@@ -52,6 +53,7 @@ void buildCamera(eng::Engine& e) {
     cam->addComponent<game::ShakeCamera>()->cam = camera;
     // Picks the size by the screen's aspect; the scene's 5.5 stands where no band applies.
     cam->addComponent<game::CameraBili>();
+    return cam;
 }
 
 std::vector<eng::SpritePtr> sprites(std::string (*name)(int), int count) {
@@ -73,7 +75,7 @@ GameObject* scrollingTile(eng::Engine& e, const char* name, Vec2 at, float speed
 
 // Two tiles of the backdrop drawn for this battle take turns, with a decoration drifting faster
 // over them.
-void buildBackdrop(eng::Engine& e) {
+void buildBackdrop(eng::Engine& e, GameObject* camera) {
     std::vector<eng::SpritePtr> backdrops = sprites(art::backdropSprite, art::kBackdropCount);
     scrollingTile(e, "Backdrop A", {0.0f, 0.0f}, 1.0f, kBackdropOrder)->addComponent<game::RandomBG>()->spriteBg =
         backdrops;
@@ -86,6 +88,14 @@ void buildBackdrop(eng::Engine& e) {
     decor->getComponent<game::BackgroundTransform>()->weith = 2.0f;
     decor->addComponent<game::BgKjzTongbu>()->kjzSprite =
         sprites(art::backdropDecorSprite, art::kBackdropCount);
+    // A far, dim copy of the decoration that keeps to the camera's x: it seems to stand still
+    // sideways while the field shifts under the ship.
+    GameObject* far = scrollingTile(e, "Backdrop far decoration", {-1.2f, -2.0f}, 0.5f, kBackdropOrder + 1);
+    far->transform().setLocalScale(0.6f);
+    far->getComponent<eng::SpriteRenderer>()->color = Color{0.7f, 0.7f, 0.8f, 0.6f};
+    far->addComponent<game::BgKjzTongbu>()->kjzSprite = sprites(art::backdropDecorSprite, art::kBackdropCount);
+    auto* follow = far->addComponent<game::MainCameraBoundary>();
+    follow->mainPlane = camera;
 }
 
 // ---------------------------------------------------------------- UI colours
@@ -331,9 +341,9 @@ void buildHud(eng::Engine& e, game::GameController& d) {
 }  // namespace
 
 void buildBattleScene(eng::Engine& e) {
-    buildCamera(e);
+    GameObject* camera = buildCamera(e);
     buildMusic(e, {sound::kWaveMusic, sound::kBossMusic});  // the wave director switches to [1] for bosses
-    buildBackdrop(e);
+    buildBackdrop(e, camera);
     e.createObject("GlobalState")->addComponent<game::G_V_C>();
     game::GameController* director = buildDirector(e);
     buildHud(e, *director);

@@ -10,10 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/behaviours/FPS.h"
 #include "game/screens/ConsentTexts.h"
 #include "game/screens/LogoDonghua.h"
 #include "game/screens/PPController.h"
 #include "game/screens/TapToStart.h"
+#include "game/state/FileController.h"
 #include "game/state/SceneNames.h"
 
 namespace content {
@@ -120,8 +122,16 @@ void buildConsent(eng::Engine& e) {
     pp->agreeBut = agree;
 }
 
+// Once at start-up: the frame rate the game is made for, and the unit table read into the log.
+void buildStartUp(eng::Engine& e) {
+    GameObject* o = e.createObject("StartUp");
+    o->addComponent<game::FPS>();
+    o->addComponent<game::FileController>();
+}
+
 void buildTitleScene(eng::Engine& e) {
     buildScreenBase(e);
+    buildStartUp(e);
     buildTitle(e);
     buildConsent(e);
 }

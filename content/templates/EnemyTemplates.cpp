@@ -1,6 +1,7 @@
 #include "content/templates/EnemyTemplates.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -19,16 +20,24 @@
 #include "game/behaviours/BaoZhaController.h"
 #include "game/behaviours/Boss04Hand.h"
 #include "game/behaviours/BoundaryDestory.h"
+#include "game/behaviours/DestoryWhenObjmiss.h"
 #include "game/behaviours/DestroyCreat.h"
+#include "game/behaviours/EmenyMoveDown.h"
 #include "game/behaviours/FireSaoshe.h"
 #include "game/behaviours/FireYaobai.h"
 #include "game/behaviours/FireYaobaiNew.h"
 #include "game/behaviours/MoveDown.h"
 #include "game/behaviours/MoveGas.h"
+#include "game/behaviours/MoveGasUI.h"
+#include "game/behaviours/MoveLeftAndRight.h"
+#include "game/behaviours/RandomMove.h"
+#include "game/behaviours/RandomSprite.h"
 #include "game/behaviours/RotateSelf.h"
+#include "game/behaviours/ScaleChange.h"
 #include "game/behaviours/SoundChose.h"
 #include "game/behaviours/SuipianMove.h"
 #include "game/behaviours/TimeLimit.h"
+#include "game/behaviours/YunshiDead.h"
 #include "game/behaviours/ZhenDonghua.h"
 #include "game/behaviours/chaoxiang.h"
 #include "game/behaviours/chaoxiang2.h"
@@ -37,6 +46,7 @@
 #include "game/enemies/EnemyMoveAI.h"
 #include "game/enemies/EnemyShoot.h"
 #include "game/enemies/UnitStateProperty.h"
+#include "game/player/HitMoveUp.h"
 #include "game/waves/Shuaguai.h"
 #include "game/state/Tags.h"
 
@@ -64,6 +74,9 @@ constexpr const char* kBossFinaleBlast = "BossFinaleBlast";
 constexpr const char* kDebris = "EnemyDebris";
 constexpr const char* kBulletHit = "EnemyBulletHit";
 constexpr const char* kAimMarker = "EnemyAimMarker";
+constexpr const char* kRockDust = "RockDust";
+constexpr const char* kShardLeft = "MeteorShardLeft";
+constexpr const char* kShardRight = "MeteorShardRight";
 
 // Enemies enter from beyond the screen's edges (up to x 4.5, y 8), so they are only removed once
 // they are well past every entry point; bullets a little sooner.
@@ -213,6 +226,11 @@ struct EnemyDef {
     Style style = Style::normal;
     bool powerUp = false;
     float boxW = 0.0f, boxH = 0.0f;  // a box collider instead of the circle
+    // A meteor: the rock rides a carrier that, once the rock is shot apart, lets two shards go
+    // where it broke.
+    bool meteor = false;
+    // A floating mine: it bobs up under fire and its light pulses faster once it has been hit.
+    bool floats = false;
 };
 
 constexpr std::array<EnemyDef, kSmallEnemyTemplates> kSmall = {{
@@ -237,13 +255,13 @@ constexpr std::array<EnemyDef, kSmallEnemyTemplates> kSmall = {{
     {.rank = Rank::small, .look = Look::small, .art = 9, .hp = 30, .score = 8, .radius = 0.36f, .speed = 2.0f,
      .T = 3.0f, .guns = {kPair}},
     {.rank = Rank::small, .look = Look::obstacle, .art = 0, .hp = 150, .score = 10, .radius = 0.46f, .speed = 1.2f,
-     .T = 3.0f, .style = Style::obstacle},
+     .T = 3.0f, .style = Style::obstacle, .meteor = true},
     {.rank = Rank::small, .look = Look::obstacle, .art = 1, .hp = 180, .score = 12, .radius = 0.46f, .speed = 1.4f,
-     .T = 3.0f, .style = Style::obstacle},
+     .T = 3.0f, .style = Style::obstacle, .meteor = true},
     {.rank = Rank::small, .look = Look::obstacle, .art = 2, .hp = 220, .score = 12, .radius = 0.0f, .speed = 1.0f,
      .T = 3.0f, .style = Style::obstacle, .boxW = 1.0f, .boxH = 0.6f},
     {.rank = Rank::small, .look = Look::obstacle, .art = 3, .hp = 120, .score = 15, .radius = 0.4f, .speed = 1.0f,
-     .T = 3.0f, .guns = {kMine}, .style = Style::obstacle},
+     .T = 3.0f, .guns = {kMine}, .style = Style::obstacle, .floats = true},
     {.rank = Rank::small, .look = Look::small, .art = 14, .hp = 120, .score = 15, .radius = 0.38f, .speed = 1.8f,
      .T = 3.0f, .guns = {kBurst}},
     {.rank = Rank::small, .look = Look::small, .art = 15, .hp = 110, .score = 15, .radius = 0.38f, .speed = 1.6f,
@@ -320,20 +338,20 @@ constexpr std::array<EnemyDef, kBossTemplates> kBoss = {{
     {.rank = Rank::boss, .look = Look::boss, .art = 0, .hp = 6000, .score = 1000, .radius = 1.25f, .speed = 1.2f,
      .T = 4.0f, .guns = {aimed(kBossFan, 0.0f, -0.6f), sweeping(kBossStream, -1.0f, -0.4f, 6.0f, 0.1f, 8)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 1, .hp = 6200, .score = 1000, .radius = 1.2f, .speed = 1.0f,
-     .T = 4.0f, .guns = {swinging(kBossSpray, 0.0f, 0.2f, Turn::swing, 15.0f, 2.0f), aimed(kBossOrbs, 0.0f, -0.8f)}},
+     .T = 4.0f, .guns = {swinging(kBossSpray, 0.0f, 0.2f, Turn::swing, 20.0f, 2.0f), aimed(kBossOrbs, 0.0f, -0.8f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 2, .hp = 6500, .score = 1000, .radius = 1.3f, .speed = 1.2f,
-     .T = 4.0f, .guns = {sweeping(kBossRing, 0.0f, 0.3f, 5.0f, 0.25f), lagging(kBossFan, 0.0f, -0.7f, 1.2f)}},
+     .T = 4.0f, .guns = {sweeping(kBossRing, 0.0f, 0.3f, 5.0f, 0.25f), lagging(kBossFan, 0.0f, -0.7f, 0.4f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 3, .hp = 6200, .score = 1000, .radius = 1.25f, .speed = 1.0f,
      .T = 4.0f, .guns = {lagging(kBossStream, 0.0f, -0.4f, 2.0f), orbiting(kBossSpray, 0.0f, -1.5f, 40.0f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 4, .hp = 6800, .score = 1100, .radius = 1.3f, .speed = 0.5f,
-     .T = 3.0f, .guns = {swinging(kBossFan, 0.0f, -0.6f, Turn::swingFrames, 1.0f, 40.0f), kBossRing}},
+     .T = 3.0f, .guns = {swinging(kBossFan, 0.0f, -0.6f, Turn::swingFrames, 1.5f, 40.0f), kBossRing}},
     {.rank = Rank::boss, .look = Look::boss, .art = 5, .hp = 6600, .score = 1100, .radius = 1.2f, .speed = 1.0f,
      .T = 4.0f, .guns = {aimed(kBossOrbs, 0.0f, -0.6f), sweeping(kBossStream, 1.0f, -0.4f, 5.0f, 0.08f, 10)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 6, .hp = 6800, .score = 1100, .radius = 1.25f, .speed = 0.5f,
      .T = 3.0f, .guns = {sweeping(kBossSpray, 0.0f, 0.2f, 4.0f, 0.1f, 10), aimed(kBossStream, 0.0f, -0.7f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 7, .hp = 7000, .score = 1200, .radius = 1.25f, .speed = 1.0f,
      .T = 4.0f,
-     .guns = {kBossRing, onArm(kBossFan, -1.0f, -0.3f, 26.0f, 2.5f), onArm(kBossFan, 1.0f, -0.3f, -26.0f, 2.5f)}},
+     .guns = {kBossRing, onArm(kBossFan, -1.0f, -0.3f, 34.0f, 2.5f), onArm(kBossFan, 1.0f, -0.3f, -34.0f, 2.5f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 8, .hp = 7200, .score = 1200, .radius = 1.3f, .speed = 1.0f,
      .T = 4.0f,
      .guns = {swinging(kBossOrbs, 0.0f, -0.7f, Turn::swing, 12.0f, 3.0f), sweeping(kBossSpray, 0.0f, 0.3f, 7.5f, 0.1f),
@@ -342,8 +360,8 @@ constexpr std::array<EnemyDef, kBossTemplates> kBoss = {{
      .T = 4.0f,
      .guns = {aimed(kBossFan, 0.0f, -0.3f), swinging(kBossStream, 0.0f, -0.9f, Turn::swingFrames, 2.0f, 16.0f)}},
     {.rank = Rank::boss, .look = Look::boss, .art = 10, .hp = 14000, .score = 5000, .radius = 0.0f, .speed = 3.0f,
-     .T = 4.0f, .guns = {sweeping(kBossRing, 0.0f, 0.2f, 6.0f, 0.2f), onArm(kBossFan, -1.4f, -0.5f, 20.0f, 2.0f),
-                         followingArm(kBossStream, 1.4f, -0.5f, 1.5f)},
+     .T = 4.0f, .guns = {sweeping(kBossRing, 0.0f, 0.2f, 6.0f, 0.2f), onArm(kBossFan, -1.4f, -0.5f, 26.0f, 2.0f),
+                         followingArm(kBossStream, 1.4f, -0.5f, 0.8f)},
      .boxW = 3.6f, .boxH = 2.8f},
 }};
 
@@ -420,15 +438,52 @@ void buildDebris(eng::GameObject& root) {
     root.addComponent<game::TimeLimit>()->limitTime = 1.2f;
 }
 
-// A boss's end: a flash at the centre of the screen that bursts into one last large blast.
+// A boss's end: a flash at the centre of the screen that swells and bursts into one last large
+// blast.
 void buildBossFinale(eng::GameObject& root) {
     auto* r = drawn(root, art::kShockwave, kEffectOrder);
     r->color = art::tintColour(Tint::White);
     root.transform().setLocalScale(4.0f);
+    auto* swell = root.addComponent<game::ScaleChange>();
+    swell->maxSc = 6.5f;
+    swell->timeC = 0.4f;
     auto* fuse = root.addComponent<game::DestroyCreat>();
     fuse->limitTime = 0.4f;
     fuse->creatGameObj = root.engine().getTemplate(kBossFinaleBlast);
     fuse->isShake = true;
+}
+
+// The last blast throws a ring of gem glints that fly up to the gem counter, shrinking as they go.
+void addGemGlints(eng::GameObject& blast, float blastScale) {
+    constexpr int kGlints = 6;
+    for (int i = 0; i < kGlints; ++i) {
+        float a = 2.0f * eng::kPi * static_cast<float>(i) / static_cast<float>(kGlints);
+        eng::GameObject* g = blast.engine().createObject("Gem glint", &blast);
+        g->transform().setLocalPosition(eng::Vec2{std::cos(a), std::sin(a)} * (1.2f / blastScale));
+        g->transform().setLocalScale(0.9f / blastScale);
+        drawn(*g, art::kGemIcon, kEffectOrder + 1);
+        g->addComponent<game::MoveGasUI>()->speed = 6.0f + static_cast<float>(i % 3);
+        auto* shrink = g->addComponent<game::ScaleChange>();
+        shrink->maxSc = 0.3f / blastScale;
+        shrink->timeC = 0.6f;
+    }
+}
+
+// Rock dust: a few chips drifting apart, shrinking away.
+void buildRockDust(eng::GameObject& root) {
+    std::vector<std::string> looks;
+    for (int i = 0; i < art::kDebrisCount; ++i) looks.push_back(art::debrisSprite(i));
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* chip = root.engine().createObject("Chip", &root);
+        chip->transform().setLocalScale(0.5f);
+        drawn(*chip, looks.front(), kEffectOrder);
+        auto* tumble = chip->addComponent<game::SuipianMove>();
+        tumble->sprite = spritesOf(looks);
+        tumble->isBianxiao = true;
+        tumble->xJian = tumble->yJian = 0.5f;
+        chip->addComponent<game::RandomMove>();
+    }
+    root.addComponent<game::TimeLimit>()->limitTime = 0.8f;
 }
 
 void buildMarker(eng::GameObject& root) {
@@ -453,8 +508,11 @@ void registerEffects(eng::Engine& engine) {
     engine.registerTemplate(kBlast, [](eng::GameObject& r) { buildBlast(r, art::Blast::Fire, 1.1f, sound::kExplosionSmallA); });
     engine.registerTemplate(kBlastPlasma,
                             [](eng::GameObject& r) { buildBlast(r, art::Blast::Plasma, 1.8f, sound::kExplosionSmallB); });
-    engine.registerTemplate(kBossFinaleBlast,
-                            [](eng::GameObject& r) { buildBlast(r, art::Blast::Violet, 6.0f, sound::kExplosionLarge); });
+    engine.registerTemplate(kBossFinaleBlast, [](eng::GameObject& r) {
+        buildBlast(r, art::Blast::Violet, 6.0f, sound::kExplosionLarge);
+        addGemGlints(r, 6.0f);
+    });
+    engine.registerTemplate(kRockDust, buildRockDust);
     engine.registerTemplate(kBlastCluster, [](eng::GameObject& r) { buildCluster(r, 1.0f, 0.8f, 0.12f); });
     engine.registerTemplate(kBossBlastCluster, [](eng::GameObject& r) { buildCluster(r, 1.6f, 1.8f, 0.08f); });
     engine.registerTemplate(kDebris, buildDebris);
@@ -695,15 +753,63 @@ void setUpBoss(game::UnitStateProperty& u, eng::Engine& engine) {
     u.suipian = engine.getTemplate(kDebris);
 }
 
+// Three looks of rock; the random pick never shows the last of its list, so the first comes
+// twice as often as the second.
+std::vector<eng::SpritePtr> rockLooks() {
+    return spritesOf({art::obstacleSprite(0), art::obstacleSprite(1), art::obstacleSprite(0)});
+}
+
+// The unit's side of an enemy: its tag, collider and hit points, on the object that is hit.
+game::UnitStateProperty* addUnit(eng::GameObject& o, const EnemyDef& e) {
+    o.setTag(game::tag::Enemys);
+    addCollider(o, e);
+    auto* unit = o.addComponent<game::UnitStateProperty>();
+    setUpUnit(*unit, e, o.engine());
+    return unit;
+}
+
+// The floating mine shows its picture on itself, for its pulse to animate.
+void addFloating(eng::GameObject& root, int order) {
+    std::vector<std::string> frames;
+    for (int f = 0; f < art::kMineFrames; ++f) frames.push_back(art::mineFrameSprite(f));
+    drawn(root, frames.front(), order);
+    auto* pulse = root.addComponent<game::ZhenDonghua>();
+    pulse->spriteZhen = spritesOf(frames);
+    pulse->fcp = 4;
+    root.addComponent<game::HitMoveUp>();
+}
+
+// The carrier flies the pattern; the rock on it is what the player hits. The carrier makes the
+// shards once the rock has gone and goes itself in the same frame.
+void buildMeteor(eng::GameObject& root, const EnemyDef& e) {
+    eng::Engine& engine = root.engine();
+    eng::GameObject* rock = engine.createObject("Rock", &root);
+    drawn(*rock, pictureOf(e), rankOf(e.rank).order);
+    rock->addComponent<game::RandomSprite>()->imgSprite = rockLooks();
+    auto* spin = rock->addComponent<game::RotateSelf>();
+    spin->rotationV = 40.0f;
+    spin->isRandomFangxiang = true;
+    addUnit(*rock, e);
+    auto* split = root.addComponent<game::YunshiDead>();
+    split->yunshi = rock;
+    split->yunshi1 = engine.getTemplate(kShardLeft);
+    split->yunshi2 = engine.getTemplate(kShardRight);
+    root.addComponent<game::DestoryWhenObjmiss>()->dObj = rock;
+}
+
 void buildEnemy(eng::GameObject& root, const EnemyDef& e) {
     eng::Engine& engine = root.engine();
     const RankDef& rank = rankOf(e.rank);
-    root.setTag(game::tag::Enemys);
-    addLook(root, e, rank.order);
-    addCollider(root, e);
-    auto* unit = root.addComponent<game::UnitStateProperty>();
-    setUpUnit(*unit, e, engine);
-    if (e.rank == Rank::boss) setUpBoss(*unit, engine);
+    if (e.meteor) {
+        buildMeteor(root, e);
+    } else {
+        if (e.floats)
+            addFloating(root, rank.order);
+        else
+            addLook(root, e, rank.order);
+        auto* unit = addUnit(root, e);
+        if (e.rank == Rank::boss) setUpBoss(*unit, engine);
+    }
     auto* move = root.addComponent<game::EnemyMoveAI>();
     move->MoveSpeed = e.speed;
     move->standbyAttackTime = e.T;
@@ -711,6 +817,35 @@ void buildEnemy(eng::GameObject& root, const EnemyDef& e) {
     for (const Gun& g : e.guns)
         if (g.shot != Shot::none) addGun(root, g, e.rank == Rank::boss, rank.order, lastArm);
     root.addComponent<game::BoundaryDestory>()->boundaryDes = kEnemyBounds;
+}
+
+// A shard of a broken meteor falls, tumbling, and drifts off to its side as it goes.
+constexpr EnemyDef kShard{.rank = Rank::small, .look = Look::obstacle, .art = 0, .hp = 40, .score = 3, .radius = 0.26f,
+                          .speed = 1.8f, .T = 3.0f, .style = Style::obstacle};
+
+void buildShard(eng::GameObject& root, game::ToWark side) {
+    eng::GameObject* body = root.engine().createObject("Body", &root);
+    body->transform().setLocalScale(0.55f);
+    drawn(*body, pictureOf(kShard), kEnemyOrder);
+    body->addComponent<game::RandomSprite>()->imgSprite = rockLooks();
+    addUnit(root, kShard)->siwangBaozhaObj = root.engine().getTemplate(kRockDust);
+    auto* fall = root.addComponent<game::EmenyMoveDown>();
+    fall->speed = kShard.speed;
+    fall->speedMax = kShard.speed;
+    fall->isRotate = true;
+    fall->rotateObj = body;
+    fall->rotationV = 160.0f;
+    fall->isRandomRotate = true;
+    auto* drift = root.addComponent<game::MoveLeftAndRight>();
+    drift->tw = side;
+    drift->speed = 1.6f;
+    drift->speedAv = -1.6f;
+    root.addComponent<game::BoundaryDestory>()->boundaryDes = kEnemyBounds;
+}
+
+void registerShards(eng::Engine& engine) {
+    engine.registerTemplate(kShardLeft, [](eng::GameObject& r) { buildShard(r, game::ToWark::left); });
+    engine.registerTemplate(kShardRight, [](eng::GameObject& r) { buildShard(r, game::ToWark::right); });
 }
 
 template <size_t N>
@@ -750,6 +885,7 @@ std::string bossTemplateName(int index) {
 void registerEnemyTemplates(eng::Engine& engine) {
     registerEffects(engine);
     registerBullets(engine);
+    registerShards(engine);
     registerList(engine, kSmall, &smallEnemyTemplateName);
     registerList(engine, kSpecial, &specialEnemyTemplateName);
     registerList(engine, kMid, &midBossTemplateName);

@@ -17,7 +17,7 @@
 #include "game/behaviours/BoundaryDestory.h"
 #include "game/behaviours/MoveDown.h"
 #include "game/behaviours/MoveGas.h"
-#include "game/behaviours/MoveUp.h"
+#include "game/behaviours/MoveupWithCharacter.h"
 #include "game/behaviours/TimeLimit.h"
 #include "game/state/Tags.h"
 
@@ -99,8 +99,8 @@ void addCaptionSprite() {
     });
 }
 
-// The caption pops up over the pick-up and rises for a second. Both languages read the block
-// letters: the art has no Chinese glyphs.
+// The caption pops up over the pick-up and rises for a second, keeping above the ship as it
+// flies sideways. Both languages read the block letters: the art has no Chinese glyphs.
 void buildCaption(eng::GameObject& root) {
     auto* r = root.addComponent<eng::SpriteRenderer>();
     r->setSprite(kCaptionSprite);
@@ -108,8 +108,7 @@ void buildCaption(eng::GameObject& root) {
     auto* life = root.addComponent<game::TimeLimit>();
     life->limitTime = 1.0f;
     life->isSale = true;
-    auto* rise = root.addComponent<game::MoveUp>();
-    rise->speed = 1.5f;
+    root.addComponent<game::MoveupWithCharacter>()->speed = 1.5f;
 }
 
 }  // namespace

@@ -16,7 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/behaviours/FireDonghua.h"
 #include "game/behaviours/MoveUp.h"
+#include "game/behaviours/MoveWithCharactor.h"
+#include "game/behaviours/ParticleSizeSet.h"
 #include "game/behaviours/TimeLimit.h"
 #include "game/behaviours/ZhenDonghua.h"
 #include "game/player/BackFire.h"
@@ -27,6 +31,7 @@
 #include "game/player/JoyStick.h"
 #include "game/player/Lighter.h"
 #include "game/player/PlayerController.h"
+#include "game/player/SkillGensui.h"
 #include "game/player/TrailCengji.h"
 #include "game/state/Tags.h"
 
@@ -95,6 +100,7 @@ void registerBombs(eng::Engine& engine) {
     // Ship 16's shield lasts as long as the blink its bomb starts.
     engine.registerTemplate(kBaohu, [](eng::GameObject& root) {
         shortLived(root, art::kShield, eng::Color::white(), 1.2f, game::CharacterStateProperty::kBlinkTime);
+        root.addComponent<game::SkillGensui>();  // it rides with the ship
     });
 }
 
@@ -111,15 +117,17 @@ void registerEffects(eng::Engine& engine) {
         anim->spriteZhen = spritesOf(frames);
         anim->fcp = 10;
     });
+    // The engine's flame burns as long as the ship flies.
     engine.registerTemplate(kExhaust, [](eng::GameObject& root) {
         std::vector<std::string> frames;
         for (int f = 0; f < art::kFlameFrames; ++f) frames.push_back(art::flameSprite(f));
         auto* r = root.addComponent<eng::SpriteRenderer>();
         r->setSprite(frames.front());
         r->sortingOrder = kGlowOrder;
-        auto* anim = root.addComponent<game::ZhenDonghua>();
-        anim->spriteZhen = spritesOf(frames);
-        anim->fcp = 12;
+        auto* flame = root.addComponent<game::FireDonghua>();
+        flame->spriteFire = spritesOf(frames);
+        flame->fcp = 12;
+        flame->keepTime = 0.0f;
     });
     // The caption rises from the ship and fades with its life. Both languages show the block
     // letters for now: the art has no Chinese glyphs.
@@ -180,6 +188,35 @@ void addExhaust(eng::GameObject& root) {
     o->addComponent<game::BackFire>()->bF.assign(art::kShipIdCount, exhaust);
 }
 
+// Navigation lights at the wing tips, red to port and green to starboard, kept beside the ship.
+void addWingLights(eng::GameObject& root) {
+    for (float side : {-1.0f, 1.0f}) {
+        eng::GameObject* o = child(root, "Wing light", {0.34f * side, 0.0f});
+        auto* r = o->addComponent<eng::SpriteRenderer>();
+        r->setSprite(art::sparkSprite(side < 0.0f ? art::Tint::Red : art::Tint::Green));
+        r->sortingOrder = kShipOrder + 1;
+        o->transform().setLocalScale(0.35f);
+        auto* beside = o->addComponent<game::MoveWithCharactor>();
+        beside->offset = 0.34f;
+        beside->left = side;
+    }
+}
+
+// Sparks thrown back from the engine; the engine boost makes them larger.
+void addEngineSparks(eng::GameObject& root) {
+    eng::GameObject* o = child(root, "Engine sparks", {0.0f, -0.55f});
+    o->transform().setLocalRotation(180.0f);  // thrown backwards, along the ship's down
+    auto* sparks = o->addComponent<eng::ParticleEmitter>();
+    sparks->sprite = eng::SpriteLibrary::global().find(art::sparkSprite(art::Tint::Orange));
+    sparks->sortingOrder = kTrailOrder;
+    sparks->rate = 12.0f;
+    sparks->spread = 30.0f;
+    sparks->startSpeed = 2.5f;
+    sparks->startLifetime = 0.35f;
+    sparks->maxParticles = 16;
+    o->addComponent<game::ParticleSizeSet>();
+}
+
 void addMagnet(eng::GameObject& root) {
     eng::GameObject* o = child(root, game::tag::Citie, {});
     o->setTag(game::tag::Citie);
@@ -220,6 +257,8 @@ void buildShip(eng::GameObject& root, int id) {
     addGlow(root, id);
     addTrails(root);
     addExhaust(root);
+    addEngineSparks(root);
+    addWingLights(root);
     addMagnet(root);
     addShipGuns(root, id);
 }

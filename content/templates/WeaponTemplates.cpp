@@ -15,6 +15,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/behaviours/BoundaryDestory.h"
+#include "game/behaviours/Penzhuang_Chaoxiangfuzhu.h"
 #include "game/behaviours/RotateSelf.h"
 #include "game/behaviours/TimeLimit.h"
 #include "game/player/BulletMoveBolang.h"
@@ -227,7 +228,10 @@ void registerShots(eng::Engine& engine) {
         mine->kaiHuoDh = e.getTemplate(kWeaponSpark);
         mine->isKaihuo = true;
         flies(root, 1.2f);
-        lifetime(root, 6.0f);
+        // Spent once it has gone off: half a second after it first touches an enemy.
+        auto* fuse = root.addComponent<game::Penzhuang_Chaoxiangfuzhu>();
+        fuse->tagString = game::tag::Enemys;
+        fuse->keeptime = 6.0f;
     });
     engine.registerTemplate(kTrackingOrb, [](eng::GameObject& root) {
         weaponShot(root, art::playerShotSprite(art::ShotStyle::Orb, Tint::Blue),

@@ -125,9 +125,11 @@ TEST_F(EnemyTemplatesTest, EveryEnemyTokenHasAUnitThatCanBeHitFliesFiresAndGoes)
         SCOPED_TRACE(name);
         eng::ObjRef t = engine.getTemplate(name);
         ASSERT_TRUE(t.alive());
-        EXPECT_EQ(t->tag(), game::tag::Enemys);
-        auto* unit = t->getComponent<UnitStateProperty>();
+        // The unit is the enemy itself, or the rock that a meteor's carrier flies.
+        auto* unit = t->getComponentInChildren<UnitStateProperty>();
         ASSERT_NE(unit, nullptr);
+        eng::GameObject& hit = unit->gameObject();
+        EXPECT_EQ(hit.tag(), game::tag::Enemys);
         EXPECT_GT(unit->hp, 0.0f);
         EXPECT_GT(unit->score, 0);
         EXPECT_TRUE(unit->siwangBaozhaObj.alive());
@@ -137,7 +139,7 @@ TEST_F(EnemyTemplatesTest, EveryEnemyTokenHasAUnitThatCanBeHitFliesFiresAndGoes)
         for (const eng::ObjRef& item : unit->dropItemsId) EXPECT_TRUE(item.alive());
         EXPECT_NE(t->getComponent<game::EnemyMoveAI>(), nullptr);
         EXPECT_NE(t->getComponent<game::BoundaryDestory>(), nullptr);
-        EXPECT_TRUE(t->getComponent<eng::CircleCollider>() || t->getComponent<eng::BoxCollider>());
+        EXPECT_TRUE(hit.getComponent<eng::CircleCollider>() || hit.getComponent<eng::BoxCollider>());
         auto* look = t->getComponentInChildren<eng::SpriteRenderer>();
         ASSERT_NE(look, nullptr);
         EXPECT_NE(look->sprite, nullptr);
@@ -151,7 +153,7 @@ TEST_F(EnemyTemplatesTest, EveryEnemyTokenHasAUnitThatCanBeHitFliesFiresAndGoes)
         }
         eng::GameObject* copy = engine.instantiate(t, {0.0f, 0.0f}, 0.0f);
         ASSERT_NE(copy, nullptr);
-        EXPECT_NE(copy->getComponent<UnitStateProperty>(), nullptr);
+        EXPECT_NE(copy->getComponentInChildren<UnitStateProperty>(), nullptr);
     }
     EXPECT_GT(guns, content::kSmallEnemyTemplates);
     frames(2);
@@ -160,7 +162,7 @@ TEST_F(EnemyTemplatesTest, EveryEnemyTokenHasAUnitThatCanBeHitFliesFiresAndGoes)
 
 TEST_F(EnemyTemplatesTest, OnlyTheBossesHoldTheScriptAndBreakUpWithACleanUp) {
     for (const std::string& name : everyEnemyName()) {
-        auto* unit = engine.getTemplate(name)->getComponent<UnitStateProperty>();
+        auto* unit = engine.getTemplate(name)->getComponentInChildren<UnitStateProperty>();
         bool boss = name.rfind("boss", 0) == 0 || name == "bigboss";
         EXPECT_EQ(unit->isBoss, boss) << name;
         if (!boss) continue;
@@ -175,7 +177,8 @@ TEST_F(EnemyTemplatesTest, OnlyTheBossesHoldTheScriptAndBreakUpWithACleanUp) {
 
 TEST_F(EnemyTemplatesTest, ObstaclesAreTheOnlyEnemiesThatTakeObstacleDamage) {
     for (int i = 0; i < content::kSmallEnemyTemplates; ++i) {
-        auto* unit = engine.getTemplate(content::smallEnemyTemplateName(i))->getComponent<UnitStateProperty>();
+        eng::ObjRef t = engine.getTemplate(content::smallEnemyTemplateName(i));
+        auto* unit = t->getComponentInChildren<UnitStateProperty>();
         bool obstacle = i >= 10 && i <= 13;
         EXPECT_EQ(unit->enemyStyle == UnitStateProperty::EnemyStyle::obstacle, obstacle) << i;
     }

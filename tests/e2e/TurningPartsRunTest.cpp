@@ -11,42 +11,15 @@
 #include "game/behaviours/Boss04Hand.h"
 #include "game/behaviours/FireSaoshe.h"
 #include "game/behaviours/chaoxiang.h"
-#include "game/enemies/EnemyMoveAI.h"
 #include "engine/ui/Text.h"
-#include "tests/e2e/BattleDriver.h"
+#include "tests/e2e/StillBattle.h"
 #include "tests/e2e/Shots.h"
 
 namespace {
 
 using game::G_V_C;
 
-class TurningPartsRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app::Options o;
-        o.dt = 1.0 / 64.0;  // 0.25 s is 16 frames, 2.5 s 160
-        o.scene = "Brakmoor";
-        std::string error;
-        game = e2e::startHeadless(o, error);
-        ASSERT_TRUE(game) << error;
-        engine().step();
-        G_V_C::CharacterHp = 1000000.0f;  // the ship stands under the fire
-        for (int i = 0; i < 64 * 3 && !ship(); ++i) engine().step();
-        ASSERT_NE(ship(), nullptr);
-    }
-    eng::Engine& engine() { return game->engine(); }
-    eng::GameObject* ship() { return G_V_C::gameObjCharacter.get(); }
-    // An enemy of the templates, held still where the boss patterns end up.
-    eng::GameObject* spawn(const std::string& name) {
-        eng::GameObject* e = engine().instantiate(engine().getTemplate(name), {0.0f, 3.0f}, 0.0f);
-        e->getComponent<game::EnemyMoveAI>()->movingAI = -1;
-        engine().step();
-        return e;
-    }
-
-    e2e::LogCapture log;
-    std::unique_ptr<app::Game> game;
-};
+using TurningPartsRun = e2e::StillBattle;
 
 TEST_F(TurningPartsRun, AimedTurretsKeepTheirDownAxisOnTheShipWhereverItFlies) {
     for (const char* name : {"specail_0", "mid_1", "boss_0", "boss_1", "boss_2"}) {
@@ -145,8 +118,10 @@ TEST_F(TurningPartsRun, ABossArmsSwingEvenlyAndReverseEveryTwoAndAHalfSeconds) {
         SCOPED_TRACE(i);
         ASSERT_GE(reversals[i].size(), 4u);
         for (int g : gaps(reversals[i])) EXPECT_NEAR(g, 160, 1);
-        EXPECT_NEAR(low[i], -32.5f, 0.5f);
-        EXPECT_NEAR(high[i], 32.5f, 0.5f);
+        // Half of 2.5 s at 34 degrees a second each way, give or take the frame of the reversal.
+        const float oneFrame = std::abs(arms[i]->speed) / 64.0f + 1e-3f;
+        EXPECT_NEAR(low[i], -42.5f, oneFrame);
+        EXPECT_NEAR(high[i], 42.5f, oneFrame);
     }
     // Mirrored: the two arms swing towards each other and apart.
     EXPECT_EQ(arms[0]->speed, -arms[1]->speed);

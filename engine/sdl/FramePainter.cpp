@@ -378,8 +378,8 @@ bool FramePainter::blitPreparedOutline(const std::string& text, const TextBlock&
     const TextCache::Edge* edge = texts_.edge(text, b.pixelSize, copies);
     if (!edge) return false;
     if (edge->texture) {
-        SDL_SetTextureColorMod(edge->texture, copies.color.r, copies.color.g, copies.color.b);
-        SDL_SetTextureAlphaMod(edge->texture, 255);
+        // The edge is in its colour already: drawn untinted, it is a plain blend.
+        tint(edge->texture, Color::white());
         const SDL_Rect at{*x + edge->left, *y + edge->top, edge->width, edge->height};
         SDL_RenderCopy(renderer_, edge->texture, nullptr, &at);
     }
@@ -405,10 +405,10 @@ void FramePainter::drawTextBlock(const TextBlock& b) {
             Vec2 d = Vec2{lineX + run.x + w * 0.5f, lineTop + (layout.lineHeight - h) * 0.5f + h * 0.5f} - pivot;
             Vec2 c = pivot + Vec2{d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
             SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-            auto blit = [&](SDL_FRect at) {
+            auto blit = [&](SDL_FRect at, SDL_Texture* tex) {
                 // Unturned, a line is a plain blit; a turn makes the software renderer copy it first.
-                if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &at);
-                else SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &at, -b.rotation, nullptr, SDL_FLIP_NONE);
+                if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, tex, nullptr, &at);
+                else SDL_RenderCopyExF(renderer_, tex, nullptr, &at, -b.rotation, nullptr, SDL_FLIP_NONE);
             };
             const bool prepared =
                 b.effect == TextEffect::Outline && b.rotation == 0.0f && blitPreparedOutline(run.text, b, dst);
@@ -417,10 +417,19 @@ void FramePainter::drawTextBlock(const TextBlock& b) {
                 // pixel away, or a small screen would hide it under them.
                 tint(drawn->texture, b.effectColor);
                 const float d = std::max(1.0f, b.effectDistance);
-                for (Vec2 o : effectOffsets(b.effect)) blit({dst.x + o.x * d, dst.y + o.y * d, w, h});
+                for (Vec2 o : effectOffsets(b.effect)) blit({dst.x + o.x * d, dst.y + o.y * d, w, h}, drawn->texture);
             }
-            tint(drawn->texture, run.color);
-            blit(dst);
+            SDL_Texture* line = drawn->texture;
+            // A label that keeps its colour is drawn from a copy in that colour (the line found
+            // above may be gone from the cache once that copy is made).
+            const Rgba8 colour{channel(run.color.r), channel(run.color.g), channel(run.color.b), channel(run.color.a)};
+            if (SDL_Texture* held = colour == Rgba8{255, 255, 255, 255} ? nullptr : texts_.tinted(run.text, b.pixelSize, colour)) {
+                line = held;
+                tint(line, Color::white());
+            } else {
+                tint(line, run.color);
+            }
+            blit(dst, line);
         }
     }
 }

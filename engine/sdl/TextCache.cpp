@@ -41,8 +41,10 @@ SDL_Texture* seeThroughTexture(SDL_Renderer* renderer, SDL_Surface* s) {
     return t;
 }
 
-// A texture of ARGB pixels, made as the lines are.
-SDL_Texture* argbTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int w, int h) {
+// A texture of ARGB pixels, made as the lines are, in their byte order (or in the canvas's, where
+// it is to be drawn with SDL's fast plain blend).
+SDL_Texture* argbTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int w, int h,
+                         bool canvasOrder = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_LockSurface(s);
@@ -51,7 +53,7 @@ SDL_Texture* argbTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pi
             pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w), w,
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch));
     SDL_UnlockSurface(s);
-    SDL_Texture* t = seeThroughTexture(renderer, s);
+    SDL_Texture* t = canvasOrder ? SDL_CreateTextureFromSurface(renderer, s) : seeThroughTexture(renderer, s);
     SDL_FreeSurface(s);
     return t;
 }
@@ -118,6 +120,14 @@ uint32_t combinedPixel(std::span<const uint8_t> alphas, Rgba8 tint) {
     return out;
 }
 
+// An ARGB pixel as the colour modulation tints it before the blend: each channel times the tint's,
+// divided by 255.
+uint32_t tintedPixel(uint32_t p, Rgba8 t) {
+    const uint32_t a = (p >> 24) * t.a / 255u, r = ((p >> 16) & 0xFFu) * t.r / 255u;
+    const uint32_t g = ((p >> 8) & 0xFFu) * t.g / 255u, b = (p & 0xFFu) * t.b / 255u;
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
 void prepareForDrawing(SDL_Texture* t) {
     if (!t) return;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -181,7 +191,8 @@ TextCache::Edge TextCache::prepare(const Line& line, const EdgeCopies& copies) {
         }
     std::vector<uint32_t> pixels(under.size());
     for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = combinedPixel(std::span(under[i]).first(count[i]), copies.color);
+        pixels[i] = tintedPixel(combinedPixel(std::span(under[i]).first(count[i]), copies.color),
+                                {copies.color.r, copies.color.g, copies.color.b, 255});
     // Only the part that covers anything is kept: a clear pixel blends to what lies below.
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y)
@@ -250,6 +261,31 @@ const TextCache::Edge* TextCache::edge(std::string_view text, int pixelSize, con
     e.bytes = static_cast<size_t>(e.edge.width) * static_cast<size_t>(e.edge.height) * 4;
     e.key = std::move(key);
     return &add(std::move(e)).edge;
+}
+
+SDL_Texture* TextCache::tinted(std::string_view text, int pixelSize, Rgba8 tint) {
+    if (!fonts_ || !fonts_->available()) return nullptr;
+    pixelSize = FontLibrary::pixelSizeOf(static_cast<float>(pixelSize));
+    std::string key = str(pixelSize, '\t', int{tint.r}, ',', int{tint.g}, ',', int{tint.b}, ',', int{tint.a}, '\n');
+    key += text;
+    if (Entry* e = find(key)) return e->line.texture;
+    Entry* plain = find(str(pixelSize, '\n', text));
+    if (!plain) return nullptr;
+    Line& line = plain->line;
+    const bool held = line.lastTint == tint;
+    line.lastTint = tint;
+    if (!held || !line.texture || line.coverage.size() != static_cast<size_t>(line.width) * static_cast<size_t>(line.height))
+        return nullptr;
+    std::vector<uint32_t> pixels(line.coverage.size());
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = tintedPixel(uint32_t{line.coverage[i]} << 24 | 0xFFFFFFu, tint);
+    Entry e;
+    e.line.width = line.width;
+    e.line.height = line.height;
+    e.line.texture = argbTexture(renderer_, pixels, line.width, line.height, true);
+    prepareForDrawing(e.line.texture);
+    e.bytes = pixels.size() * 4;
+    e.key = std::move(key);
+    return add(std::move(e)).line.texture;
 }
 
 // The two entries used last stay, even when they alone are over the budget: an edge and the line

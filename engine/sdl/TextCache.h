@@ -34,6 +34,7 @@ public:
         int width = 0;
         int height = 0;
         std::vector<uint8_t> coverage;  // the glyphs' alpha, row by row: what an edge is made of
+        Rgba8 lastTint{255, 255, 255, 255};  // asked for at the last tinted(); see there
     };
 
     // The copies of a line that make its edge: their whole-pixel offsets from the line, the
@@ -44,8 +45,8 @@ public:
         size_t count = 0;
         Rgba8 color{0, 0, 0, 255};
     };
-    // A prepared edge, to be tinted in the copies' colour with no alpha of its own, placed at
-    // (left, top) from the line's own whole-pixel position.
+    // A prepared edge, in the copies' colour already (it is drawn untinted, as a plain blend),
+    // placed at (left, top) from the line's own whole-pixel position.
     struct Edge {
         SDL_Texture* texture = nullptr;  // null: nothing to draw
         int left = 0, top = 0;
@@ -66,6 +67,12 @@ public:
     const Line* line(std::string_view text, int pixelSize);
     // The edge of that line made of those copies; null when the font is missing.
     const Edge* edge(std::string_view text, int pixelSize, const EdgeCopies& copies);
+    // The line with `tint` in its pixels, to be drawn untinted, once the line was asked for in
+    // the same tint the last time too (a label that keeps its colour); null otherwise (a fading
+    // label), and the line is drawn tinted. Baked as the colour modulation would tint it and kept
+    // in the canvas's byte order, it is drawn with SDL's fast plain blend, whose rounding may leave
+    // a pixel a level or two off the modulated blend's.
+    SDL_Texture* tinted(std::string_view text, int pixelSize, Rgba8 tint);
     size_t size() const { return lru_.size(); }
     size_t bytes() const { return bytes_; }
     // Lines rendered so far (not found in the cache).

@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -183,6 +187,39 @@ TEST_F(TextTest, ALineIsRenderedOnceWhateverItsColour) {
     f.ui[1].text = "Gems 251";
     canvas.paint(f);
     EXPECT_EQ(canvas.painter()->texts().renders(), first + 1);
+}
+
+// A label that keeps its colour is drawn from a copy of its line in that colour, and its outline
+// in its own: frame after frame the picture is the tinted one within the plain blend's rounding,
+// and a new colour shows at once.
+TEST_F(TextTest, ALabelInAHeldColourLooksAsTheTintedLineAndANewColourShowsAtOnce) {
+    auto frameIn = [&](Color c) {
+        FrameDesc f;
+        f.screenSize = {400, 200};
+        UiDrawItem t = textItem("COMBO 12", {10, 10, 380, 80}, 40.0f);
+        t.color = c;
+        t.effect = TextEffect::Outline;
+        t.effectColor = {0.1f, 0.2f, 0.9f, 1.0f};
+        f.ui = {t};
+        return f;
+    };
+    const Color orange{1.0f, 0.72f, 0.25f, 1.0f}, faded{0.3f, 1.0f, 0.5f, 0.6f};
+    const Image orangeOnce = paint(frameIn(orange), fonts), fadedOnce = paint(frameIn(faded), fonts);
+    SoftwareCanvas canvas(400, 200, fonts);
+    for (const auto& [what, colour, once] : {std::tuple{"orange", orange, &orangeOnce},
+                                             {"orange held", orange, &orangeOnce},
+                                             {"orange held again", orange, &orangeOnce},
+                                             {"another colour", faded, &fadedOnce},
+                                             {"that colour held", faded, &fadedOnce},
+                                             {"orange after it", orange, &orangeOnce}}) {
+        canvas.paint(frameIn(colour));
+        const Image img = canvas.image();
+        const std::vector<uint8_t>& now = img.bytes();
+        ASSERT_EQ(now.size(), once->bytes().size());
+        int most = 0;
+        for (size_t i = 0; i < now.size(); ++i) most = std::max(most, std::abs(int{now[i]} - int{once->bytes()[i]}));
+        EXPECT_LE(most, 2) << what;
+    }
 }
 
 TEST_F(TextTest, TheCacheLetsTheLeastRecentlyUsedLinesGo) {

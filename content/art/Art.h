@@ -138,6 +138,12 @@ constexpr std::string_view kCloseIcon = "ui_icon_close";
 constexpr std::string_view kLockIcon = "ui_icon_lock";
 constexpr std::string_view kSoundOnIcon = "ui_icon_sound_on";
 constexpr std::string_view kSoundOffIcon = "ui_icon_sound_off";
+// One picture for one meaning on every screen: ▶ goes on (continue, play), the turning arrow
+// starts the battle again, ← goes back to the hangar, the gear opens the options, the speaker
+// is only ever the sound switch, and × closes a panel.
+constexpr std::string_view kRestartIcon = "ui_icon_restart";
+constexpr std::string_view kReturnIcon = "ui_icon_return";
+constexpr std::string_view kOptionsIcon = "ui_icon_options";
 constexpr std::string_view kStickBase = "ui_stick_base";
 constexpr std::string_view kStickKnob = "ui_stick_knob";
 constexpr std::string_view kArrowLeft = "ui_arrow_left";

@@ -112,6 +112,37 @@ void drawSound(Canvas& c, bool on) {
     }
 }
 
+// A turning arrow: an open ring whose end carries the head, turning clockwise.
+void drawRestart(Canvas& c) {
+    iconBadge(c, hex(0x3a4a6a));
+    Vec2 m = c.centre();
+    float s = c.width() * 0.2f;
+    c.fill(arc(m, s, s * 0.34f, -50, 230), kWhite);
+    const float a = 230.0f * eng::kDeg2Rad;
+    Vec2 radial{std::cos(a), std::sin(a)};
+    Vec2 along{-radial.y, radial.x};
+    Vec2 end = m + radial * s;
+    c.fill(polygon({end + radial * (s * 0.5f), end + along * (s * 0.6f), end - radial * (s * 0.5f)}), kWhite);
+}
+
+// An arrow pointing left: back to where the player came from.
+void drawReturn(Canvas& c) {
+    iconBadge(c, hex(0x3a4a6a));
+    Vec2 m = c.centre();
+    float s = c.width() * 0.2f;
+    c.fill(capsule(m + Vec2{-s * 0.3f, 0}, m + Vec2{s, 0}, s * 0.17f), kWhite);
+    c.fill(polygon({m + Vec2{-s, 0}, m + Vec2{-s * 0.2f, -s * 0.7f}, m + Vec2{-s * 0.2f, s * 0.7f}}), kWhite);
+}
+
+// A gear: the options.
+void drawOptions(Canvas& c) {
+    iconBadge(c, hex(0x3a4a6a));
+    Vec2 m = c.centre();
+    float s = c.width() * 0.2f;
+    Shape wheel = unite(circle(m, s * 0.8f), star(m, 8, s * 1.1f, s * 0.75f, 22.5f));
+    c.fill(subtract(wheel, circle(m, s * 0.35f)), kWhite);
+}
+
 // Control modes: a finger with one, two or three arrows for the drag speeds, and the stick.
 void drawControlMode(Canvas& c, int mode) {
     iconBadge(c, hex(0x3a5a8a));
@@ -300,6 +331,9 @@ void addUiArt(SpriteDefs& out) {
     add(kLockIcon, 64, 64, [](Canvas& c) { drawLock(c); });
     add(kSoundOnIcon, 64, 64, [](Canvas& c) { drawSound(c, true); });
     add(kSoundOffIcon, 64, 64, [](Canvas& c) { drawSound(c, false); });
+    add(kRestartIcon, 64, 64, [](Canvas& c) { drawRestart(c); });
+    add(kReturnIcon, 64, 64, [](Canvas& c) { drawReturn(c); });
+    add(kOptionsIcon, 64, 64, [](Canvas& c) { drawOptions(c); });
     add(kStickBase, 192, 192, [](Canvas& c) { drawStickBase(c); });
     add(kStickKnob, 96, 96, [](Canvas& c) { drawStickKnob(c); });
     add(kArrowLeft, 64, 64, [](Canvas& c) { drawArrow(c, false); });

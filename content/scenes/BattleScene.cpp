@@ -265,12 +265,13 @@ void buildPausePanel(GameObject* hud, game::GameController& d) {
     // between the panel's buttons nor sits under the close button.
     d.pausePanel.pauseGoon = iconButton(panel, "Continue", {kBottom, {200, 200}, {0, kPauseRowY}}, art::kPlayIcon);
     onClick(d.pausePanel.pauseGoon.get(), d, &game::GameController::PauseGoon);
-    d.pausePanel.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-360, kPauseRowY}}, art::kCloseIcon);
+    d.pausePanel.pauseHome = iconButton(panel, "Home", {kBottom, {150, 150}, {-360, kPauseRowY}}, art::kReturnIcon);
     onClick(d.pausePanel.pauseHome.get(), d, &game::GameController::ReturnMain);
-    onClick(iconButton(panel, "Restart", {kBottom, {130, 130}, {-190, kPauseRowY}}, art::kArrowLeft), d,
+    onClick(iconButton(panel, "Restart", {kBottom, {130, 130}, {-190, kPauseRowY}}, art::kRestartIcon), d,
             &game::GameController::Restart);
-    // The sound button opens the options, where the sound is switched.
-    d.pausePanel.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, kPauseRowY}}, art::kSoundOnIcon);
+    // The sound button opens the options, where the sound is switched: it shows the gear, as the
+    // speaker stands for the switch itself.
+    d.pausePanel.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, kPauseRowY}}, art::kOptionsIcon);
     onClick(d.pausePanel.pauseSound.get(), d, &game::GameController::ButtonOptions);
     GameObject* options = filling(panel, "Options");
     picture(options, art::kPanelDark, true);
@@ -278,7 +279,7 @@ void buildPausePanel(GameObject* hud, game::GameController& d) {
     // The options panel's own line already opens with its title; a second title over it would
     // show the same word twice, so the pause panel writes its title into that line.
     d.pausePanel.optionsandmenu = buildOptionsPanel(options)->optionsText;
-    onClick(iconButton(options, "Back", {kBottom, {200, 200}, {0, 300}}, art::kPlayIcon), d,
+    onClick(iconButton(options, "Back", {kBottom, {200, 200}, {0, 300}}, art::kCloseIcon), d,
             &game::GameController::ButtonBack);
     panel->setActive(false);
 }

@@ -96,7 +96,7 @@ void buildBankAndTip(GameObject* canvas, game::EndController& c) {
 }
 
 void buildButtons(GameObject* canvas, game::EndController& c) {
-    onClick(iconButton(canvas, "ReturnMain", {kBottom, {190, 190}, {-350, 190}}, art::kArrowLeft), c,
+    onClick(iconButton(canvas, "ReturnMain", {kBottom, {190, 190}, {-350, 190}}, art::kReturnIcon), c,
             &game::EndController::ReturnMain);
     GameObject* ads = node(canvas, "buttonAds", {kBottom, {440, 200}, {0, 190}});
     c.buttonAds = button(ads, art::kButtonGreen);
@@ -104,7 +104,7 @@ void buildButtons(GameObject* canvas, game::EndController& c) {
     picture(node(ads, "Gem icon", {kLeft, {70, 70}, {60, 0}}), art::kGemIcon);
     c.watchAdsText =
         onButton(label(node(ads, "watchAdsText", {kCentre, {330, 180}, {40, 0}}), 50, TextAnchor::MiddleCenter));
-    eng::ui::Button* again = iconButton(canvas, "againButton", {kBottom, {190, 190}, {350, 190}}, art::kPlayIcon);
+    eng::ui::Button* again = iconButton(canvas, "againButton", {kBottom, {190, 190}, {350, 190}}, art::kRestartIcon);
     onClick(again, c, &game::EndController::Restart);
     c.againButton = &again->gameObject();
 }

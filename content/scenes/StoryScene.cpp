@@ -29,7 +29,7 @@ void buildStoryScene(eng::Engine& e) {
     buildScreenBase(e);
     GameObject* screen = buildCanvas(e, "Screen", 0);
     picture(filling(screen, "Backdrop"), art::kPanelDark);
-    iconButton(screen, "BackToHangar", {kTopLeft, {150, 150}, {140, -140}}, art::kArrowLeft)->onClick.add(BackToHangar);
+    iconButton(screen, "BackToHangar", {kTopLeft, {150, 150}, {140, -140}}, art::kReturnIcon)->onClick.add(BackToHangar);
 
     // Shares of the screen rather than pixels, so the box keeps its place in any window; the
     // top leaves room for the back button.

@@ -2,6 +2,7 @@
 // Command-line options of the game.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,30 @@ struct ParsedOptions {
     bool help = false;
 };
 
+// Where an option is taken: by the headless runner only, or also by the window.
+enum class OptionScope { Headless, Both };
+
+// One option of the command line. Its value, when it takes one, is the next argument whatever it
+// looks like; a value that does not read makes the error "NAME needs ERROR".
+struct OptionRow {
+    const char* name;
+    const char* value = nullptr;  // what follows it, as the help shows it; null for a switch
+    const char* help = "";
+    const char* error = "";
+    OptionScope scope = OptionScope::Headless;
+    std::span<const char* const> choices = {};  // the values it takes, when they are a short list
+    // Reads the value into the options; false when it does not read. Null for --help.
+    bool (*apply)(Options& options, const std::string& value) = nullptr;
+};
+
+std::span<const OptionRow> optionTable();
+// "--frames N": the option with what follows it.
+std::string optionSynopsis(const OptionRow& row);
+// Its line of help, with the values it takes and "(headless only)" where that applies.
+std::string optionHelp(const OptionRow& row);
+// Fails on the first option that is unknown or whose value does not read, then on options that do
+// not go together; --help (or -h) ends the parse at once.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
-const char* usage();
+std::string usage();
 
 }  // namespace app

@@ -133,59 +133,73 @@ void Game::installModules(const Options&) {
     e.addModule<SettingsNotice>(*settings_);
 }
 
-std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
-    std::unique_ptr<Game> g(new Game());
+// The log file and the settings store, with the command line's keys in the store before anything
+// reads it.
+bool Game::openStore(const Options& options, std::string& error) {
+    if (!checkDataDir(options.dataDir, error)) return false;
+    eng::log::setVerbose(options.verbose);
+    if (!options.dataDir.empty()) logFileOpen_ = openLogFile(options.dataDir);
+    else if (!options.headless) logFileOpen_ = openLogFile(eng::SettingsStore::defaultFolder());
+    // Headless runs keep their settings in memory unless a data folder is named.
+    if (!options.dataDir.empty())
+        settings_ = std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(options.dataDir));
+    else if (options.headless)
+        settings_ = std::make_unique<eng::SettingsStore>();
+    else
+        settings_ =
+            std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(eng::SettingsStore::defaultFolder()));
+    eng::Prefs::install(settings_.get());
+    // Headless, a settings path that is a pipe or a folder ends the run at once; the window starts
+    // from memory and shows the notice.
+    if (options.headless && settings_->notAFile()) {
+        error = "the settings file '" + settings_->file().string() + "' is not a regular file";
+        return false;
+    }
+    for (const std::string& s : options.settings)
+        if (!game::applySettingAssignment(s, error)) {
+            error = "cannot apply --setting " + s + ": " + error;
+            return false;
+        }
+    return true;
+}
+
+// The engine with its modules, and the services the command line scripts: clock, ads, language.
+bool Game::startEngine(const Options& options, std::string& error) {
+    if (options.headless && options.screenWidth > 0)
+        eng::Screen::setOutputSize(options.screenWidth, options.screenHeight);
     eng::EngineConfig cfg;
     cfg.frameTime = options.dt;
     cfg.seed = options.seed;
     cfg.headless = options.headless;
-    if (!checkDataDir(options.dataDir, error)) return nullptr;
-    eng::log::setVerbose(options.verbose);
-    if (!options.dataDir.empty()) g->logFileOpen_ = openLogFile(options.dataDir);
-    else if (!options.headless) g->logFileOpen_ = openLogFile(eng::SettingsStore::defaultFolder());
-    // Headless runs keep their settings in memory unless a data folder is named.
-    if (!options.dataDir.empty())
-        g->settings_ = std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(options.dataDir));
-    else if (options.headless)
-        g->settings_ = std::make_unique<eng::SettingsStore>();
-    else
-        g->settings_ = std::make_unique<eng::SettingsStore>(
-            eng::SettingsStore::fileIn(eng::SettingsStore::defaultFolder()));
-    eng::Prefs::install(g->settings_.get());
-    // Headless, a settings path that is a pipe or a folder ends the run at once; the window starts
-    // from memory and shows the notice.
-    if (options.headless && g->settings_->notAFile()) {
-        error = "the settings file '" + g->settings_->file().string() + "' is not a regular file";
-        return nullptr;
-    }
-    // Keys from the command line are in the store before anything reads it.
-    for (const std::string& s : options.settings)
-        if (!game::applySettingAssignment(s, error)) {
-            error = "cannot apply --setting " + s + ": " + error;
-            return nullptr;
-        }
-    if (options.headless && options.screenWidth > 0)
-        eng::Screen::setOutputSize(options.screenWidth, options.screenHeight);
-    g->engine_ = std::make_unique<eng::Engine>(cfg);
-    eng::Engine& e = *g->engine_;
-    g->installModules(options);
+    engine_ = std::make_unique<eng::Engine>(cfg);
+    eng::Engine& e = *engine_;
+    installModules(options);
     if (options.now) e.module<eng::Platform>()->setClock(std::make_shared<eng::RunningClock>(*options.now, e));
-    if (!installAdServices(e, options.ads, options.headless, error)) return nullptr;
+    if (!installAdServices(e, options.ads, options.headless, error)) return false;
     if (!options.lang.empty() && !e.module<eng::Platform>()->setLanguageOverride(options.lang)) {
         error = "unknown language '" + options.lang + "' (a name such as Japanese, or a locale such as ja_JP.UTF-8)";
-        return nullptr;
+        return false;
     }
-    if (!options.inputFile.empty()) {
-        std::string text;
-        if (!readInputScript(options.inputFile, text, error)) return nullptr;
-        eng::InputScriptResult script = eng::parseInputScript(text, eng::Screen::size());
-        if (!script.ok()) {
-            error = options.inputFile + ":" + std::to_string(script.error->line) + ": " + script.error->message;
-            return nullptr;
-        }
-        e.module<eng::Input>()->setScript(std::move(script.events));
-        g->commands_ = CommandPlayer(std::move(script.commands));
+    return true;
+}
+
+// The input script's pointer events go to the input module, its other lines to the command player.
+bool Game::loadInputScript(const Options& options, std::string& error) {
+    if (options.inputFile.empty()) return true;
+    std::string text;
+    if (!readInputScript(options.inputFile, text, error)) return false;
+    eng::InputScriptResult script = eng::parseInputScript(text, eng::Screen::size());
+    if (!script.ok()) {
+        error = options.inputFile + ":" + std::to_string(script.error->line) + ": " + script.error->message;
+        return false;
     }
+    engine_->module<eng::Input>()->setScript(std::move(script.events));
+    commands_ = CommandPlayer(std::move(script.commands));
+    return true;
+}
+
+bool Game::enterFirstScene(const Options& options, std::string& error) {
+    eng::Engine& e = *engine_;
     content::registerAll(e);
     // The player's stored options reach the global state once, before the first scene's music;
     // a --set below still has the last word.
@@ -193,7 +207,7 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
     std::string scene = options.scene.empty() ? content::firstScene() : options.scene;
     if (!e.hasScene(scene)) {
         error = "unknown scene '" + scene + "' (the scenes: " + sceneList(e) + ")";
-        return nullptr;
+        return false;
     }
     // The bank and counters the hangar would have loaded, so that a battle or a results screen
     // started directly adds to them instead of storing its run over them.
@@ -203,10 +217,18 @@ std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
         std::string why;
         if (!game::applyStateAssignment(s, &why)) {
             error = "cannot apply --set " + s + ": " + why;
-            return nullptr;
+            return false;
         }
     }
     e.loadSceneNow(scene);
+    return true;
+}
+
+std::unique_ptr<Game> Game::create(const Options& options, std::string& error) {
+    std::unique_ptr<Game> g(new Game());
+    if (!g->openStore(options, error) || !g->startEngine(options, error) || !g->loadInputScript(options, error) ||
+        !g->enterFirstScene(options, error))
+        return nullptr;
     return g;
 }
 

@@ -29,6 +29,11 @@ public:
 
 private:
     Game() = default;
+    // The steps of create(), in order; each fails with the reason in error.
+    bool openStore(const Options& options, std::string& error);
+    bool startEngine(const Options& options, std::string& error);
+    bool loadInputScript(const Options& options, std::string& error);
+    bool enterFirstScene(const Options& options, std::string& error);
     void installModules(const Options& options);
     bool logFileOpen_ = false;
     // Declared before the engine: the engine's components may write settings while it goes.

@@ -12,4 +12,7 @@ inline constexpr const char* End = "End";            // the results screen
 inline constexpr const char* EndAds = "EndAds";      // the pass-through between the results and the hangar
 inline constexpr const char* Story = "Story";        // the story, from the hangar's menu
 
+// Every scene, as the runner's --scene help lists them.
+inline constexpr const char* kAll[] = {Title, Main, Loading, Brakmoor, End, EndAds, Story};
+
 }  // namespace game::scene

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -138,6 +139,35 @@ TEST(HeadlessRunner, ALandscapeScreenHoldsThePortraitScreenAndTapsFindItsButtons
     EXPECT_GT(pauseX, 300.0f);
     EXPECT_LT(pauseX, 405.0f) << "the pause button stays at the portrait screen's right, not the window's";
     EXPECT_NE(r.out.find("\"Panels/Pause panel\":{\"on\":true"), std::string::npos) << "the tap opened the pause panel";
+}
+
+// The README's option table is what a user reads first: an option added, renamed or retyped in the
+// runner must show there too, and the other way round.
+TEST(CommandLine, TheReadmeListsEveryOptionAsTheHelpDoes) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../README.md");
+    ASSERT_TRUE(in) << "README.md beside the sources";
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("| `--")) listed.push_back(line);
+    std::vector<std::string> table;
+    for (const app::OptionRow& row : app::optionTable()) {
+        table.push_back("| `" + app::optionSynopsis(row) + "` | " + app::optionHelp(row) + " |");
+        EXPECT_NE(app::usage().find(app::optionSynopsis(row)), std::string::npos) << row.name;
+    }
+    EXPECT_EQ(listed, table);
+}
+
+TEST(CommandLine, AnOptionWithoutItsValueNamesItselfAndWhatItNeeds) {
+    for (const app::OptionRow& row : app::optionTable()) {
+        if (!row.value) continue;
+        app::ParsedOptions p = app::parseOptions({"--headless", "--frames", "1", row.name});
+        EXPECT_FALSE(p.options) << row.name;
+        EXPECT_EQ(p.error, std::string(row.name) + " needs " + row.error);
+    }
+    EXPECT_EQ(app::parseOptions({"--frames", "1", "--bogus"}).error, "unknown option '--bogus'");
+    EXPECT_TRUE(app::parseOptions({"--bogus", "-h"}).error.find("--bogus") != std::string::npos)
+        << "the first fault wins, even before a help request";
+    EXPECT_TRUE(app::parseOptions({"-h", "--bogus"}).help);
 }
 
 TEST(CommandLine, TheWindowSizeIsReadAndBadSizesAreRefused) {

@@ -1,12 +1,12 @@
 #pragma once
 // The texts of the hangar's menu overlay and follow-reward panel, by language index; 0 and any
 // index outside 1..4 read English. The gap in the Chinese titles is one ordinary space.
-#include "game/screens/OptionsTexts.h"
+#include "game/state/Languages.h"
 
 namespace game::hangar_menu_texts {
 
-using options_texts::pick;
-using options_texts::Texts5;
+using language::pick;
+using language::Texts5;
 
 inline constexpr Texts5 kDataTitle = {"DATA", "数 据", "數 據", "データ", "데이터"};
 inline constexpr Texts5 kOptionsTitle = {"OPTION", "设 置", "設 置", "オプション", "선택권"};

@@ -80,7 +80,7 @@ void twinBoom(Sketch& k, const Livery& l) {  // ship 3
     k.light(-22, 20, 2, l.engine);
 }
 
-void saucer(Sketch& k, const Livery& l) {  // ship 4
+void saucer(Sketch& k, const Livery& l) {  // ship 18, Sweet Candy: a round sweet
     nozzles(k, l, {{-44, 30}, {44, 30}}, 5);
     k.plate(k.mirror({{0, -54}, {10, -30}, {0, -24}}), l.accent);
     k.plate(k.both(k.rod(44, -14, 8, 44, 26, 8)), l.accent);
@@ -125,7 +125,7 @@ void needle(Sketch& k, const Livery& l) {  // ship 7
     k.glass(k.oval(0, -6, 4, 12), l.glass);
 }
 
-void crescent(Sketch& k, const Livery& l) {  // ship 8
+void crescent(Sketch& k, const Livery& l) {  // ship 4, Moonblade
     nozzles(k, l, {{0, 38}}, 6);
     Shape wing = subtract(k.oval(0, 4, 58, 42), k.oval(0, -14, 50, 42));
     k.plate(wing, l.hull, 7);
@@ -135,7 +135,7 @@ void crescent(Sketch& k, const Livery& l) {  // ship 8
     k.light(0, 8, 3, l.engine);
 }
 
-void bat(Sketch& k, const Livery& l) {  // ship 9
+void bat(Sketch& k, const Livery& l) {  // ship 8, Pirate: black sails
     nozzles(k, l, {{-6, 34}, {6, 34}}, 4);
     k.plate(k.mirror({{0, -22}, {30, -20}, {57, -8}, {52, 22}, {42, 12}, {32, 28}, {20, 16}, {0, 30}}), l.hull);
     k.seam(k.both(k.poly({{12, -12}, {50, 14}})), withAlpha(l.accent, 0.7f), 1.5f);
@@ -169,7 +169,7 @@ void halo(Sketch& k, const Livery& l) {  // ship 11
     k.light(-38, 2, 2.5f, l.engine);
 }
 
-void beetle(Sketch& k, const Livery& l) {  // ship 12
+void beetle(Sketch& k, const Livery& l) {  // ship 14, Bumblebee
     nozzles(k, l, {{0, 42}}, 5);
     k.plate(k.both(k.rod(24, -4, 2, 42, -14, 2)), l.trim, 2);
     k.plate(k.both(k.rod(26, 12, 2, 44, 14, 2)), l.trim, 2);
@@ -182,7 +182,7 @@ void beetle(Sketch& k, const Livery& l) {  // ship 12
     k.light(-5, -31, 2.2f, l.engine);
 }
 
-void manta(Sketch& k, const Livery& l) {  // ship 13
+void manta(Sketch& k, const Livery& l) {  // ship 16, Mobula: the manta ray
     nozzles(k, l, {{0, 30}}, 5);
     k.plate(k.both(k.rod(10, -34, 3, 15, -52, 1.5f)), l.hull);
     k.plate(k.mirror({{0, -36}, {20, -32}, {57, 8}, {50, 17}, {18, 14}, {8, 40}, {2, 56}, {0, 56}}), l.hull);
@@ -191,18 +191,7 @@ void manta(Sketch& k, const Livery& l) {  // ship 13
     k.glass(k.both(k.oval(9, -26, 3, 4)), l.glass);
 }
 
-void hexCore(Sketch& k, const Livery& l) {  // ship 14
-    nozzles(k, l, {{-40, 44}, {40, 44}}, 5);
-    k.plate(k.both(k.rod(10, 8, 5, 44, -18, 5)), l.trim);
-    k.plate(k.both(k.rod(10, 14, 5, 40, 36, 5)), l.trim);
-    k.plate(k.both(k.disc(44, -18, 8)), l.accent);
-    k.plate(k.both(k.disc(40, 36, 7)), l.accent);
-    k.plate(k.mirror({{0, -56}, {9, -24}, {0, -18}}), l.trim);
-    k.plate(regular(k.at(0, 6), 6, k.len(27), 30), l.hull, 8);
-    k.glass(regular(k.at(0, 6), 6, k.len(12), 30), l.glass);
-}
-
-void drake(Sketch& k, const Livery& l) {  // ship 15
+void drake(Sketch& k, const Livery& l) {  // ship 9, Viking: the dragon-headed longship
     nozzles(k, l, {{0, 46}}, 4);
     k.plate(k.rod(0, 30, 6, 0, 60, 1.5f), l.hull);
     k.plate(k.mirror({{0, -8}, {26, -24}, {58, -10}, {44, 4}, {53, 18}, {34, 14}, {38, 30}, {16, 22}, {0, 34}}), l.hull);
@@ -215,7 +204,7 @@ void drake(Sketch& k, const Livery& l) {  // ship 15
     k.glass(k.oval(0, -20, 4, 8), l.glass);
 }
 
-void phoenix(Sketch& k, const Livery& l) {  // ship 16
+void phoenix(Sketch& k, const Livery& l) {  // ship 15, Phoenix
     k.halo(k.oval(0, 30, 16, 26), k.len(10), withAlpha(l.engine, 0.6f));
     k.plate(k.mirror({{0, 18}, {14, 28}, {24, 58}, {9, 46}, {0, 58}}), l.accent);
     k.plate(k.mirror({{0, -18}, {22, -22}, {52, -44}, {47, -28}, {59, -20}, {48, -7}, {56, 4}, {30, 10}, {0, 18}}), l.hull);
@@ -227,7 +216,7 @@ void phoenix(Sketch& k, const Livery& l) {  // ship 16
     k.light(-3, -41, 1.5f, hex(0xffffff));
 }
 
-void frost(Sketch& k, const Livery& l) {  // ship 17
+void frost(Sketch& k, const Livery& l) {  // ship 17, Emerald
     k.halo(k.mirror({{0, -58}, {14, -10}, {0, 40}}), k.len(8), withAlpha(l.engine, 0.45f));
     k.plate(k.both(k.poly({{38, -2}, {54, 14}, {40, 32}, {33, 14}})), l.accent, 4);
     k.plate(k.both(k.poly({{10, -24}, {40, -6}, {22, 28}, {6, 10}})), mix(l.accent, l.hull, 0.5f), 5);
@@ -237,7 +226,7 @@ void frost(Sketch& k, const Livery& l) {  // ship 17
     k.glass(k.mirror({{0, -30}, {5, -18}, {0, -8}}), l.glass);
 }
 
-void stealth(Sketch& k, const Livery& l) {  // ship 18
+void stealth(Sketch& k, const Livery& l) {  // ship 13, Ninja
     nozzles(k, l, {{-10, 34}, {10, 34}}, 4);
     Shape body = k.mirror({{0, -52}, {16, -30}, {56, 20}, {51, 27}, {30, 22}, {20, 40}, {0, 30}});
     k.plate(body, l.hull, 4);
@@ -246,16 +235,29 @@ void stealth(Sketch& k, const Livery& l) {  // ship 18
     k.glass(k.mirror({{0, -36}, {7, -24}, {5, -14}, {0, -12}}), l.glass);
 }
 
-void regal(Sketch& k, const Livery& l) {  // ship 20
-    nozzles(k, l, {{-10, 44}, {10, 44}}, 5);
-    k.plate(k.mirror({{0, -20}, {30, -26}, {52, -12}, {57, 12}, {40, 30}, {0, 26}}), l.hull, 8);
-    k.seam(k.both(k.poly({{12, -16}, {30, -20}, {48, -8}, {52, 10}, {38, 24}})), withAlpha(lighten(l.hull, 0.6f), 0.9f), 1.4f);
-    k.plate(k.both(k.poly({{14, -24}, {20, -44}, {25, -22}})), l.hull);
-    k.plate(k.rod(0, -58, 6, 0, 42, 11), l.accent);
-    k.light(36, 4, 4, hex(0xff2a4a));
-    k.light(-36, 4, 4, hex(0xff2a4a));
-    k.light(0, 16, 3.5f, hex(0x40a0ff));
-    k.glass(k.oval(0, -24, 5, 11), l.glass);
+void sickle(Sketch& k, const Livery& l) {  // ship 12, Sickle: one curved blade over the spine
+    nozzles(k, l, {{0, 42}}, 6);
+    Shape blade = k.poly({{4, -40}, {28, -52}, {50, -40}, {58, -12}, {52, 16}, {42, 6}, {45, -18}, {32, -36}, {8, -28}});
+    k.plate(blade, l.hull, 6);
+    k.seam(k.poly({{12, -38}, {32, -44}, {48, -30}, {52, -8}}), withAlpha(lighten(l.hull, 0.7f), 0.9f), 1.4f);
+    k.plate(k.poly({{-4, -4}, {-30, 14}, {-34, 26}, {-6, 18}}), l.accent, 4);
+    k.plate(k.rod(0, -52, 4, 0, 38, 9), l.trim);
+    k.flat(k.rod(0, -30, 2, 0, 20, 3), l.accent);
+    k.glass(k.oval(0, -16, 5, 10), l.glass);
+    k.light(52, 14, 2.2f, l.engine);
+}
+
+void lotus(Sketch& k, const Livery& l) {  // ship 20, Red lotus: petals round a seed pod
+    nozzles(k, l, {{0, 44}}, 5);
+    k.plate(k.both(k.poly({{8, 10}, {54, 0}, {50, 24}, {16, 28}})), shade(l.hull, 0.8f), 5);
+    k.plate(k.both(k.poly({{6, 18}, {36, 34}, {26, 50}, {4, 36}})), shade(l.hull, 0.8f), 5);
+    k.plate(k.both(k.poly({{6, 0}, {30, -46}, {46, -18}, {22, 14}})), l.hull, 6);
+    k.plate(k.both(k.poly({{4, -6}, {16, -42}, {26, -14}, {10, 8}})), l.accent, 5);
+    k.plate(k.mirror({{0, -58}, {10, -36}, {8, -10}, {0, -4}}), l.accent, 5);
+    k.seam(k.both(k.poly({{10, 4}, {32, -34}})), withAlpha(lighten(l.hull, 0.6f), 0.8f), 1.2f);
+    k.plate(k.disc(0, 10, 13), l.trim, 5);
+    k.glass(k.disc(0, 9, 7), l.glass);
+    for (float x : {-6.0f, 0.0f, 6.0f}) k.light(x, 16, 1.6f, l.glass);
 }
 
 void titanJet(Sketch& k, const Livery& l) {  // ship 21, first form
@@ -295,23 +297,23 @@ const std::array<ShipEntry, kShipIdCount>& ships() {
         {delta, {hex(0xd8342c), hex(0xeeeeee), hex(0x3a3f4a), hex(0xffc040), hex(0xff6a3a)}},
         {swept, {hex(0x3fae4a), hex(0xf2d13a), hex(0x22402a), hex(0x8affc0), hex(0x7dff5a)}},
         {twinBoom, {hex(0xf0a020), hex(0x2b2b30), hex(0x1a1a1e), hex(0xff6060), hex(0xffd040)}},
-        {saucer, {hex(0x8a4fd8), hex(0xf08ad0), hex(0x3a2060), hex(0xe0b0ff), hex(0xff80e0)}},
+        {crescent, {hex(0x6080d0), hex(0xdce4f4), hex(0x2a3450), hex(0xa0e0ff), hex(0x80c0ff)}},
         {crossWing, {hex(0x2fc8d8), hex(0xf0f4f8), hex(0x204050), hex(0x40e8ff), hex(0x60ffff)}},
         {gunship, {hex(0x6d7480), hex(0xff8a2a), hex(0x2e3238), hex(0xffb060), hex(0xff9a3a)}},
         {needle, {hex(0xf05a9a), hex(0xf6f0f4), hex(0x4a2035), hex(0x9ad8ff), hex(0xff7ac0)}},
-        {crescent, {hex(0x1fa08f), hex(0xe8c050), hex(0x10403a), hex(0x7af0e0), hex(0x60ffd8)}},
-        {bat, {hex(0x4a2a6a), hex(0xd040a0), hex(0x20102e), hex(0xff70d0), hex(0xd050ff)}},
+        {bat, {hex(0x2a2a30), hex(0xc02828), hex(0x141418), hex(0xf0e6c8), hex(0xff5030)}},
+        {drake, {hex(0x8a5a2a), hex(0xd8a830), hex(0x40280e), hex(0xffe0a0), hex(0xff8030)}},
         {trident, {hex(0xd8b040), hex(0x23306a), hex(0x23306a), hex(0x70b0ff), hex(0xffe070)}},
         {halo, {hex(0x8ac8f0), hex(0xf4f8ff), hex(0x3a5a80), hex(0x50a8ff), hex(0x80e8ff)}},
-        {beetle, {hex(0x9ad030), hex(0x704a28), hex(0x5a3a20), hex(0xd0ff80), hex(0xe0ff50)}},
-        {manta, {hex(0x24407a), hex(0x40e0d0), hex(0x102040), hex(0x80fff0), hex(0x40c0ff)}},
-        {hexCore, {hex(0xf07a20), hex(0xffc040), hex(0x50545c), hex(0xffe0a0), hex(0xffa040)}},
-        {drake, {hex(0xb01830), hex(0xf0c040), hex(0x400810), hex(0xffd070), hex(0xff4020)}},
+        {sickle, {hex(0xb8c0cc), hex(0xc03030), hex(0x3a3f48), hex(0xff9090), hex(0xff5040)}},
+        {stealth, {hex(0x1e2026), hex(0xd02a3a), hex(0x0c0d10), hex(0xff6070), hex(0xff3a4a)}},
+        {beetle, {hex(0xf2c020), hex(0x2a2418), hex(0x1a160e), hex(0xfff0a0), hex(0xffd040)}},
         {phoenix, {hex(0xff6a10), hex(0xffd040), hex(0x802000), hex(0xffffff), hex(0xffa020)}},
-        {frost, {hex(0xdff4ff), hex(0x50c8ff), hex(0x3070a0), hex(0x60e0ff), hex(0x9af0ff)}},
-        {stealth, {hex(0x2a2e36), hex(0x50ff7a), hex(0x101214), hex(0x50ff9a), hex(0x50ff7a)}},
+        {manta, {hex(0x24407a), hex(0x40e0d0), hex(0x102040), hex(0x80fff0), hex(0x40c0ff)}},
+        {frost, {hex(0x3ad07a), hex(0x9affc8), hex(0x146a3a), hex(0xc8ffe0), hex(0x60ffa0)}},
+        {saucer, {hex(0xff7ab8), hex(0xfff0f6), hex(0x803050), hex(0xa0fff0), hex(0xff90d0)}},
         {arrow, {hex(0x808080), hex(0xffffff), hex(0x404040), hex(0xffffff), hex(0xffffff)}},  // no ship 19
-        {regal, {hex(0xf2c230), hex(0xfaf6ee), hex(0x7a5a10), hex(0x80c0ff), hex(0xffe080)}},
+        {lotus, {hex(0xd82850), hex(0xff9ab8), hex(0x6a1428), hex(0xffe070), hex(0xff6080)}},
         {titanJet, {hex(0x8090a8), hex(0xe03030), hex(0x30384a), hex(0x60e0ff), hex(0xff5050)}},
     }};
     return table;

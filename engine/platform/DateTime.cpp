@@ -76,6 +76,11 @@ int64_t toSeconds(const DateTime& t) {
 }
 
 DateTime fromSeconds(int64_t seconds) {
+    // Held to the years the text form has room for, so that every moment a clock shows reads back
+    // (a clock run on past the last second of 9999 would otherwise write a five-digit year).
+    static const int64_t kFirst = toSeconds({1, 1, 1, 0, 0, 0});
+    static const int64_t kLast = toSeconds({9999, 12, 31, 23, 59, 59});
+    seconds = seconds < kFirst ? kFirst : seconds > kLast ? kLast : seconds;
     int64_t days = floorDiv(seconds, 86400);
     int64_t rest = seconds - days * 86400;
     DateTime t;

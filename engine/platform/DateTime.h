@@ -24,7 +24,10 @@ bool isValid(const DateTime& t);
 std::string formatDateTime(const DateTime& t);
 std::optional<DateTime> parseDateTime(std::string_view text);
 
-// Seconds from 1970-01-01 00:00:00 on the same calendar (negative before it), and back.
+// Seconds from 1970-01-01 00:00:00 on the same calendar (negative before it), and back; a count
+// outside the years 1 to 9999 comes back as the first or the last second of that range, so a
+// clock that runs on from a late --now stops at 9999-12-31 23:59:59 and never shows a moment the
+// parser refuses.
 int64_t toSeconds(const DateTime& t);
 DateTime fromSeconds(int64_t seconds);
 // to - from, in minutes with the fraction of a minute.

@@ -63,6 +63,18 @@ TEST(HangarGiftsRun, AWatchedVideoPaysTheAdGiftAndTheBankShowsItThreeSecondsLate
     EXPECT_TRUE(has(later.out, R"("Hangar/giftEare":{"on":false,)"));
 }
 
+// The local clock stops at the last second its text form holds, so the gift time written at the
+// end of the year 9999 still reads back and the next gift waits its five minutes.
+TEST(HangarGiftsRun, AGiftAtTheLastSecondOfTheYear9999StillWaitsForTheNext) {
+    const std::string script = e2e::tempFile("hangar_gift_late.txt", "310 tap Hangar/SecondRow/giftButton\n");
+    RunResult r = run(hangar({"--setting", "upgrade119=1", "--now", "9999-12-31 23:59:58", "--input", script,
+                              "--frames", "1500"}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(has(r.out, R"("giftTime":"9999-12-31 23:59:59")")) << r.out;
+    EXPECT_TRUE(has(r.out, R"("gasV":1000,)")) << "paid once";
+    EXPECT_TRUE(has(r.out, kWaiting));
+}
+
 TEST(HangarGiftsRun, TheFollowButtonPaysOnceAndOpensTheStorePageEachTime) {
     const std::string script = e2e::tempFile("hangar_follow.txt", "5 tap Hangar/eare10/Panel/goTapButton10\n"
                                                                   "20 tap Hangar/eare10/Panel/goTapButton10\n");

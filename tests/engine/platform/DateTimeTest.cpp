@@ -69,6 +69,21 @@ TEST(LocalClocks, AFixedClockShowsItsMomentAndMovesWhenTold) {
     EXPECT_EQ(formatDateTime(clock.now()), "2018-12-31 23:59:59");
 }
 
+// A clock run on past the last second the text form holds stops there, and what it shows still
+// reads back: a gift time written from it is never a text the parser refuses.
+TEST(LocalClocks, AClockRunPastTheYear9999StopsAtItsLastSecondAndStillParses) {
+    FixedClock late({9999, 12, 31, 23, 59, 58});
+    late.advance(1);
+    EXPECT_EQ(formatDateTime(late.now()), "9999-12-31 23:59:59");
+    late.advance(3600);
+    EXPECT_EQ(formatDateTime(late.now()), "9999-12-31 23:59:59");
+    EXPECT_TRUE(parseDateTime(formatDateTime(late.now())).has_value());
+    FixedClock early({1, 1, 1, 0, 0, 1});
+    early.advance(-86400);
+    EXPECT_EQ(formatDateTime(early.now()), "0001-01-01 00:00:00");
+    EXPECT_EQ(fromSeconds(INT64_MAX / 2), (DateTime{9999, 12, 31, 23, 59, 59}));
+}
+
 TEST(LocalClocks, TheSystemClockGivesAMomentThatParsesBack) {
     DateTime now = SystemClock().now();
     EXPECT_TRUE(isValid(now));

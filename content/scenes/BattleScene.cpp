@@ -255,7 +255,7 @@ constexpr float kPauseRowY = 530.0f;
 
 void buildPausePanel(GameObject* hud, game::GameController& d) {
     GameObject* panel = filling(hud, "Pause panel");
-    picture(panel, {}, true)->color = kShade;
+    picture(panel, {}, true)->color = kCover;
     d.pausePanel.pauseGUI = panel;
     GameObject* title = node(panel, "Title", {kTop, {820, 230}, {0, -300}});
     d.pausePanel.PAUSE_Image = picture(title, art::kPanel);
@@ -274,7 +274,8 @@ void buildPausePanel(GameObject* hud, game::GameController& d) {
     d.pausePanel.pauseSound = iconButton(panel, "Sound", {kBottom, {150, 150}, {330, kPauseRowY}}, art::kOptionsIcon);
     onClick(d.pausePanel.pauseSound.get(), d, &game::GameController::ButtonOptions);
     GameObject* options = filling(panel, "Options");
-    picture(options, art::kPanelDark, true);
+    picture(options, {}, true)->color = kCover;
+    picture(filling(options, "Frame"), art::kPanelDark);
     d.pausePanel.meunGroundObj = options;
     // The options panel's own line already opens with its title; a second title over it would
     // show the same word twice, so the pause panel writes its title into that line.

@@ -36,6 +36,9 @@ inline constexpr Vec2 kRight{1.0f, 0.5f};
 
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.72f};
+// The ground of a panel that takes the whole screen with its own controls: opaque, so that
+// neither the battle's HUD nor a panel or tip underneath reads through between them.
+inline constexpr Color kCover{0.03f, 0.04f, 0.07f, 1.0f};
 
 GameObject* node(GameObject* parent, const char* name, const Box& b);
 // Stretched over its parent, inset on every side.

@@ -144,6 +144,51 @@ TEST_P(BattleLayout, TheHeldStickIsDrawnUnderThePauseAndDeathPanels) {
     }
 }
 
+// The texts drawn above the last opaque picture that covers the whole screen: what the player
+// can read.
+std::vector<std::string> readableTexts(eng::Engine& engine) {
+    std::vector<eng::UiDrawItem> items;
+    eng::ui::UI::of(engine)->collectDrawItems(items);
+    const eng::Vec2 screen = eng::Screen::size();
+    size_t from = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const eng::UiDrawItem& it = items[i];
+        const bool covers = it.rect.x <= 0.0f && it.rect.y <= 0.0f && it.rect.x + it.rect.width >= screen.x &&
+                            it.rect.y + it.rect.height >= screen.y;
+        if (it.kind == eng::UiDrawItem::Kind::Image && !it.sprite && it.color.a >= 1.0f && covers) from = i + 1;
+    }
+    std::vector<std::string> out;
+    for (size_t i = from; i < items.size(); ++i)
+        if (items[i].kind == eng::UiDrawItem::Kind::Text && !items[i].text.empty()) out.push_back(items[i].text);
+    return out;
+}
+
+// Over the beginner's guide of the first battle, the pause panel shows its own texts only, and
+// its options page none of the store's.
+TEST(BattlePanels, ThePausePanelAndItsOptionsPageHideWhatLiesBehindThem) {
+    e2e::LogCapture log;
+    std::string error;
+    auto game = e2e::startHeadless(battleOptions(0, false), error, 540, 960);
+    ASSERT_TRUE(game) << error;
+    eng::Engine& engine = game->engine();
+    engine.run(60);
+    auto has = [](const std::vector<std::string>& texts, std::string_view t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    ASSERT_TRUE(has(readableTexts(engine), "Move and fight")) << "the guide shows in the first battle";
+    game::GameController& d = *engine.findObjectOfType<game::GameController>();
+    d.PauseGUI();
+    d.PauseDelaysoon();
+    engine.run(kSettle);
+    const std::vector<std::string> paused = readableTexts(engine);
+    EXPECT_FALSE(has(paused, "Move and fight"));
+    EXPECT_FALSE(paused.empty());
+    d.ButtonOptions();
+    engine.run(kSettle);
+    const std::vector<std::string> options = readableTexts(engine);
+    EXPECT_EQ(options, std::vector<std::string>{"OPTION"});
+}
+
 // Each colour a price or the buy label takes on its green button (buyable, bought, affordable,
 // too dear) reads at 4.5:1 at least against the opaque outline that rings its glyphs.
 TEST(BattlePrices, OnTheGreenButtonsReadAtFourAndAHalfToOneInEveryState) {

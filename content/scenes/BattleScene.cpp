@@ -275,7 +275,6 @@ void buildPausePanel(GameObject* hud, game::GameController& d) {
     onClick(d.pausePanel.pauseSound.get(), d, &game::GameController::ButtonOptions);
     GameObject* options = filling(panel, "Options");
     picture(options, {}, true)->color = kCover;
-    picture(filling(options, "Frame"), art::kPanelDark);
     d.pausePanel.meunGroundObj = options;
     // The options panel's own line already opens with its title; a second title over it would
     // show the same word twice, so the pause panel writes its title into that line.

@@ -92,7 +92,7 @@ TEST(HangarScreen, ShipFifteenStartsOnlyWithABonusUse) {
         {"--frames", "40", "--print-state", "--print", "settings", "--setting", "upgrade119=1", "--setting", "weizhi=0.26"},
         tap);
     ASSERT_EQ(refused.r.code, 0) << refused.r.err;
-    EXPECT_NE(refused.r.out.find("\"scene\":\"Main\""), std::string::npos);
+    EXPECT_EQ(e2e::printed(refused.r.out)["scene"], "Main");
     EXPECT_TRUE(refused.has("settings", "\"weizhi\":0.26")) << refused.object("settings");
 
     Printed started = hangar({"--frames", "40", "--print-state", "--print", "settings", "--setting", "upgrade119=1",
@@ -100,10 +100,10 @@ TEST(HangarScreen, ShipFifteenStartsOnlyWithABonusUse) {
                               "waveCount=8"},
                              tap);
     ASSERT_EQ(started.r.code, 0) << started.r.err;
-    EXPECT_NE(started.r.out.find("\"scene\":\"Brakmoor\""), std::string::npos) << started.r.out;
-    EXPECT_NE(started.r.out.find("\"characterId\":15"), std::string::npos);
-    EXPECT_NE(started.r.out.find("\"surScore\":0"), std::string::npos);
-    EXPECT_NE(started.r.out.find("\"waveCount\":1"), std::string::npos);
+    EXPECT_EQ(e2e::printed(started.r.out)["scene"], "Brakmoor") << started.r.out;
+    EXPECT_EQ(e2e::printed(started.r.out)["characterId"], 15);
+    EXPECT_EQ(e2e::printed(started.r.out)["surScore"], 0);
+    EXPECT_EQ(e2e::printed(started.r.out)["waveCount"], 1);
     EXPECT_TRUE(started.has("settings", "\"numfh\":0")) << started.object("settings");
 }
 
@@ -121,8 +121,8 @@ TEST(HangarScreen, TheBankAndTheBestOfOneRunAreThereInTheNextAndABattleNeverLowe
     ASSERT_EQ(second.r.code, 0) << second.r.err;
     EXPECT_TRUE(second.has("settings", "\"gas\":500")) << second.object("settings");
     EXPECT_TRUE(second.has("settings", "\"bestScore\":900"));
-    EXPECT_NE(second.r.out.find("\"gasV\":500"), std::string::npos);
-    EXPECT_NE(second.r.out.find("\"topScore\":900"), std::string::npos);
+    EXPECT_EQ(e2e::printed(second.r.out)["gasV"], 500);
+    EXPECT_EQ(e2e::printed(second.r.out)["topScore"], 900);
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/ads/RewardedVideoService.h"
+#include "engine/core/Json.h"
 #include "engine/settings/Prefs.h"
 #include "game/screens/EndController.h"
 #include "game/state/G_V_C.h"
@@ -163,7 +164,8 @@ TEST(ReplayMachinery, TheLanguageStoredKeysAdsAndClockLinesReachTheGameAsTheRunn
     e2e::Playback p = e2e::play(r);
     ASSERT_EQ(p.failure, "");
     const std::string& state = p.recording.checkpoints.at(0).state;
-    EXPECT_NE(state.find("\"guideGround\":\"on 0 "), std::string::npos) << "a stored guide stays hidden: " << state;
+    const eng::json::Value where = eng::json::parse(state)["where"];
+    EXPECT_TRUE(where.value("guideGround", "").starts_with("on 0 ")) << "a stored guide stays hidden: " << where;
     r.settings = {"noSuchKey=1"};
     EXPECT_NE(e2e::play(r).failure.find("noSuchKey"), std::string::npos);
 }

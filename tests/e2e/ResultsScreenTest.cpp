@@ -102,21 +102,21 @@ TEST(ResultsScreen, AWatchedVideosGiftIsKeptByAReturnRightAfterIt) {
                       taps);
     ASSERT_EQ(paid.code, 0) << paid.err;
     EXPECT_TRUE(paid.has("settings", "\"gas\":1744")) << paid.object("settings");
-    EXPECT_NE(paid.out.find("\"gasV\":1744"), std::string::npos);
+    EXPECT_EQ(e2e::printed(paid.out)["gasV"], 1744);
     EXPECT_TRUE(paid.has("Results/giftEare/Gift/giftAddText", "\"text\":\"+1734\""));
     EXPECT_TRUE(paid.has("Results/buttonAds", "\"interactable\":false")) << paid.object("Results/buttonAds");
     Printed left = runner({"--scene", "End", "--frames", "170", "--set", "gemOneceV=1234", "--set", "gasV=10", "--print",
                        "settings"},
                       taps + "160 tap Results/ReturnMain\n");
     ASSERT_EQ(left.code, 0) << left.err;
-    EXPECT_NE(left.out.find("\"scene\":\"EndAds\""), std::string::npos);
+    EXPECT_EQ(e2e::printed(left.out)["scene"], "EndAds");
     EXPECT_TRUE(left.has("settings", "\"gas\":1744")) << "the hangar loads the bank from here";
 }
 
 TEST(ResultsScreen, TheReturnReachesTheHangarThroughThePassThroughScene) {
     Printed r = runner({"--scene", "End", "--frames", "160", "--print-state"}, "10 tap Results/ReturnMain\n");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"scene\":\"Main\""), std::string::npos) << r.out.substr(0, 80);
+    EXPECT_EQ(e2e::printed(r.out)["scene"], "Main") << r.out.substr(0, 80);
 }
 
 // The hangar loads the bank from the store as it starts, so the gift must be there already.
@@ -125,8 +125,8 @@ TEST(ResultsScreen, TheHangarAfterAReturnRightAfterTheGiftFindsTheGiftsGems) {
                         "--print-state"},
                        "60 tap Results/buttonAds\n160 tap Results/ReturnMain\n");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"scene\":\"Main\""), std::string::npos) << r.out.substr(0, 80);
-    EXPECT_NE(r.out.find("\"gasV\":1744"), std::string::npos);
+    EXPECT_EQ(e2e::printed(r.out)["scene"], "Main") << r.out.substr(0, 80);
+    EXPECT_EQ(e2e::printed(r.out)["gasV"], 1744);
 }
 
 // The press lands two frames after the tap line; half a second later comes "Loading", which asks
@@ -141,10 +141,10 @@ TEST(ResultsScreen, PlayAgainStartsTheSameShipThroughTheLoadingScene) {
                             "--print-state"},
                            "5 tap Results/againButton\n");
         ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_NE(r.out.find(std::string("\"scene\":\"") + row.scene + "\""), std::string::npos)
+        EXPECT_EQ(e2e::printed(r.out)["scene"], row.scene)
             << row.frames << ": " << r.out.substr(0, 80);
-        EXPECT_NE(r.out.find("\"characterId\":7"), std::string::npos);
-        EXPECT_NE(r.out.find("\"waveCount\":1"), std::string::npos) << "the run starts anew";
+        EXPECT_EQ(e2e::printed(r.out)["characterId"], 7);
+        EXPECT_EQ(e2e::printed(r.out)["waveCount"], 1) << "the run starts anew";
     }
 }
 

@@ -35,6 +35,9 @@ inline RunResult run(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
+// What the runner printed, read back; a discarded value when it is not JSON.
+inline eng::json::Value printed(const std::string& out) { return eng::json::parse(out); }
+
 // One object of what the runner printed: a section ("settings", "ads") or, under "ui", the object of
 // one UI path ("Results/Run/gemText"); null when the text is not JSON or has no such object.
 inline eng::json::Value printedObject(const std::string& out, const std::string& key) {

@@ -18,12 +18,12 @@ using e2e::RunResult;
 TEST(HeadlessRunner, PrintsTheFrameTheClockAndTheBattlesStartValues) {
     RunResult r = run({"--headless", "--frames", "600", "--scene", "Brakmoor", "--print-state"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"frame\":600"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"scene\":\"Brakmoor\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"reviveNum\":3"), std::string::npos) << "set by the battle's start";
-    EXPECT_NE(r.out.find("\"boomV\":2"), std::string::npos);
-    EXPECT_NE(r.out.find("\"DropG\":1"), std::string::npos) << "a default nothing changes";
-    EXPECT_NE(r.out.find("\"MainCamera\":1"), std::string::npos) << "live objects per tag";
+    EXPECT_EQ(e2e::printed(r.out)["frame"], 600) << r.out;
+    EXPECT_EQ(e2e::printed(r.out)["scene"], "Brakmoor");
+    EXPECT_EQ(e2e::printed(r.out)["reviveNum"], 3) << "set by the battle's start";
+    EXPECT_EQ(e2e::printed(r.out)["boomV"], 2);
+    EXPECT_EQ(e2e::printed(r.out)["DropG"], 1) << "a default nothing changes";
+    EXPECT_EQ(e2e::printed(r.out)["objects"]["MainCamera"], 1) << "live objects per tag";
 }
 
 // A save or a command line can hold any bytes in a text; the printed state stays JSON that any
@@ -42,7 +42,7 @@ TEST(HeadlessRunner, TextsThatAreNotUtf8ArePrintedWithTheReplacementCharacter) {
 TEST(HeadlessRunner, SetAssignsAFieldBeforeTheFirstFrame) {
     RunResult r = run({"--headless", "--frames", "1", "--set", "characterId=7", "--print-state"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"characterId\":7"), std::string::npos);
+    EXPECT_EQ(e2e::printed(r.out)["characterId"], 7);
 }
 
 TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwoAndSayWhy) {

@@ -108,11 +108,16 @@ TEST_F(BattleSceneTest, AfterTenSecondsTheDisplaysShowTheBattlesStart) {
 
 TEST_F(BattleSceneTest, TheRunnersStateShowsTheBattlesStartValues) {
     frames(600);
-    std::string state = game_->stateJson();
-    for (const char* value : {"\"boomV\":2", "\"reviveNum\":3", "\"mpTotal\":20", "\"skillTimeFactor\":10",
-                              "\"equiment2Lv\":0", "\"gemOneceV\":0", "\"data_games\":1", "\"GameController\":1",
-                              "\"Player\":1"})
-        EXPECT_NE(state.find(value), std::string::npos) << value << " in " << state;
+    const eng::json::Value state = game_->stateValues();
+    struct Field {
+        const char* name;
+        int value;
+    };
+    for (const Field f : {Field{"boomV", 2}, Field{"reviveNum", 3}, Field{"mpTotal", 20}, Field{"skillTimeFactor", 10},
+                          Field{"equiment2Lv", 0}, Field{"gemOneceV", 0}, Field{"data_games", 1}})
+        EXPECT_EQ(state.value(f.name, -1), f.value) << f.name << " in " << state;
+    EXPECT_EQ(state["objects"].value("GameController", 0), 1) << state["objects"];
+    EXPECT_EQ(state["objects"].value("Player", 0), 1);
 }
 
 TEST_F(BattleSceneTest, TheWaveBannerWaitsFoldedOnTheRowAtWorldYZero) {

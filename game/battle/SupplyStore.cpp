@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/state/G_V_C.h"
+#include "game/state/SaturatingInt.h"
 
 namespace game {
 
@@ -55,8 +56,8 @@ SupplyStore::Sale SupplyStore::sell(int index) {
 }
 
 void SupplyStore::pay(int gems) {
-    *bank_ -= gems;
-    *purse_ -= gems;
+    *bank_ = subSaturated(*bank_, gems);
+    *purse_ = subSaturated(*purse_, gems);
 }
 
 }  // namespace game

@@ -125,13 +125,17 @@ TEST_F(WindowTest, AHiddenWindowSuspendsTheGameAndItGoesOnWhereItStopped) {
     EXPECT_EQ(engine->time(), clock);
     EXPECT_EQ(engine->realtime(), real);
     EXPECT_GE(away, 0.15) << "a suspended loop sleeps between looks at the window";
+    const uint64_t back = SDL_GetPerformanceCounter();
     e.window.event = SDL_WINDOWEVENT_SHOWN;
     push(e);
     ASSERT_TRUE(window->frame(*engine));
+    const double sinceBack =
+        static_cast<double>(SDL_GetPerformanceCounter() - back) / static_cast<double>(SDL_GetPerformanceFrequency());
     EXPECT_FALSE(window->suspended());
     EXPECT_FALSE(platform().paused());
     EXPECT_EQ(engine->frameCount(), frames + 1);
-    EXPECT_LT(engine->realtime() - real, 0.1) << "the time away is not the next frame's length";
+    // However slow a busy machine makes this frame, it counts only the time since the return.
+    EXPECT_LE(engine->realtime() - real, sinceBack + 1e-6) << "the time away is not the next frame's length";
 }
 
 // Only a lower bound: the limiter may be late, never early.

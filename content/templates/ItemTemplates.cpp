@@ -1,6 +1,7 @@
 #include "content/templates/ItemTemplates.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "content/art/Art.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "game/battle/BattleTexts.h"
 #include "game/battle/GotoCharacter.h"
 #include "game/behaviours/BoundaryDestory.h"
 #include "game/behaviours/MoveDown.h"
@@ -88,23 +91,36 @@ void buildItem(eng::GameObject& root, ItemStyle style) {
 }
 
 constexpr const char* kCaptionSprite = "fx_power_up_caption";
+constexpr eng::Color kCaptionGold = art::hex(0xffc030);
+constexpr eng::Color kCaptionInk = art::hex(0x301800);
+namespace battle_texts = game::battle_texts;
 
 void addCaptionSprite() {
     if (eng::SpriteLibrary::global().contains(kCaptionSprite)) return;
     eng::SpriteLibrary::global().add(kCaptionSprite, 224, 48, [] {
         art::SpriteDef def{kCaptionSprite, 224, 48, {0.5f, 0.5f}, 100.0f, [](art::Canvas& c) {
-                               art::drawWord(c, "POWER UP", c.centre(), 30.0f, art::hex(0xffc030), art::hex(0x301800));
+                               art::drawWord(c, battle_texts::kPowerUpCaption[2], c.centre(), 30.0f,
+                                             kCaptionGold, kCaptionInk);
                            }};
         return art::drawSprite(def);
     });
 }
 
 // The caption pops up over the pick-up and rises for a second, keeping above the ship as it
-// flies sideways. Both languages read the block letters: the art has no Chinese glyphs.
-void buildCaption(eng::GameObject& root) {
-    auto* r = root.addComponent<eng::SpriteRenderer>();
-    r->setSprite(kCaptionSprite);
-    r->sortingOrder = kCaptionOrder;
+// flies sideways. The English one is drawn in block letters, the Chinese one in the game's font.
+void buildCaption(eng::GameObject& root, bool chinese) {
+    if (chinese) {
+        auto* t = root.addComponent<eng::WorldText>();
+        t->text = std::string(battle_texts::kPowerUpCaption[0]);
+        t->height = 0.36f;
+        t->color = kCaptionGold;
+        t->effectColor = kCaptionInk;
+        t->sortingOrder = kCaptionOrder;
+    } else {
+        auto* r = root.addComponent<eng::SpriteRenderer>();
+        r->setSprite(kCaptionSprite);
+        r->sortingOrder = kCaptionOrder;
+    }
     auto* life = root.addComponent<game::TimeLimit>();
     life->limitTime = 1.0f;
     life->isSale = true;
@@ -124,8 +140,8 @@ std::string itemTemplateName(ItemStyle style) {
 
 void registerItemTemplates(eng::Engine& engine) {
     addCaptionSprite();
-    engine.registerTemplate(kPowerUpCaptionCn, buildCaption);
-    engine.registerTemplate(kPowerUpCaptionEn, buildCaption);
+    engine.registerTemplate(kPowerUpCaptionCn, [](eng::GameObject& root) { buildCaption(root, true); });
+    engine.registerTemplate(kPowerUpCaptionEn, [](eng::GameObject& root) { buildCaption(root, false); });
     for (int i = 0; i < game::kItemStyleCount; ++i) {
         auto style = static_cast<ItemStyle>(i);
         engine.registerTemplate(kNames[static_cast<size_t>(i)], [style](eng::GameObject& root) { buildItem(root, style); });

@@ -13,6 +13,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "game/battle/BattleTexts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +49,8 @@ constexpr const char* kExhaust = "ShipExhaust";
 constexpr const char* kLostPowerEn = "ShipLostPowerEn";
 constexpr const char* kLostPowerCn = "ShipLostPowerCn";
 constexpr const char* kLostPowerSprite = "fx_lost_power";
+constexpr eng::Color kLostPowerRed = art::hex(0xff5a4a);
+constexpr eng::Color kLostPowerInk = art::hex(0x2a0a08);
 
 // Drawing orders: trails under the glow under the ship.
 constexpr int kTrailOrder = 8;
@@ -129,21 +133,30 @@ void registerEffects(eng::Engine& engine) {
         flame->fcp = 12;
         flame->keepTime = 0.0f;
     });
-    // The caption rises from the ship and fades with its life. Both languages show the block
-    // letters for now: the art has no Chinese glyphs.
+    // The caption rises from the ship for a second: block letters in English, the game's font in
+    // Chinese.
     if (!eng::SpriteLibrary::global().contains(kLostPowerSprite))
         eng::SpriteLibrary::global().add(kLostPowerSprite, 256, 48, [] {
             art::SpriteDef def{kLostPowerSprite, 256, 48, {0.5f, 0.5f}, 100.0f, [](art::Canvas& c) {
-                                   art::drawWord(c, "POWER DOWN", c.centre(), 30.0f, art::hex(0xff5a4a),
-                                                 art::hex(0x2a0a08));
+                                   art::drawWord(c, game::battle_texts::kLostPowerCaption[2], c.centre(),
+                                                 30.0f, kLostPowerRed, kLostPowerInk);
                                }};
             return art::drawSprite(def);
         });
-    for (const char* name : {kLostPowerEn, kLostPowerCn})
-        engine.registerTemplate(name, [](eng::GameObject& root) {
-            shortLived(root, kLostPowerSprite, eng::Color::white(), 1.0f, 1.0f);
-            root.addComponent<game::MoveUp>()->speed = 1.5f;
-        });
+    engine.registerTemplate(kLostPowerEn, [](eng::GameObject& root) {
+        shortLived(root, kLostPowerSprite, eng::Color::white(), 1.0f, 1.0f);
+        root.addComponent<game::MoveUp>()->speed = 1.5f;
+    });
+    engine.registerTemplate(kLostPowerCn, [](eng::GameObject& root) {
+        auto* t = root.addComponent<eng::WorldText>();
+        t->text = std::string(game::battle_texts::kLostPowerCaption[0]);
+        t->height = 0.36f;
+        t->color = kLostPowerRed;
+        t->effectColor = kLostPowerInk;
+        t->sortingOrder = kEffectOrder;
+        root.addComponent<game::TimeLimit>()->limitTime = 1.0f;
+        root.addComponent<game::MoveUp>()->speed = 1.5f;
+    });
 }
 
 std::vector<std::string> perShip(std::string (*name)(int)) {

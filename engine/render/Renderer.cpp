@@ -7,6 +7,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 
 namespace eng {
 
@@ -69,6 +70,19 @@ void Renderer::removeUiPass(int id) {
     std::erase_if(uiPasses_, [id](const PassEntry& p) { return p.id == id; });
 }
 
+// In sorting order, then in creation order, as the world's sprites are.
+void Renderer::collectWorldTexts(Engine& engine, const Camera& cam, Vec2 screenSize, std::vector<UiDrawItem>& out) {
+    std::vector<const WorldText*> texts;
+    for (GameObject* o : engine.liveObjects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components())
+            if (auto* t = componentAs<WorldText>(c.get()); t && t->enabled() && !t->text.empty()) texts.push_back(t);
+    }
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const WorldText* a, const WorldText* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const WorldText* t : texts) out.push_back(t->itemFor(cam, screenSize));
+}
+
 void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out) const {
     std::vector<Sortable> items;
     for (GameObject* o : engine.liveObjects()) {
@@ -97,9 +111,11 @@ FrameDesc Renderer::buildFrame(Engine& engine) const {
     f.screenSize = Screen::size();
     f.outputSize = Screen::outputSize();
     f.screenArea = Screen::area();
-    if (const Camera* cam = Camera::main(&engine))
-        f.camera = CameraView{cam->position(), cam->orthographicSize, cam->viewport, cam->backgroundColor};
+    const Camera* cam = Camera::main(&engine);
+    if (cam) f.camera = CameraView{cam->position(), cam->orthographicSize, cam->viewport, cam->backgroundColor};
     collectWorld(engine, f.world);
+    // The world's texts first, so that every canvas draws over them.
+    if (cam) collectWorldTexts(engine, *cam, f.screenSize, f.ui);
     for (const PassEntry& p : uiPasses_) p.pass(f.ui, f.screenSize);
     f.labels = overlay_.labels();
     return f;

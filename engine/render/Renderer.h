@@ -5,8 +5,8 @@
 //   enabled ParticleEmitters, sorted by sorting order (lower first), then by z (larger z, further
 //   from the camera, first), then by creation order (objects, then components on an object, then
 //   particles oldest first), so that equal orders never flicker between frames;
-// - ui: the UI passes, by layer and then in the order they were added, each appending its items
-//   in drawing order;
+// - ui: the texts that stand in the world (WorldText, by sorting order), then the UI passes, by
+//   layer and then in the order they were added, each appending its items in drawing order;
 // - labels: the developer overlay's labels of this frame, which are then cleared.
 // The camera is Camera::main(). With the null backend nothing is built (headless runs), but the
 // overlay is still cleared every frame.
@@ -20,6 +20,8 @@
 #include "engine/render/RenderBackend.h"
 
 namespace eng {
+
+class Camera;
 
 class Renderer : public Module {
 public:
@@ -51,6 +53,7 @@ public:
 
 private:
     void collectWorld(Engine& engine, std::vector<DrawItem>& out) const;
+    static void collectWorldTexts(Engine& engine, const Camera& cam, Vec2 screenSize, std::vector<UiDrawItem>& out);
 
     std::unique_ptr<RenderBackend> backend_;
     struct PassEntry {

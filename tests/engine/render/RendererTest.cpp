@@ -5,6 +5,7 @@
 #include "engine/render/DevOverlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "tests/engine/core/Recorder.h"
 
 using namespace eng;
@@ -127,6 +128,40 @@ TEST(RendererHeadless, TheNullBackendBuildsNothingAndTheOverlayStillEmptiesEachF
     EXPECT_TRUE(renderer->overlay().labels().empty());
     Engine bare{testing_support::fixed()};
     DevOverlay::label({0, 0, 10, 10}, "dropped without a renderer");
+}
+
+// A caption over the battle: where its object stands on the screen, as large as its object's scale
+// makes it, and under every canvas.
+TEST_F(RendererFixture, AWorldTextIsDrawnWhereItStandsAtItsScaledSizeBeforeTheCanvases) {
+    GameObject* camObj = engine.createObject("cam");
+    camObj->addComponent<Camera>()->orthographicSize = 5.0f;  // 192 pixels a unit on 1080 x 1920
+    renderer->addUiPass([](std::vector<UiDrawItem>& items, Vec2) {
+        UiDrawItem hud;
+        hud.kind = UiDrawItem::Kind::Text;
+        hud.text = "HUD";
+        items.push_back(hud);
+    });
+    GameObject* holder = engine.createObject("holder");
+    holder->transform().setLocalScale(2.0f);
+    GameObject* caption = engine.createObject("caption", holder);
+    caption->transform().setPosition({1.0f, 2.0f});
+    auto* text = caption->addComponent<WorldText>();
+    text->text = "火力提升";
+    text->height = 0.5f;
+    text->width = 3.0f;
+    GameObject* hidden = engine.createObject("hidden");
+    hidden->addComponent<WorldText>()->text = "off";
+    hidden->setActive(false);
+    engine.createObject("empty")->addComponent<WorldText>();
+    engine.step();
+    const std::vector<UiDrawItem>& ui = recorded().last.ui;
+    ASSERT_EQ(ui.size(), 2u);
+    EXPECT_EQ(ui[0].text, "火力提升");
+    EXPECT_EQ(ui[1].text, "HUD");
+    EXPECT_FLOAT_EQ(ui[0].fontSize, 0.5f * 192.0f * 2.0f);
+    EXPECT_FLOAT_EQ(ui[0].rect.x + ui[0].rect.width / 2.0f, 540.0f + 192.0f);
+    EXPECT_FLOAT_EQ(ui[0].rect.y + ui[0].rect.height / 2.0f, 960.0f - 2.0f * 192.0f);
+    EXPECT_FLOAT_EQ(ui[0].rect.width, 3.0f * 192.0f * 2.0f);
 }
 
 }  // namespace

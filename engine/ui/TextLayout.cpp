@@ -161,6 +161,12 @@ std::string TextLine::plain() const {
     return s;
 }
 
+float TextLayout::height() const {
+    size_t shown = lines.size();
+    while (shown > 0 && lines[shown - 1].runs.empty()) --shown;
+    return lineHeight * static_cast<float>(shown);
+}
+
 float TextLayout::width() const {
     float w = 0.0f;
     for (const TextLine& l : lines) w = std::max(w, l.width);

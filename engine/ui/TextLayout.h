@@ -47,7 +47,9 @@ struct TextLayout {
     std::vector<TextLine> lines;
     float lineHeight = 0.0f;
     float width() const;  // the widest line
-    float height() const { return lineHeight * static_cast<float>(lines.size()); }
+    // Empty lines at the end show nothing and take no room, so a text that ends in line feeds
+    // sits where its visible lines put it (centred text is not lifted by them).
+    float height() const;
 };
 
 // wrapWidth <= 0 (or infinite) lays every paragraph out on one line.

@@ -121,6 +121,13 @@ TEST(TextLayout, ColouredRunsKeepTheirColourAcrossAWrapAndMeasureTheirWidth) {
     EXPECT_FLOAT_EQ(lay.width(), 100.0f);
 }
 
+TEST(TextLayout, EmptyLinesAtTheEndTakeNoRoom) {
+    FixedAdvanceMeasurer m;
+    EXPECT_FLOAT_EQ(layoutText({{"Not enough GEM.\n\n", kBase}}, m, 20, 1000).height(), 25.0f);
+    EXPECT_FLOAT_EQ(layoutText({{"one\n\nthree", kBase}}, m, 20, 1000).height(), 75.0f) << "an empty line between counts";
+    EXPECT_FLOAT_EQ(layoutText({{"\n", kBase}}, m, 20, 1000).height(), 0.0f);
+}
+
 TEST(TextLayout, BrokenUtf8IsReadOneByteAtATime) {
     size_t len = 0;
     EXPECT_EQ(decodeUtf8("\xE7\xB4", 0, len), 0xFFFDu);

@@ -3,9 +3,10 @@
 // ("small_0".."small_27", "specail_0".."specail_9"), the mid-bosses, the ten bosses of the boss
 // bag and the big boss; their bullets, explosions, aim markers and the boss warning.
 //
-// Every enemy is tagged Enemys and carries the unit state, the movement component, its
-// guns, a trigger collider sized to its picture and a boundary check that removes it once it has
-// flown well off the screen.
+// Every enemy carries the movement component, its guns (turning ones on turrets and arms of their
+// own) and a boundary check that removes it once it has flown well off the screen; the enemy
+// itself, or for a meteor the rock that its carrier flies, is tagged Enemys and carries the unit
+// state and a trigger collider sized to its picture.
 #include <string>
 #include <vector>
 

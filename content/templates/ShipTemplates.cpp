@@ -227,6 +227,7 @@ void addEngineSparks(eng::GameObject& root) {
     sparks->startSpeed = 2.5f;
     sparks->startLifetime = 0.35f;
     sparks->maxParticles = 16;
+    sparks->startColor = eng::Color{1.0f, 1.0f, 1.0f, 0.6f};  // the boost's sizes are large: keep them faint
     o->addComponent<game::ParticleSizeSet>();
 }
 

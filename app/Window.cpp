@@ -11,9 +11,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SoftwareCanvas.h"
+#include "engine/ui/Image.h"
 
 namespace app {
 
@@ -38,7 +41,35 @@ void prepareMusic() {
         if (eng::ClipPtr clip = eng::AudioLibrary::global().find(name)) clip->samples();
 }
 
+// At most this many threads make the pictures while the first frames run.
+constexpr unsigned kPictureThreads = 3;
+
 }  // namespace
+
+namespace {
+
+std::vector<eng::SpritePtr> spritesFirstShownFirst(eng::Engine& engine) {
+    std::vector<eng::SpritePtr> out;
+    for (eng::GameObject* o : engine.liveObjects()) {
+        if (auto* r = o->getComponent<eng::SpriteRenderer>(); r && r->sprite) out.push_back(r->sprite);
+        if (auto* i = o->getComponent<eng::ui::Image>(); i && i->sprite) out.push_back(i->sprite);
+    }
+    const eng::SpriteLibrary& library = eng::SpriteLibrary::global();
+    for (const std::string& name : library.names()) out.push_back(library.find(name));
+    return out;
+}
+
+}  // namespace
+
+StartUpWork::StartUpWork(eng::Engine& engine)
+    : music_(prepareMusic),
+      pictures_(std::make_unique<eng::SpriteWarmer>(spritesFirstShownFirst(engine),
+                                                    eng::SpriteWarmer::threadsFor(kPictureThreads))) {}
+
+StartUpWork::~StartUpWork() {
+    pictures_->stop();
+    music_.join();
+}
 
 int runWindow(const Options& options) {
     const bool driverChosen = envSet("SDL_VIDEODRIVER");
@@ -64,13 +95,12 @@ int runWindow(const Options& options) {
         std::cerr << "brakmoor: " << error << "\n";
         return 2;
     }
-    // The music loops take a while to synthesise; made on a thread of their own while the
-    // title's frames run, neither the hangar's first frame nor the battle's waits for them (a
-    // clip asked for before it is done waits for the rest of it).
-    std::thread music(prepareMusic);
+    // The music loops and the pictures take a while to make (the hangar's ships are the slowest
+    // part of its first frame): made beside the first frames, neither the hangar's first frame
+    // nor the battle's waits for all of them.
+    StartUpWork work(game->engine());
     window.attach(game->engine());
     window.run(game->engine());
-    music.join();
     return 0;
 }
 

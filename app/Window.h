@@ -1,14 +1,34 @@
 #pragma once
 // The desktop game in its window, and the headless runs' screenshot.
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "app/Options.h"
+#include "engine/render/SpriteWarmer.h"
 
 namespace eng {
 class Engine;
 }
 
 namespace app {
+
+// What a window starts beside its first frames, on threads of their own, so that no frame waits
+// for it: the music loops' synthesis (the hangar's first, as it plays first) and the sprites'
+// pictures (those of the engine's first scene first). A clip or picture asked for before it is
+// made waits for it alone.
+class StartUpWork {
+public:
+    explicit StartUpWork(eng::Engine& engine);
+    StartUpWork(const StartUpWork&) = delete;
+    StartUpWork& operator=(const StartUpWork&) = delete;
+    // The pictures being made are finished, the rest left; the music is waited for.
+    ~StartUpWork();
+
+private:
+    std::thread music_;
+    std::unique_ptr<eng::SpriteWarmer> pictures_;
+};
 
 // Plays the game in a portrait window of options.windowWidth x options.windowHeight points until
 // it is closed. Exit codes: 0 closed, 1 no window could be opened, 2 the game could not start

@@ -7,15 +7,18 @@
 // Then the load series: the first scene again with the wave director's interval cut step by step,
 // so that the live objects rise from about 300 to about 1,700; the mean cost of a frame at each
 // load, and the growth exponent fitted to them (1 is linear). Last, a whole battle of 100 waves
-// at difficulty 3, played as the soak runs play it, in simulated seconds per wall second.
+// at difficulty 3, played as the soak runs play it, in simulated seconds per wall second. And the
+// start: a fresh process opening the window (SDL's dummy video driver, so no display is needed)
+// up to its first frame presented, on the title and straight on the hangar, seven runs each.
 //
-//   bench_battle [--frames N] [--drawn N] [--seed S] [--only scenes|load|full]
+//   bench_battle [--frames N] [--drawn N] [--seed S] [--only scenes|load|full|start]
 // --frames: simulated frames a scene (default 7200, two minutes); --drawn: frames drawn a scene
 // after 25 s of the battle (default 300); --only: one part alone. Build Release for figures that
 // mean anything.
 // Targets on the development machine: simulation p99 under 2 ms; full frame p99 under 4 ms at
-// 540 x 960 and 8 ms at 1080 x 1920; growth exponent at most 1.1 and at most 0.15 ms a frame at
-// 1,700 objects; the whole battle at least 1,000 simulated seconds per wall second.
+// 540 x 960 and 3 ms at 1080 x 1920; growth exponent at most 1.1 and at most 0.15 ms a frame at
+// 1,700 objects; the whole battle at least 1,000 simulated seconds per wall second; the windowed
+// start to the hangar's first picture within 150 ms.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -27,9 +30,11 @@
 #include <vector>
 
 #include "app/Runner.h"
+#include "app/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/SoftwareCanvas.h"
 #include "game/enemies/UnitStateProperty.h"
@@ -234,6 +239,47 @@ void playFullBattle(uint64_t seed) {
                 r.maxLive, r.endScene == "End" ? "" : " (did not reach the results)");
 }
 
+// In a fresh process: from main() to the first frame of `scene` presented in a window, with what
+// a window starts beside its first frames. Milliseconds, or a negative number when it failed.
+double firstPictureMs(Clock::time_point started, const std::string& scene) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    eng::SdlWindow window({"bench", 540, 960});
+    if (!window.ok()) return -1.0;
+    app::Options o;
+    o.scene = scene;
+    o.dataDir = "/tmp/bench_battle_start";
+    std::string error;
+    std::unique_ptr<app::Game> game = app::Game::create(o, error);
+    if (!game) return -2.0;
+    app::StartUpWork work(game->engine());
+    window.attach(game->engine());
+    game->engine().step();  // the frame's last stage draws and presents it
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+// Runs this program again for each start, so that no picture is made before it is timed.
+void playStarts(const char* self) {
+    constexpr int kRuns = 7;
+    for (const char* scene : {"Title", "Main"}) {
+        std::vector<double> ms;
+        for (int run = 0; run < kRuns; ++run) {
+            const std::string command = std::string(self) + " --start-child " + scene + " 2>/dev/null";
+            FILE* child = popen(command.c_str(), "r");
+            double v = -1.0;
+            if (child && std::fscanf(child, "%lf", &v) != 1) v = -1.0;
+            if (child) pclose(child);
+            if (v >= 0.0) ms.push_back(v);
+        }
+        std::sort(ms.begin(), ms.end());
+        if (ms.empty()) {
+            std::printf("windowed start to the first picture of %s: no window could be opened\n", scene);
+            continue;
+        }
+        std::printf("windowed start to the first picture of %-5s: median %6.1f ms  (%.1f-%.1f ms, %zu runs)\n", scene,
+                    ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+    }
+}
+
 uint64_t argument(int argc, char** argv, const char* name, uint64_t fallback) {
     for (int k = 1; k + 1 < argc; ++k)
         if (std::strcmp(argv[k], name) == 0) return std::strtoull(argv[k + 1], nullptr, 10);
@@ -249,19 +295,27 @@ std::string textArgument(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point started = Clock::now();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (const std::string scene = textArgument(argc, argv, "--start-child"); !scene.empty()) {
+        std::printf("%.3f\n", firstPictureMs(started, scene));
+        std::fflush(stdout);
+        std::_Exit(0);  // what the window leaves is not the start's to time
+    }
     const uint64_t frames = argument(argc, argv, "--frames", 60 * 60 * 2);
     const uint64_t drawn = argument(argc, argv, "--drawn", 300);
     const uint64_t seed = argument(argc, argv, "--seed", 9);
     const std::string only = textArgument(argc, argv, "--only");
-    if (!only.empty() && only != "scenes" && only != "load" && only != "full") {
-        std::fprintf(stderr, "bench_battle: --only takes scenes, load or full, not '%s'\n", only.c_str());
+    if (!only.empty() && only != "scenes" && only != "load" && only != "full" && only != "start") {
+        std::fprintf(stderr, "bench_battle: --only takes scenes, load, full or start, not '%s'\n", only.c_str());
         return 2;
     }
     if (only.empty() || only == "scenes") playScenes(frames, drawn, seed);
     if (only.empty() || only == "load") playLoads(std::max<uint64_t>(frames / 2, kDrawnFrom + 600), seed);
     if (only.empty() || only == "full") playFullBattle(seed);
-    std::printf("targets: simulation p99 < 2 ms; full frame p99 < 4 ms at 540x960, < 8 ms at 1080x1920; growth exponent <= 1.1,"
-                " <= 0.15 ms a frame at 1,700 live; whole battle >= 1,000 sim s / wall s\n");
+    if (only.empty() || only == "start") playStarts(argv[0]);
+    std::printf("targets: simulation p99 < 2 ms; full frame p99 < 4 ms at 540x960, < 3 ms at 1080x1920; growth exponent <= 1.1,"
+                " <= 0.15 ms a frame at 1,700 live; whole battle >= 1,000 sim s / wall s; start to the hangar's first"
+                " picture <= 150 ms\n");
     return 0;
 }

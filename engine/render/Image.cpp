@@ -32,4 +32,24 @@ void Image::fill(Rgba8 c) {
     }
 }
 
+Image bleedEdges(const Image& image) {
+    Image out = image;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y).a != 0) continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    Rgba8 p = image.pixel(x + dx, y + dy);
+                    if (p.a == 0) continue;
+                    r += p.r;
+                    g += p.g;
+                    b += p.b;
+                    ++n;
+                }
+            if (n > 0) out.setPixel(x, y, {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 0});
+        }
+    return out;
+}
+
 }  // namespace eng

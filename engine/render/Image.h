@@ -37,4 +37,8 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// Each fully transparent pixel in the colour of its visible neighbours (its alpha stays 0), so
+// that a filtered edge blends into the picture's colour rather than into black.
+Image bleedEdges(const Image& image);
+
 }  // namespace eng

@@ -25,6 +25,22 @@ Sprite::Sprite(std::string name, std::shared_ptr<const Image> image, Vec2 pivot,
 }
 
 std::shared_ptr<const Image> Sprite::image() const {
+    std::lock_guard lock(making_);
+    return imageLocked();
+}
+
+bool Sprite::imageReady() const {
+    std::lock_guard lock(making_);
+    return image_ != nullptr;
+}
+
+std::shared_ptr<const Image> Sprite::drawnImage() const {
+    std::lock_guard lock(making_);
+    if (!drawn_) drawn_ = std::make_shared<const Image>(bleedEdges(*imageLocked()));
+    return drawn_;
+}
+
+std::shared_ptr<const Image> Sprite::imageLocked() const {
     if (image_) return image_;
     Image made = generator_ ? generator_() : Image(width_, height_);
     if (made.width() != width_ || made.height() != height_)

@@ -1,9 +1,11 @@
 #pragma once
 // A sprite: a named picture with its size in pixels, a pivot and a pixels-per-unit scale.
 // The pixels may come from a generator that runs on the first call of image(), so that headless
-// runs, which never draw, never pay for them.
+// runs, which never draw, never pay for them. Any thread may make them: a window has the pictures
+// made on threads of their own while its first frames run (SpriteWarmer.h).
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -31,10 +33,13 @@ public:
     // Size in world units at scale 1.
     Vec2 worldSize() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
 
-    // Runs the generator on first use (main thread only). A generator that gives a picture of
-    // another size is logged; its picture is used as it is.
+    // Runs the generator on first use; a call that finds the picture being made waits for it.
+    // A generator that gives a picture of another size is logged; its picture is used as it is.
     std::shared_ptr<const Image> image() const;
-    bool imageReady() const { return image_ != nullptr; }
+    // The picture as it is drawn filtered: each clear pixel in the colour of its visible
+    // neighbours (bleedEdges), made on first use as image() is.
+    std::shared_ptr<const Image> drawnImage() const;
+    bool imageReady() const;
 
 private:
     std::string name_;
@@ -42,8 +47,12 @@ private:
     int height_;
     Vec2 pivot_;
     float pixelsPerUnit_;
+    std::shared_ptr<const Image> imageLocked() const;
+
+    mutable std::mutex making_;
     mutable Generator generator_;
     mutable std::shared_ptr<const Image> image_;
+    mutable std::shared_ptr<const Image> drawn_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -74,26 +74,6 @@ SDL_Texture* SpriteTextures::upload(const Image& image) {
     return t;
 }
 
-Image SpriteTextures::bleedEdges(const Image& image) {
-    Image out = image;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y).a != 0) continue;
-            int r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    Rgba8 p = image.pixel(x + dx, y + dy);
-                    if (p.a == 0) continue;
-                    r += p.r;
-                    g += p.g;
-                    b += p.b;
-                    ++n;
-                }
-            if (n > 0) out.setPixel(x, y, {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 0});
-        }
-    return out;
-}
-
 Image SpriteTextures::silhouetteOf(const Image& image) {
     Image out = image;
     std::vector<uint8_t>& px = out.bytes();
@@ -123,8 +103,8 @@ SDL_Texture* SpriteTextures::get(const SpritePtr& sprite, bool silhouette) {
     Entry& e = entryFor(sprite);
     SDL_Texture*& slot = silhouette ? e.silhouette : e.normal;
     if (slot || e.failed) return slot;
-    std::shared_ptr<const Image> image = sprite->image();
-    if (image && !image->empty()) slot = upload(silhouette ? silhouetteOf(*image) : bleedEdges(*image));
+    std::shared_ptr<const Image> image = silhouette ? sprite->image() : sprite->drawnImage();
+    if (image && !image->empty()) slot = upload(silhouette ? silhouetteOf(*image) : *image);
     if (!slot) {
         e.failed = true;
         log::once(str("sdl:sprite-", sprite->name()), LogLevel::Error,
@@ -140,9 +120,9 @@ SDL_Surface* SpriteTextures::sourceFor(Entry& e, const SpritePtr& sprite, bool s
     Image picture(1, 1);
     picture.fill({255, 255, 255, 255});
     if (sprite) {
-        std::shared_ptr<const Image> image = sprite->image();
+        std::shared_ptr<const Image> image = silhouette ? sprite->image() : sprite->drawnImage();
         if (!image || image->empty()) return nullptr;
-        picture = silhouette ? silhouetteOf(*image) : bleedEdges(*image);
+        picture = silhouette ? silhouetteOf(*image) : *image;
     }
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(picture.bytes().data(), picture.width(), picture.height(), 32,
                                                            picture.width() * 4, SDL_PIXELFORMAT_RGBA32);

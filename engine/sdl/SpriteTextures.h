@@ -90,9 +90,7 @@ public:
     // Sizes the limits to a screen of w x h pixels (never below the fixed ones).
     void fitScreen(int w, int h);
 
-    // Colour of fully transparent pixels taken from their visible neighbours, so that a filtered
-    // edge blends into the sprite's colour rather than into black.
-    static Image bleedEdges(const Image& image);
+    // The picture in white, its alpha kept: what a flat-colour flash is tinted from.
     static Image silhouetteOf(const Image& image);
 
 private:

@@ -276,7 +276,7 @@ TEST_F(DrawingTest, ASpritesPictureIsMadeAndUploadedOnceAndFreedWhenTheSpriteGoe
 TEST_F(DrawingTest, TransparentPixelsTakeTheirNeighboursColourSoFilteredEdgesDoNotDarken) {
     Image img(3, 1);
     img.setPixel(1, 0, {200, 100, 50, 255});
-    Image bled = SpriteTextures::bleedEdges(img);
+    Image bled = bleedEdges(img);
     EXPECT_EQ(bled.pixel(0, 0), (Rgba8{200, 100, 50, 0}));
     EXPECT_EQ(bled.pixel(1, 0), (Rgba8{200, 100, 50, 255}));
     Image white = SpriteTextures::silhouetteOf(bled);

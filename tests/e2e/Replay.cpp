@@ -269,7 +269,9 @@ Playback play(const Replay& replay, const std::function<void(eng::Engine&)>& onF
     o.scene = replay.scene;
     o.sets = replay.sets;
     o.settings = replay.settings;
-    o.lang = replay.lang;
+    // A replay that names no language was recorded in English: it plays in English whatever the
+    // locale of the machine that plays it.
+    o.lang = replay.lang.empty() ? std::string("English") : replay.lang;
     o.ads = replay.ads;
     o.now = replay.now;
     std::string error;

@@ -11,7 +11,7 @@
 //     checkpoints 60 120 300        (frames whose full checksum and state are stored)
 //     set FIELD=VALUE               (before the scene is built, like --set)
 //     setting KEY=VALUE             (stored before the first scene, like --setting)
-//     lang NAME                     (the system language, like --lang)
+//     lang NAME                     (the system language, like --lang; English when not given)
 //     ads SCRIPT                    (the local rewarded-video service's script, like --ads)
 //     now YYYY-MM-DD HH:MM:SS       (the local clock at frame 0, like --now)
 //     at FRAME set FIELD=VALUE      (after that frame; the battle's start resets many fields)

@@ -275,6 +275,11 @@ void buildLanguageGroups(GameObject* canvas, MenuController& menu) {
     menu.captions.textObj_tw = buildLanguageGroup(canvas, "textObj_tw", 2);
     menu.captions.textObj_jap = buildLanguageGroup(canvas, "textObj_jap", 3);
     menu.captions.textObj_hw = buildLanguageGroup(canvas, "textObj_hw", 4);
+    // Each language's START dims with the button when a locked ship puts it out of use.
+    for (const eng::ObjRef& group : {menu.captions.textObj_en, menu.captions.textObj_cn, menu.captions.textObj_tw,
+                                     menu.captions.textObj_jap, menu.captions.textObj_hw})
+        if (GameObject* start = group->transform().find("Start"))
+            menu.carousel.startButton->alsoTinted.emplace_back(start->getComponent<eng::ui::Text>());
 }
 
 // ---------------------------------------------------------------- the panels

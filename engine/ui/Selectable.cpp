@@ -13,7 +13,10 @@ Color Selectable::stateTint() const {
 void Selectable::applyTint() const {
     // Looked up each time, so that the graphic may be added after the button.
     Graphic* g = targetGraphic ? targetGraphic.get() : getComponent<Graphic>();
-    if (g) g->setTint(stateTint());
+    const Color tint = stateTint();
+    if (g) g->setTint(tint);
+    for (const Ref<Graphic>& other : alsoTinted)
+        if (Graphic* o = other.get()) o->setTint(tint);
 }
 
 void Selectable::awake() {
@@ -21,7 +24,10 @@ void Selectable::awake() {
     pressed_ = false;
 }
 
-void Selectable::remapRefs(const RefRemap& remap) { targetGraphic = remap(targetGraphic); }
+void Selectable::remapRefs(const RefRemap& remap) {
+    targetGraphic = remap(targetGraphic);
+    for (Ref<Graphic>& g : alsoTinted) g = remap(g);
+}
 
 void Selectable::onPointerDown(const PointerEventData&) {
     if (isInteractable()) pressed_ = true;

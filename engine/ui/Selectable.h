@@ -2,6 +2,8 @@
 // The base of the elements the player works: buttons, toggles, sliders, scroll bars.
 // It keeps the interactable switch and tints its target graphic by state (normal, pressed,
 // not interactable), which is how a button shows that it is held or out of use.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +19,9 @@ public:
     Color normalColor = Color::white();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Graphics elsewhere that show the element's state with it: a caption laid over the button
+    // from another branch of the tree dims with it, rather than staying bright on a dimmed button.
+    std::vector<Ref<Graphic>> alsoTinted;
 
     // Interactable, enabled and on an active object: only then does it react.
     bool isInteractable() const { return interactable && isActiveAndEnabled(); }

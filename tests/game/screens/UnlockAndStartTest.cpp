@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/ui/UI.h"
 #include "content/sound/Sound.h"
 #include "game/screens/CarouselSlots.h"
 #include "tests/game/screens/HangarFixture.h"
@@ -54,6 +55,19 @@ TEST_F(UnlockAndStartTest, ABankOfExactlyThePriceBuysTheShipAndOneGemLessDoesNot
         EXPECT_EQ(text("Hangar/TopBar/Gems/gasText"), std::to_string(G_V_C::gasV));
         EXPECT_EQ(menu().carousel.characterImage[2]->color, (c.sold ? eng::Color::white() : eng::Color{0.2f, 0.2f, 0.2f, 1.0f}));
     }
+}
+
+TEST_F(UnlockAndStartTest, StartDimsWithItsButtonWhileTheShipIsLocked) {
+    Prefs::setInt("gas", 2000);
+    startOn(2);
+    auto startAlpha = [&] {
+        std::vector<eng::UiDrawItem> items;
+        eng::ui::UI::of(engine())->collectDrawItems(items);  // the buttons' tints are put on here
+        return ui<eng::ui::Text>("Hangar/textObj_en/Start").drawColor().a;
+    };
+    EXPECT_LT(startAlpha(), 1.0f) << "out of use with the button";
+    tap("Hangar/unlockObj/unlockButton");
+    EXPECT_FLOAT_EQ(startAlpha(), 1.0f) << "bought: bright again";
 }
 
 TEST_F(UnlockAndStartTest, AnOwnedShipStartsTheRunThroughLoading) {

@@ -55,7 +55,8 @@ constexpr Box kDifficulty{kRight, {288, 96}, {-190, 0}};
 constexpr Box kSecondRow{kTop, {1080, 200}, {0, -290}};
 constexpr Box kNews{kLeft, {240, 84}, {160, 20}};
 constexpr Box kGift{kRight, {150, 150}, {-130, 20}};
-constexpr Box kGiftCaption{kRight, {300, 50}, {-130, -80}};
+// Centred under the gift, 130 from the edge: no wider than twice that, or it runs off the screen.
+constexpr Box kGiftCaption{kRight, {260, 50}, {-130, -80}};
 constexpr Box kBottomBar{kBottom, {1080, 150}, {0, 100}};
 constexpr float kBottomStep = 260.0f;
 constexpr Box kBottomButton{kCentre, {240, 96}};

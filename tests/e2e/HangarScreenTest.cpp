@@ -196,4 +196,30 @@ TEST(HangarScreen, EveryTextFitsItsBoxInEveryLanguage) {
     }
 }
 
+// The captions of the bars stand inside the screen (a caption's box past the edge would cut a
+// longer word in another language).
+TEST(HangarScreen, TheBarsCaptionsStayOnTheScreen) {
+    auto inABar = [](eng::GameObject* o) {
+        for (eng::GameObject* p = o->transform().parentObject(); p; p = p->transform().parentObject())
+            if (p->name() == "SecondRow" || p->name() == "BottomBar") return true;
+        return false;
+    };
+    e2e::LogCapture log;
+    std::string error;
+    auto g = hangarIn(0, error);
+    ASSERT_TRUE(g) << error;
+    eng::Engine& e = g->engine();
+    e.run(1);
+    const eng::Vec2 screen = eng::Screen::size();
+    size_t seen = 0;
+    for (eng::GameObject* o : e.liveObjects()) {
+        if (!o->getComponent<eng::ui::Text>() || !inABar(o)) continue;
+        const eng::Rect r = eng::ui::RectTransform::of(*o).screenRect();
+        EXPECT_GE(r.x, 0.0f) << o->name();
+        EXPECT_LE(r.x + r.width, screen.x) << o->name();
+        ++seen;
+    }
+    EXPECT_GT(seen, 0u);
+}
+
 }  // namespace

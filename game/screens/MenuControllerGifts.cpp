@@ -187,8 +187,10 @@ void MenuController::Close10WButten() {
     SoundButton();
 }
 
+// The hangar comes back from the story on the ship it showed when the player left.
 void MenuController::ButtonStory() {
     SoundButton();
+    storeCarouselPosition();
     eng::Engine::current().loadScene(scene::Story);
 }
 

@@ -98,6 +98,19 @@ TEST_F(HangarTest, ALockedShipShowsItsPriceAndTheUnlockButton) {
     EXPECT_FLOAT_EQ(G_V_C::choicCharacterPos, 24.0f / 28.0f);
 }
 
+// The story is a scene of its own: the hangar is built anew when the player comes back, from the
+// stored position; the story button stores the one shown, as the start button does.
+TEST_F(HangarTest, BackFromTheStoryTheCarouselIsOnTheShipShownWhenThePlayerLeft) {
+    frames(1);
+    selectSlot(menu(), 24);
+    menu().ButtonStory();
+    frames(2);
+    ASSERT_EQ(engine().activeScene(), "Story");
+    engine().loadScene("Main");
+    frames(2);
+    EXPECT_EQ(menu().selectedShip(), 21);
+}
+
 TEST_F(HangarTest, AnOwnershipFlagOfTwoCountsAsNotOwned) {
     eng::Prefs::setInt("locker3", 2);
     frames(1);

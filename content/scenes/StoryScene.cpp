@@ -1,7 +1,9 @@
 #include "content/scenes/StoryScene.h"
 
 #include "content/art/Art.h"
+#include "content/scenes/MusicHolder.h"
 #include "content/scenes/UiKit.h"
+#include "content/sound/Sound.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/StoryTextDaying.h"
@@ -27,6 +29,8 @@ GameObject* buildPixelCanvas(eng::Engine& e, const char* name, int order) {
 
 void buildStoryScene(eng::Engine& e) {
     buildScreenBase(e);
+    // The hangar's tune goes on under the story, rather than silence between two visits.
+    buildMusic(e, {sound::kHangarMusic});
     GameObject* screen = buildCanvas(e, "Screen", 0);
     picture(filling(screen, "Backdrop"), art::kPanelDark);
     iconButton(screen, "BackToHangar", {kTopLeft, {150, 150}, {140, -140}}, art::kReturnIcon)->onClick.add(BackToHangar);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/screens/CarouselSlots.h"
 #include "game/screens/HangarTexts.h"
+#include "game/state/Tags.h"
 #include "tests/game/screens/HangarFixture.h"
 
 namespace hangar_test {
@@ -106,6 +108,9 @@ TEST_F(HangarTest, BackFromTheStoryTheCarouselIsOnTheShipShownWhenThePlayerLeft)
     menu().ButtonStory();
     frames(2);
     ASSERT_EQ(engine().activeScene(), "Story");
+    eng::GameObject* music = engine().findWithTag(game::tag::Music);
+    ASSERT_TRUE(music) << "the story has the hangar's music";
+    EXPECT_TRUE(music->getComponent<eng::AudioSource>()->isPlaying());
     engine().loadScene("Main");
     frames(2);
     EXPECT_EQ(menu().selectedShip(), 21);

@@ -51,6 +51,14 @@ fs::path moveAside(const fs::path& file, std::string& error) {
     return target;
 }
 
+// The keys of one logical write, quoted, for a log line (never their values: some settings are ad
+// identifiers).
+std::string keyList(const std::vector<std::pair<std::string, SettingValue>>& write) {
+    std::string out;
+    for (const auto& [key, value] : write) out += (out.empty() ? "\"" : ", \"") + key + "\"";
+    return out;
+}
+
 template <class T>
 T read(const SettingsMap& values, std::string_view key, T def) {
     const auto it = values.find(key);
@@ -90,8 +98,7 @@ SettingsStore::~SettingsStore() {
     // is lost if it is still held.
     if (retryPending() == 0) return;
     std::string keys;
-    for (const auto& write : pending_)
-        for (const auto& [key, value] : write) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    for (const auto& write : pending_) keys += (keys.empty() ? "" : ", ") + keyList(write);
     log::error(str("settings: ", path_.string(), " is still locked by another program; these writes were not saved: ",
                    keys));
 }
@@ -218,7 +225,7 @@ size_t SettingsStore::retryPending() {
         const SettingsFile::WriteStatus status = file_->store(pending_.front(), error);
         if (status == SettingsFile::WriteStatus::Busy) break;
         if (status == SettingsFile::WriteStatus::Failed)
-            refuse(str("a kept write of ", pending_.front().size(), " settings"), error);
+            refuse(str("the kept write of ", keyList(pending_.front())), error);
         pending_.pop_front();
     }
     return pending_.size();

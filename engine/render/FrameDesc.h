@@ -2,7 +2,7 @@
 // One frame as the renderer hands it to the backend: what to draw, in the order to draw it.
 //
 // The backend clears the output to black and draws the screen into its area of the output (the
-// whole output unless a landscape output leaves bars at the sides): it fills the camera's
+// whole output unless an output of another shape leaves bars, see Screen.h): it fills the camera's
 // viewport with its background colour, then draws `world` through the camera, then `ui` in
 // screen pixels, then the developer labels on top. Each list is already in drawing order: later items cover earlier ones.
 #include <cstdint>

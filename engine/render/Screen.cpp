@@ -34,10 +34,16 @@ void Screen::setSize(int width, int height) {
 
 Rect Screen::areaIn(int outputWidth, int outputHeight) {
     const float w = static_cast<float>(outputWidth), h = static_cast<float>(outputHeight);
-    if (outputWidth <= outputHeight) return {0.0f, 0.0f, w, h};
     // Whole pixels, so the screen's pixels are the output's and the bars are as even as can be.
-    const int areaWidth = std::max(1, static_cast<int>(std::lround(h * kDefaultWidth / kDefaultHeight)));
-    return {static_cast<float>((outputWidth - areaWidth) / 2), 0.0f, static_cast<float>(areaWidth), h};
+    if (w * kDefaultHeight > h * kDefaultWidth) {
+        const int areaWidth = std::max(1, static_cast<int>(std::lround(h * kDefaultWidth / kDefaultHeight)));
+        return {static_cast<float>((outputWidth - areaWidth) / 2), 0.0f, static_cast<float>(areaWidth), h};
+    }
+    if (w * kTallestHeight < h * kTallestWidth) {
+        const int areaHeight = std::max(1, static_cast<int>(std::lround(w * kTallestHeight / kTallestWidth)));
+        return {0.0f, static_cast<float>((outputHeight - areaHeight) / 2), w, static_cast<float>(areaHeight)};
+    }
+    return {0.0f, 0.0f, w, h};
 }
 
 void Screen::setOutputSize(int width, int height) {

@@ -6,7 +6,7 @@
 //   or the mouse while a finger is down, is ignored. The mouse events that SDL makes up from
 //   touches are dropped, so a tap is one press, not two.
 // - Positions become screen pixels: the window's drawable size in pixels (on a high-density
-//   display larger than its size in points), less the bars of a landscape window: the screen's
+//   display larger than its size in points), less the bars of a window of another shape than the layout's: the screen's
 //   area in the drawable is its origin. A press in a bar is no press (nor its release); a press
 //   that began on the screen and is dragged into a bar goes on at the screen's edge.
 // - Losing focus, minimising or hiding the window is the pause notice (true); getting all three

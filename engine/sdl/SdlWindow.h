@@ -2,8 +2,8 @@
 // The desktop window: opens it, gives the engine its window backends and runs the frame loop.
 //
 // - The window's drawable area in pixels is the screen's output (Screen::setOutputSize, kept up
-//   to date when the window is resized): the screen itself, or in a landscape window its centred
-//   portrait part with bars at the sides. Pointer positions are converted to the screen's pixels,
+//   to date when the window is resized): the screen itself, or in a window of another shape
+//   than the layout's its centred portrait part with bars (see Screen.h). Pointer positions are converted to the screen's pixels,
 //   so the game works in one coordinate space whatever the display's density and the window's shape.
 // - Each frame: SDL's events are read and passed on (pointer to Input, focus and minimising to
 //   Platform::notifyPause, the close button ends the loop), the measured length of the last frame

@@ -203,7 +203,9 @@ void buildCarousel(GameObject* canvas, MenuController& menu) {
 void buildShipPanel(GameObject* canvas, MenuController& menu) {
     MenuController::Carousel& c = menu.carousel;
     c.nameText = label(node(canvas, "nameText", {kCentre, {1000, 100}, {0, -10}}), 76, TextAnchor::MiddleCenter);
-    c.fhText = label(node(canvas, "fhText", {kCentre, {980, 150}, {0, -125}}), 34, TextAnchor::MiddleCenter);
+    // Nearly the screen's width: the longest conditions (Japanese) take three lines at every size,
+    // also where small pixel sizes round each glyph wider.
+    c.fhText = label(node(canvas, "fhText", {kCentre, {1040, 150}, {0, -125}}), 34, TextAnchor::MiddleCenter);
 
     GameObject* panel = node(canvas, "Attributes", kAttributes);
     picture(panel, art::kPanel);

@@ -13,6 +13,8 @@
 #include "engine/settings/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/NullSafe.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "game/ads/RewardedAdBridge.h"
 #include "game/battle/NewRun.h"
 #include "game/screens/CarouselSlots.h"
@@ -226,6 +228,32 @@ void MenuController::update() {
     glide();
     followPointer();
     giftRefreshStep();
+    alignStatisticsBests();
+}
+
+// Each best stands on the line under its label, and the labels are one text three lines apart.
+// The font's line on the screen is not a fixed part of its size (small sizes round it to whole
+// pixels), so the bests follow the labels' lines as laid out now rather than a pitch fixed in
+// advance, which on a short window let the last labels slide down onto the bests above them.
+void MenuController::alignStatisticsBests() {
+    const eng::GameObject* page = statisticsPage.dataEare.get();
+    const eng::ui::Text* labels = statisticsPage.dataziZonggon.get();
+    const eng::ui::UI* ui = eng::ui::UI::of(engine());
+    if (!page || !page->activeInHierarchy() || !labels || !ui) return;
+    const float pitch = labels->layout(ui->measurer()).lineHeight;
+    const eng::ui::RectTransform& box = labels->rectTransform();
+    const float top = box.anchoredPosition().y + box.sizeDelta.y * (1.0f - box.pivot.y);
+    const std::array<eng::ui::Text*, 5> bests = {statisticsPage.datagemText.get(), statisticsPage.datawaveText.get(),
+                                                 statisticsPage.datakillsText.get(), statisticsPage.datadeathText.get(),
+                                                 statisticsPage.datatimeText.get()};
+    for (size_t i = 0; i < bests.size(); ++i) {
+        if (!bests[i]) continue;
+        eng::ui::RectTransform& r = bests[i]->rectTransform();
+        const float y = top - pitch * (3.0f * static_cast<float>(i) + 1.0f) - pitch * (1.0f - r.pivot.y);
+        if (r.anchoredPosition().y == y && r.sizeDelta.y == pitch) continue;
+        r.sizeDelta.y = pitch;
+        r.setAnchoredPosition({r.anchoredPosition().x, y});
+    }
 }
 
 void MenuController::glide() {

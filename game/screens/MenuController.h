@@ -186,6 +186,7 @@ private:
     void tintLockedShips();
     void showFollowPanelOnce();
     void writeStatisticsPage();
+    void alignStatisticsBests();
     void showLanguageGroup();
     void showDifficulty();
     void seedGiftTime();

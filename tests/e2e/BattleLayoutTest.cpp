@@ -1,9 +1,9 @@
-// The battle's layout on a small phone, a larger one and a landscape window, in the five
-// languages, with the real font: the HUD, the pause panel with each boost of its store and its
-// options, the death panel, and the same with the floating stick held. No two buttons the pointer
-// reaches may overlap, every text must lie inside its box and its panel, and the stick is drawn
-// under the panels. With BRAK_LAYOUT_SHOTS naming a folder, each moment is also written there as
-// a PNG, to look at.
+// The battle's layout at every window size of the layout tests, in the five languages, with the
+// real font: the HUD with the beginner's guide, the pause panel with each boost of its store and
+// its options, the death panel, and the same with the floating stick held. No two buttons the
+// pointer reaches may overlap, every text must lie inside its box and its panel and clear of other
+// texts and of buttons not its own, and the stick is drawn under the panels. With
+// BRAK_LAYOUT_SHOTS naming a folder, each moment is also written there as a PNG, to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UI.h"
 #include "game/battle/GameController.h"
+#include "game/screens/XinshouZhiyin.h"
 #include "tests/e2e/Contrast.h"
 #include "tests/e2e/LayoutRun.h"
 
@@ -70,9 +71,12 @@ public:
     }
 };
 
-// The HUD, then the pause panel with each boost of the store and the options, then the death panel.
+// The HUD with the beginner's guide of a first battle, then the pause panel with each boost of the
+// store and the options, then the death panel.
 void playThroughThePanels(Battle& b) {
     b.run(120);
+    const game::XinshouZhiyin* guide = b.engine().findObjectOfType<game::XinshouZhiyin>();
+    ASSERT_TRUE(guide && guide->guideGround.alive() && guide->guideGround->activeInHierarchy()) << "no guide shows";
     b.check("hud");
     // A long battle's counters at their widest: a full bank, a stack of bombs, a special weapon
     // with its MP, the last wave and an hour on the clock.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <sstream>
 
@@ -100,20 +101,28 @@ bool reachable(const std::vector<Element>& elements, const eng::GameObject& butt
     return false;
 }
 
+// A button or a text as it lies on the screen, with the place of its (first) graphic in the
+// drawing order.
 struct Placed {
     const eng::GameObject* object;
     Rect rect;
+    size_t order;
 };
 
-void checkButtons(const std::vector<Element>& elements, float tolerance, std::vector<LayoutFinding>& out) {
+// The buttons the pointer can reach.
+std::vector<Placed> reachableButtons(const std::vector<Element>& elements) {
     std::vector<Placed> buttons;
-    for (const Element& e : elements) {
-        const eng::GameObject& o = e.graphic->gameObject();
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const eng::GameObject& o = elements[i].graphic->gameObject();
         if (!isButton(o) || shrunkAway(o)) continue;
         if (std::any_of(buttons.begin(), buttons.end(), [&](const Placed& b) { return b.object == &o; })) continue;
         const Rect r = eng::ui::RectTransform::of(const_cast<eng::GameObject&>(o)).screenRect();
-        if (r.width > 0.0f && r.height > 0.0f && reachable(elements, o, r)) buttons.push_back({&o, r});
+        if (r.width > 0.0f && r.height > 0.0f && reachable(elements, o, r)) buttons.push_back({&o, r, i});
     }
+    return buttons;
+}
+
+void checkButtons(const std::vector<Placed>& buttons, float tolerance, std::vector<LayoutFinding>& out) {
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t k = i + 1; k < buttons.size(); ++k) {
             const Placed& a = buttons[i];
@@ -132,14 +141,21 @@ void checkButtons(const std::vector<Element>& elements, float tolerance, std::ve
         }
 }
 
+bool blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+}
+
 // The text's glyphs on the screen: each run as the renderer draws it, at the pixel size it opens
-// the font at, from the top-left corner of the run's box. Null when nothing is drawn.
-std::optional<Rect> drawnExtent(const eng::ui::Text& t, const eng::ui::TextMeasurer& m,
-                                const std::optional<Rect>& clip) {
+// the font at, from the top-left corner of the run's box; runs of spaces draw nothing. What a mask
+// cuts off, or what lies off the screen, is not seen: a label sliding in from beyond the edge
+// spills nothing.
+std::vector<Rect> drawnRuns(const eng::ui::Text& t, const eng::ui::TextMeasurer& m, const std::optional<Rect>& clip) {
     std::vector<eng::UiDrawItem> items;
     t.appendDrawItems(items, {&m, std::nullopt});
-    std::optional<Rect> extent;
+    const Rect screen{0.0f, 0.0f, eng::Screen::size().x, eng::Screen::size().y};
+    std::vector<Rect> runs;
     for (const eng::UiDrawItem& item : items) {
+        if (blank(item.text)) continue;
         const int px = eng::ui::drawnPixelSize(item.fontSize);
         float width = 0.0f;
         for (size_t at = 0, len = 1; at < item.text.size(); at += len)
@@ -147,12 +163,11 @@ std::optional<Rect> drawnExtent(const eng::ui::Text& t, const eng::ui::TextMeasu
         Rect run{item.rect.x, item.rect.y, width, m.lineHeight(px)};
         // A turned run: its box as laid out, which the turn keeps about the same centre.
         if (std::fabs(item.rotation) > 0.01f) run = item.rect;
-        extent = extent ? unite(*extent, run) : run;
+        std::optional<Rect> seen = intersection(run, screen);
+        if (seen && clip) seen = intersection(*seen, *clip);
+        if (seen) runs.push_back(*seen);
     }
-    if (extent && clip) extent = intersection(*extent, *clip);
-    // What lies off the screen is not seen: a label sliding in from beyond the edge spills nothing.
-    if (extent) extent = intersection(*extent, {0.0f, 0.0f, eng::Screen::size().x, eng::Screen::size().y});
-    return extent;
+    return runs;
 }
 
 // The nearest object above the text that shows a picture or a colour behind it.
@@ -170,28 +185,139 @@ std::string quoted(const std::string& text) {
     return "\"" + s + "\"";
 }
 
-void checkTexts(const std::vector<Element>& elements, const eng::ui::TextMeasurer& m, float tolerance,
-                std::vector<LayoutFinding>& out) {
-    for (const Element& e : elements) {
-        const auto* t = dynamic_cast<const eng::ui::Text*>(e.graphic);
+// A text that draws something: its glyphs' runs on the screen and their extent.
+struct DrawnText {
+    const eng::ui::Text* text;
+    std::vector<Rect> runs;
+    Rect drawn;
+    size_t order;
+};
+
+std::vector<DrawnText> drawnTexts(const std::vector<Element>& elements, const eng::ui::TextMeasurer& m) {
+    std::vector<DrawnText> out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const auto* t = dynamic_cast<const eng::ui::Text*>(elements[i].graphic);
         if (!t || t->text.empty() || !(t->drawColor().a > 0.0f) || shrunkAway(t->gameObject())) continue;
-        const std::optional<Rect> drawn = drawnExtent(*t, m, e.clip);
-        if (!drawn) continue;
-        eng::GameObject& o = t->gameObject();
+        std::vector<Rect> runs = drawnRuns(*t, m, elements[i].clip);
+        if (runs.empty()) continue;
+        const Rect drawn = std::accumulate(runs.begin() + 1, runs.end(), runs.front(), unite);
+        out.push_back({t, std::move(runs), drawn, i});
+    }
+    return out;
+}
+
+std::string textName(const eng::ui::Text& t) { return app::uiPath(t.gameObject()) + " " + quoted(t.text); }
+
+void checkTexts(const std::vector<DrawnText>& texts, float tolerance, std::vector<LayoutFinding>& out) {
+    for (const DrawnText& d : texts) {
+        eng::GameObject& o = d.text->gameObject();
         const std::string path = app::uiPath(o);
         const Rect own = eng::ui::RectTransform::of(o).screenRect();
         auto report = [&](LayoutFinding::Kind kind, const std::string& what, const std::string& otherPath, Rect other) {
-            LayoutFinding f{.kind = kind, .path = path, .rect = *drawn, .otherPath = otherPath, .otherRect = other};
-            f.message = "text " + path + " " + quoted(t->text) + " drawn at " + rectText(*drawn) + " spills out of " +
-                        what + " " + rectText(other);
+            LayoutFinding f{.kind = kind, .path = path, .rect = d.drawn, .otherPath = otherPath, .otherRect = other};
+            f.message = "text " + textName(*d.text) + " drawn at " + rectText(d.drawn) + " spills out of " + what +
+                        " " + rectText(other);
             out.push_back(std::move(f));
         };
-        if (!inside(*drawn, own, tolerance)) report(LayoutFinding::Kind::TextOutOfRect, "its rectangle", path, own);
+        if (!inside(d.drawn, own, tolerance)) report(LayoutFinding::Kind::TextOutOfRect, "its rectangle", path, own);
         if (const eng::GameObject* panel = enclosingPanel(o)) {
             const Rect pr = eng::ui::RectTransform::of(const_cast<eng::GameObject&>(*panel)).screenRect();
             const std::string panelPath = app::uiPath(*panel);
-            if (!inside(*drawn, pr, tolerance))
+            if (!inside(d.drawn, pr, tolerance))
                 report(LayoutFinding::Kind::TextOutOfPanel, "its panel " + panelPath, panelPath, pr);
+        }
+    }
+}
+
+bool isAncestorOrSelf(const eng::GameObject* above, const eng::GameObject* o) {
+    for (; o; o = o->transform().parentObject())
+        if (o == above) return true;
+    return false;
+}
+
+// Whether a picture drawn between two places of the drawing order hides all of `where` from the
+// lower one (a panel's shade over the HUD, a panel over the screen behind it): then the two are
+// not seen one over the other. The lower one's own pictures do not hide it.
+bool hiddenBetween(const std::vector<Element>& elements, size_t lower, size_t upper, Rect where,
+                   const eng::GameObject& lowerObject) {
+    for (size_t k = lower + 1; k < upper; ++k) {
+        const eng::ui::Graphic* g = elements[k].graphic;
+        if (dynamic_cast<const eng::ui::Text*>(g) || isAncestorOrSelf(&g->gameObject(), &lowerObject)) continue;
+        const bool covers = g->raycastTarget ? g->drawColor().a > 0.0f : g->drawColor().a >= 0.5f;
+        if (!covers || shrunkAway(g->gameObject())) continue;
+        Rect r = eng::ui::RectTransform::of(const_cast<eng::GameObject&>(g->gameObject())).screenRect();
+        if (elements[k].clip) r = intersection(r, *elements[k].clip).value_or(Rect{});
+        if (inside(where, r, 0.0f)) return true;
+    }
+    return false;
+}
+
+// Where two rectangles share more than the tolerance both ways.
+std::optional<Rect> overlapOf(Rect a, Rect b, float tolerance) {
+    const std::optional<Rect> both = intersection(a, b);
+    if (!both || both->width <= tolerance || both->height <= tolerance) return std::nullopt;
+    return both;
+}
+
+// A run's box is the font's whole line, with room above and below the glyphs: lines that touch
+// share a little of it without any glyph meeting another. Only a quarter of the line counts.
+constexpr float kLineRoom = 0.25f;
+
+// Where a text's glyphs meet a rectangle, or null.
+std::optional<Rect> overlapOf(const DrawnText& t, Rect r, float tolerance) {
+    for (const Rect& run : t.runs) {
+        const std::optional<Rect> both = overlapOf(run, r, tolerance);
+        if (both && both->height > run.height * kLineRoom) return both;
+    }
+    return std::nullopt;
+}
+
+// Where two texts' glyphs meet, or null.
+std::optional<Rect> overlapOf(const DrawnText& a, const DrawnText& b, float tolerance) {
+    for (const Rect& run : a.runs) {
+        const std::optional<Rect> both = overlapOf(b, run, tolerance);
+        if (both && both->height > run.height * kLineRoom) return both;
+    }
+    return std::nullopt;
+}
+
+// Whether the button is the text's own: the text lies in it or it in the text, or the text's box
+// lies within the button's rectangle (a caption laid over it from another branch of the tree).
+bool ownButton(const Placed& button, const eng::GameObject& text, float tolerance) {
+    if (isAncestorOrSelf(button.object, &text) || isAncestorOrSelf(&text, button.object)) return true;
+    return inside(eng::ui::RectTransform::of(const_cast<eng::GameObject&>(text)).screenRect(), button.rect, tolerance);
+}
+
+// A text drawn over another text, or over (or under) a button that is not its own.
+void checkTextOverlaps(const std::vector<Element>& elements, const std::vector<DrawnText>& texts,
+                       const std::vector<Placed>& buttons, float tolerance, std::vector<LayoutFinding>& out) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const DrawnText& a = texts[i];
+        const eng::GameObject& ao = a.text->gameObject();
+        for (size_t k = i + 1; k < texts.size(); ++k) {
+            const DrawnText& b = texts[k];
+            const std::optional<Rect> both = overlapOf(a, b, tolerance);
+            if (!both || hiddenBetween(elements, a.order, b.order, *both, ao)) continue;
+            LayoutFinding f{.kind = LayoutFinding::Kind::TextOverText, .path = app::uiPath(ao), .rect = a.drawn,
+                            .otherPath = app::uiPath(b.text->gameObject()), .otherRect = b.drawn};
+            f.message = "texts overlap: " + textName(*a.text) + " " + rectText(a.drawn) + " and " +
+                        textName(*b.text) + " " + rectText(b.drawn);
+            out.push_back(std::move(f));
+        }
+        for (const Placed& button : buttons) {
+            if (ownButton(button, ao, tolerance)) continue;
+            const std::optional<Rect> both = overlapOf(a, button.rect, tolerance);
+            if (!both) continue;
+            const bool textFirst = a.order < button.order;
+            const eng::GameObject& lowerObject = textFirst ? ao : *button.object;
+            if (hiddenBetween(elements, std::min(a.order, button.order), std::max(a.order, button.order), *both,
+                              lowerObject))
+                continue;
+            LayoutFinding f{.kind = LayoutFinding::Kind::TextOverButton, .path = app::uiPath(ao), .rect = a.drawn,
+                            .otherPath = app::uiPath(*button.object), .otherRect = button.rect};
+            f.message = "text " + textName(*a.text) + " drawn at " + rectText(a.drawn) + " lies " +
+                        (textFirst ? "under" : "over") + " the button " + f.otherPath + " " + rectText(button.rect);
+            out.push_back(std::move(f));
         }
     }
 }
@@ -203,8 +329,12 @@ std::vector<LayoutFinding> checkLayout(eng::Engine& engine, const LayoutCheckOpt
     eng::ui::UI* ui = eng::ui::UI::of(engine);
     if (!ui) return out;
     const std::vector<Element> elements = ui->elementsInDrawOrder();
-    if (options.buttons) checkButtons(elements, options.tolerance, out);
-    if (options.texts) checkTexts(elements, ui->measurer(), options.tolerance, out);
+    const std::vector<Placed> buttons = reachableButtons(elements);
+    if (options.buttons) checkButtons(buttons, options.tolerance, out);
+    if (!options.texts) return out;
+    const std::vector<DrawnText> texts = drawnTexts(elements, ui->measurer());
+    checkTexts(texts, options.tolerance, out);
+    checkTextOverlaps(elements, texts, buttons, options.tolerance, out);
     return out;
 }
 

@@ -70,4 +70,47 @@ TEST_F(LayoutCheck, ATextRunningOutOfItsBoxOrItsPanelIsReported) {
     EXPECT_EQ(f[0].path, "Canvas/Panel/Long");
 }
 
+TEST_F(LayoutCheck, ATextOverAnotherTextOrOverAButtonNotItsOwnIsReported) {
+    // Two labels whose lines cross, and a caption from another branch that runs onto a button.
+    text(box("Score", {540, 300}, {200, 30}), "0123456789");
+    text(box("Banner", {600, 310}, {200, 30}), "0123456789");
+    button("Start", {540, 700}, {200, 100}, &clicks);
+    text(box("Hint", {540, 660}, {300, 30}), "0123456789");
+    // Lines whose boxes share a few pixels (less than a quarter of a line) and captions laid in
+    // their buttons, from another branch or as a child.
+    text(box("Upper", {540, 1000}, {200, 30}), "0123456789");
+    text(box("Lower", {540, 1020}, {200, 30}), "0123456789");
+    button("Quit", {540, 1400}, {200, 100}, &clicks);
+    text(box("Quit caption", {540, 1400}, {150, 30}), "quit");
+    eng::ui::Button* back = button("Back", {540, 1700}, {200, 100}, &clicks);
+    text(box("Back label", {540, 1700}, {150, 30}, &back->gameObject()), "back");
+    const auto f = findings();
+    ASSERT_EQ(f.size(), 2u) << e2e::describe(f);
+    EXPECT_EQ(f[0].kind, Kind::TextOverText);
+    EXPECT_EQ(f[0].path, "Canvas/Score");
+    EXPECT_EQ(f[0].otherPath, "Canvas/Banner");
+    EXPECT_EQ(f[1].kind, Kind::TextOverButton);
+    EXPECT_EQ(f[1].path, "Canvas/Hint");
+    EXPECT_EQ(f[1].otherPath, "Canvas/Start");
+    EXPECT_NE(f[1].message.find("over the button Canvas/Start"), std::string::npos) << f[1].message;
+}
+
+TEST_F(LayoutCheck, ATextHiddenUnderAPanelDrawnOverItMeetsNothingOnThePanel) {
+    text(box("Wave", {540, 300}, {200, 30}), "0123456789");
+    button("Pause", {540, 500}, {200, 100}, &clicks);
+    eng::ui::Canvas* top = makeCanvas("Panels", 10);
+    eng::ui::Image* shade = image("Shade", {540, 960}, {1080, 1920}, &top->gameObject());
+    shade->color = {0, 0, 0, 0.7f};
+    text(box("Title", {560, 300}, {200, 30}, &top->gameObject()), "0123456789");
+    text(box("Caption", {540, 500}, {200, 30}, &top->gameObject()), "0123456789");
+    EXPECT_TRUE(findings().empty()) << e2e::describe(findings());
+    // A shade that shows nothing hides nothing: the title is then over the wave's text.
+    shade->color.a = 0.0f;
+    shade->raycastTarget = false;
+    const auto f = findings();
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].kind, Kind::TextOverText) << e2e::describe(f);
+    EXPECT_EQ(f[0].path, "Canvas/Wave");
+}
+
 }  // namespace

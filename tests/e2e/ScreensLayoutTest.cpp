@@ -1,10 +1,11 @@
-// The screens outside the battle on a small phone, a larger one and a landscape window, in the
-// five languages, with the real font: the title under its consent gate and with its tap prompt,
-// the hangar with every ship of the carousel, its follow panel, statistics page, options page
-// after each of its buttons and gift panel, the loading screen, the results with a medal, each
-// tip and the gift panel, the pass-through screen and the whole story. No two buttons the pointer
-// reaches may overlap, and every text must lie inside its box and its panel. With
-// BRAK_LAYOUT_SHOTS naming a folder, each moment is also written there as a PNG, to look at.
+// The screens outside the battle at every window size of the layout tests, in the five
+// languages, with the real font: the title under its consent gate and with its tap prompt, the
+// hangar with every ship of the carousel, its follow panel, statistics page, options page after
+// each of its buttons, news and gift panel, the loading screen, the results with a medal, each tip
+// and the gift panel, the pass-through screen and the whole story. No two buttons the pointer
+// reaches may overlap, every text must lie inside its box and its panel, and no text may lie over
+// another or over a button not its own. With BRAK_LAYOUT_SHOTS naming a folder, each moment is
+// also written there as a PNG, to look at.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -52,7 +52,7 @@ private:
 // The limit the child process opens the store under.
 enum class Limit {
     none,
-    otherUser,  // a user who may read the folder but not write it (root is never refused)
+    otherUser,  // the modes of the files decide: root, whom they never stop, runs as "nobody"
     noSpace,    // not one byte more on the disk
     oneMoreFile,  // one file descriptor left: the file itself, none for its side files
     noMoreFiles,  // no file descriptor left at all
@@ -170,9 +170,6 @@ TEST(SettingsRecovery, EachKindOfUnusableFileLoadsWhatCanBeReadAndKeepsTheRest) 
         SCOPED_TRACE(kind.name);
         TempFolder folder;
         kind.prepare(folder.path());
-        if (kind.limit == Limit::otherUser && ::geteuid() != 0 && ::access(folder.path().c_str(), W_OK) == 0 &&
-            kind.gasLoaded == 500)
-            GTEST_SKIP() << "this user writes to a read-only folder";
         const std::string before = snapshot(folder.file());
         EXPECT_EQ(openUnder(kind, folder.file()), "");
         fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);

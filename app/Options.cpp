@@ -148,8 +148,8 @@ std::string optionHelp(const OptionRow& row) {
 
 std::string usage() {
     std::string out =
-        "usage: brakmoor [OPTION ...]                      the game in a window\n"
-        "       brakmoor --headless --frames N [OPTION ...]  the same game headless\n"
+        "usage: corvane [OPTION ...]                       the game in a window\n"
+        "       corvane --headless --frames N [OPTION ...]   the same game headless\n"
         "options:\n";
     for (const OptionRow& row : kOptions) {
         std::string left = "  " + optionSynopsis(row);

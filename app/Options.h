@@ -38,7 +38,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string ads;      // the local rewarded-video service's script (see engine/ads/AdScript.h)
-    std::string dataDir;  // empty: $XDG_DATA_HOME/brakmoor or ~/.local/share/brakmoor
+    std::string dataDir;  // empty: $XDG_DATA_HOME/corvane or ~/.local/share/corvane
 };
 
 struct ParsedOptions {

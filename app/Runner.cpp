@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/AdServices.h"
+#include "app/GameName.h"
 #include "app/PrintedState.h"
 #include "app/SettingsNotice.h"
 #include "app/Window.h"
@@ -100,7 +101,7 @@ bool checkWritable(const std::string& path, std::string& error) {
 bool openLogFile(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path path = folder / "brakmoor.log";
+    const std::filesystem::path path = folder / (std::string(kProgram) + ".log");
     if (eng::log::openFile(path.string())) return true;
     eng::log::warn("cannot write the log file " + path.string() + "; the developer lines go nowhere");
     return false;
@@ -139,7 +140,10 @@ bool Game::openStore(const Options& options, std::string& error) {
     if (!checkDataDir(options.dataDir, error)) return false;
     eng::log::setVerbose(options.verbose);
     if (!options.dataDir.empty()) logFileOpen_ = openLogFile(options.dataDir);
-    else if (!options.headless) logFileOpen_ = openLogFile(eng::SettingsStore::defaultFolder());
+    // The window keeps its settings and log in the game's own folder, found (or taken over) once.
+    const std::filesystem::path folder =
+        options.dataDir.empty() && !options.headless ? dataFolderIn(eng::SettingsStore::dataHome()) : "";
+    if (!folder.empty()) logFileOpen_ = openLogFile(folder);
     // Headless runs keep their settings in memory unless a data folder is named.
     if (!options.dataDir.empty())
         settings_ = std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(options.dataDir));
@@ -147,7 +151,7 @@ bool Game::openStore(const Options& options, std::string& error) {
         settings_ = std::make_unique<eng::SettingsStore>();
     else
         settings_ =
-            std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(eng::SettingsStore::defaultFolder()));
+            std::make_unique<eng::SettingsStore>(eng::SettingsStore::fileIn(folder));
     eng::Prefs::install(settings_.get());
     // Headless, a settings path that is a pipe or a folder ends the run at once; the window starts
     // from memory and shows the notice.
@@ -252,25 +256,25 @@ std::string Game::stateJson() const { return eng::json::write(stateValues()); }
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     std::string error;
     if (!options.screenshot.empty() && !checkWritable(options.screenshot, error)) {
-        err << "brakmoor: " << error << "\n";
+        err << kProgram << ": " << error << "\n";
         return 2;
     }
     auto game = Game::create(options, error);
     if (!game) {
-        err << "brakmoor: " << error << "\n";
+        err << kProgram << ": " << error << "\n";
         return 2;
     }
     eng::Engine& e = game->engine();
     for (uint64_t f = 0; f < options.frames && !e.quitRequested(); ++f) {
         e.step();
         if (!game->commands().afterFrame(e, error)) {
-            err << "brakmoor: " << options.inputFile << ": " << error << "\n";
+            err << kProgram << ": " << options.inputFile << ": " << error << "\n";
             return 2;
         }
     }
     if (options.printState) out << printedState(*game, options.print) << "\n";
     if (!options.screenshot.empty() && !writeScreenshot(game->engine(), options.screenshot, error)) {
-        err << "brakmoor: " << error << "\n";
+        err << kProgram << ": " << error << "\n";
         return 1;
     }
     return 0;
@@ -280,7 +284,7 @@ int runMain(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedOptions parsed = parseOptions(args);
     if (!parsed.options) {
-        std::cerr << "brakmoor: " << parsed.error << "\n" << usage();
+        std::cerr << kProgram << ": " << parsed.error << "\n" << usage();
         return 2;
     }
     if (parsed.help) {

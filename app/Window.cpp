@@ -6,6 +6,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/GameName.h"
 #include "app/Runner.h"
 #include "content/sound/Sound.h"
 #include "engine/audio/AudioClip.h"
@@ -74,17 +75,17 @@ StartUpWork::~StartUpWork() {
 int runWindow(const Options& options) {
     const bool driverChosen = envSet("SDL_VIDEODRIVER");
     if (!driverChosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
-        std::cerr << "brakmoor: " << kNoDisplay << "\n";
+        std::cerr << kProgram << ": " << kNoDisplay << "\n";
         return 1;
     }
     // The window comes first: the game's first scene is built for the window's screen size.
-    eng::SdlWindow window({"Brakmoor", options.windowWidth, options.windowHeight});
+    eng::SdlWindow window({std::string(kGameName), options.windowWidth, options.windowHeight});
     if (!window.ok()) {
-        std::cerr << "brakmoor: " << window.error() << "\n";
+        std::cerr << kProgram << ": " << window.error() << "\n";
         return 1;
     }
     if (!driverChosen && invisibleDriver(window.videoDriver())) {
-        std::cerr << "brakmoor: " << kNoDisplay << "\n";
+        std::cerr << kProgram << ": " << kNoDisplay << "\n";
         return 1;
     }
     Options o = options;
@@ -92,7 +93,7 @@ int runWindow(const Options& options) {
     std::string error;
     std::unique_ptr<Game> game = Game::create(o, error);
     if (!game) {
-        std::cerr << "brakmoor: " << error << "\n";
+        std::cerr << kProgram << ": " << error << "\n";
         return 2;
     }
     // The music loops and the pictures take a while to make (the hangar's ships are the slowest

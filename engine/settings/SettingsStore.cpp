@@ -69,12 +69,12 @@ T read(const SettingsMap& values, std::string_view key, T def) {
 
 }  // namespace
 
-fs::path SettingsStore::defaultFolder() {
+fs::path SettingsStore::dataHome() {
     // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory convention asks.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / kFolderName;
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg);
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / ".local" / "share" / kFolderName;
+    if (home && *home) return fs::path(home) / ".local" / "share";
     return {};
 }
 

@@ -43,12 +43,12 @@ class SettingsFile;
 
 class SettingsStore {
 public:
-    static constexpr std::string_view kFolderName = "brakmoor";
     static constexpr std::string_view kFileName = "settings.db";
 
-    // $XDG_DATA_HOME/brakmoor, or ~/.local/share/brakmoor when it is unset (or not absolute).
-    // Empty when neither that nor $HOME is known.
-    static std::filesystem::path defaultFolder();
+    // Where applications keep their data folders: $XDG_DATA_HOME, or ~/.local/share when it is
+    // unset (or not absolute). Empty when neither that nor $HOME is known. The game names its own
+    // folder inside it.
+    static std::filesystem::path dataHome();
     // The settings file inside a data folder (the default one or a --data-dir override).
     static std::filesystem::path fileIn(const std::filesystem::path& folder);
 

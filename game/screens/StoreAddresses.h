@@ -12,14 +12,14 @@ namespace game::store_addresses {
 inline constexpr std::string_view kAndroidHostKey = "deploy.storeHost.android";
 inline constexpr std::string_view kAndroidHost = "https://play.example.com";
 inline constexpr std::string_view kPackageIdKey = "deploy.packageId.android";
-inline constexpr std::string_view kPackageId = "com.example.brakmoor";
+inline constexpr std::string_view kPackageId = "com.example.corvane";
 inline constexpr std::string_view kIPhoneHostKey = "deploy.storeHost.iphone";
 inline constexpr std::string_view kIPhoneHost = "https://apps.example.com";
 inline constexpr std::string_view kStoreIdKey = "deploy.storeId.iphone";
 inline constexpr std::string_view kStoreId = "1000000000";
 // The simplified Chinese Android page, which the hangar's layout puts into tiaozhuanUrl.
 inline constexpr std::string_view kChinaPageKey = "deploy.storeUrl.zh_CN";
-inline constexpr std::string_view kChinaPage = "https://store.example.cn/app/brakmoor";
+inline constexpr std::string_view kChinaPage = "https://store.example.cn/app/corvane";
 
 // The review page's path and query after the host; "{0}" takes the store id.
 inline constexpr std::string_view kReviewFormat = "/cn/app/id{0}?mt=8&action=write-review";

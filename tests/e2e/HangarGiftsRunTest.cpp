@@ -83,7 +83,7 @@ TEST(HangarGiftsRun, TheFollowButtonPaysOnceAndOpensTheStorePageEachTime) {
     EXPECT_TRUE(has(r.out, R"("gasV":100000,)"));
     EXPECT_TRUE(has(r.out, R"("gas":100000,)"));
     EXPECT_TRUE(has(r.out, R"("guanzhu10W":1,)"));
-    const std::string page = R"("https://play.example.com/store/apps/details?id=com.example.brakmoor")";
+    const std::string page = R"("https://play.example.com/store/apps/details?id=com.example.corvane")";
     EXPECT_TRUE(has(r.out, R"("urls":[)" + page + "," + page + "]")) << r.out.substr(r.out.find("platform"));
 }
 

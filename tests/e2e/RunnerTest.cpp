@@ -288,7 +288,7 @@ std::string readAll(const std::string& path) {
 
 TEST(HeadlessRunner, DeveloperLinesGoToTheDataFoldersLogFileAndToStderrOnlyWhenVerbose) {
     testing_support::TempFolder tmp;
-    const std::string logFile = tmp.write("brakmoor.log", "left by an earlier run\n");
+    const std::string logFile = tmp.write("corvane.log", "left by an earlier run\n");
     const std::vector<std::string> battle = {"--headless", "--frames", "5", "--scene", "Brakmoor", "--data-dir",
                                              tmp.path()};
     ::testing::internal::CaptureStderr();

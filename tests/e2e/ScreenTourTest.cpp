@@ -70,7 +70,7 @@ std::set<char32_t> missingGlyphs(const eng::FrameDesc& frame, const eng::FontLib
 
 void shoot(eng::Engine& engine, const std::string& name) {
     const auto fonts = sharedFonts();
-    const std::string path = testing_support::scratchDir() + "brakmoor_tour_" + name + ".png";
+    const std::string path = testing_support::scratchDir() + "corvane_tour_" + name + ".png";
     const e2e::Shot shot = e2e::shootFrame(engine, fonts, path, {kMinColours, kMaxFlatShare});
     if (!shot.drawn) return;
     std::string lacking;

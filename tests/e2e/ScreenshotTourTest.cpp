@@ -73,7 +73,7 @@ struct Tour {
 
     // Draws the frame, writes it under the test's temporary folder and checks that it shows something.
     void shoot(const std::string& name) {
-        const std::string path = testing_support::scratchDir() + "brakmoor_" + name + ".png";
+        const std::string path = testing_support::scratchDir() + "corvane_" + name + ".png";
         const e2e::Shot shot = e2e::shootFrame(engine(), fonts, path, {kMinColours, kMaxFlatShare});
         if (!shot.drawn) return;
         const e2e::ColourSpread& spread = shot.spread;

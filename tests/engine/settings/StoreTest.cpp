@@ -127,17 +127,17 @@ private:
     std::optional<std::string> saved_;
 };
 
-TEST(SettingsLocation, TheFileLivesInTheGamesFolderUnderTheUsersDataHome) {
+TEST(SettingsLocation, TheDataHomeIsXdgDataHomeOrTheHomesLocalShare) {
     struct Case {
         const char* xdg;
         const char* home;
         const char* folder;
     };
     const Case cases[] = {
-        {"/data/xdg", "/home/p", "/data/xdg/brakmoor"},
-        {nullptr, "/home/p", "/home/p/.local/share/brakmoor"},
-        {"", "/home/p", "/home/p/.local/share/brakmoor"},
-        {"relative/dir", "/home/p", "/home/p/.local/share/brakmoor"},  // a relative one is ignored
+        {"/data/xdg", "/home/p", "/data/xdg"},
+        {nullptr, "/home/p", "/home/p/.local/share"},
+        {"", "/home/p", "/home/p/.local/share"},
+        {"relative/dir", "/home/p", "/home/p/.local/share"},  // a relative one is ignored
         {nullptr, nullptr, ""},
     };
     Environment xdg("XDG_DATA_HOME");
@@ -145,9 +145,9 @@ TEST(SettingsLocation, TheFileLivesInTheGamesFolderUnderTheUsersDataHome) {
     for (const Case& c : cases) {
         xdg.set(c.xdg);
         home.set(c.home);
-        EXPECT_EQ(SettingsStore::defaultFolder(), fs::path(c.folder)) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(SettingsStore::dataHome(), fs::path(c.folder)) << (c.xdg ? c.xdg : "(unset)");
     }
-    EXPECT_EQ(SettingsStore::fileIn("/data/xdg/brakmoor"), fs::path("/data/xdg/brakmoor/settings.db"));
+    EXPECT_EQ(SettingsStore::fileIn("/data/xdg/corvane"), fs::path("/data/xdg/corvane/settings.db"));
     EXPECT_EQ(SettingsStore::fileIn(""), fs::path());
 }
 

@@ -14,7 +14,7 @@ namespace testing_support {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brakmoor-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
         EXPECT_FALSE(path_.empty()) << "cannot make a temporary folder";
     }

@@ -164,7 +164,7 @@ TEST_F(HangarPanels, TheFollowButtonPaysOnceAndOpensTheStorePageEveryTime) {
     EXPECT_TRUE(on(menu().followPanel.eare10)) << "paying neither shows nor hides the follow panel";
     menu().EnterURLButton();
     EXPECT_EQ(G_V_C::gasV, 100000);
-    const std::string details = "https://play.example.com/store/apps/details?id=com.example.brakmoor";
+    const std::string details = "https://play.example.com/store/apps/details?id=com.example.corvane";
     EXPECT_EQ(opened(), (std::vector<std::string>{details, details}));
 
     G_V_C::languageNum = 1;
@@ -174,7 +174,7 @@ TEST_F(HangarPanels, TheFollowButtonPaysOnceAndOpensTheStorePageEveryTime) {
     G_V_C::pingTai = 2;
     menu().EnterURLButton();
     ASSERT_EQ(opened().size(), 4u) << "a platform without a store opens nothing";
-    EXPECT_EQ(opened()[2], "https://store.example.cn/app/brakmoor");
+    EXPECT_EQ(opened()[2], "https://store.example.cn/app/corvane");
     EXPECT_EQ(opened()[3], "https://apps.example.com/cn/app/id1000000000?mt=8&action=write-review");
 }
 

@@ -22,7 +22,7 @@ private:
 };
 
 TEST_F(StoreAddresses, EachPlatformAndLanguageOpensItsPage) {
-    const std::string details = "https://play.example.com/store/apps/details?id=com.example.brakmoor";
+    const std::string details = "https://play.example.com/store/apps/details?id=com.example.corvane";
     const std::string review = "https://apps.example.com/cn/app/id1000000000?mt=8&action=write-review";
     struct Case {
         int pingTai, languageNum;

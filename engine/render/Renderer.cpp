@@ -70,20 +70,8 @@ void Renderer::removeUiPass(int id) {
     std::erase_if(uiPasses_, [id](const PassEntry& p) { return p.id == id; });
 }
 
-// In sorting order, then in creation order, as the world's sprites are.
-void Renderer::collectWorldTexts(Engine& engine, const Camera& cam, Vec2 screenSize, std::vector<UiDrawItem>& out) {
-    std::vector<const WorldText*> texts;
-    for (GameObject* o : engine.liveObjects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components())
-            if (auto* t = componentAs<WorldText>(c.get()); t && t->enabled() && !t->text.empty()) texts.push_back(t);
-    }
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const WorldText* a, const WorldText* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const WorldText* t : texts) out.push_back(t->itemFor(cam, screenSize));
-}
-
-void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out) const {
+// One walk over the live objects finds the world's sprites, particles and texts alike.
+void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out, std::vector<const WorldText*>& texts) const {
     std::vector<Sortable> items;
     for (GameObject* o : engine.liveObjects()) {
         if (!o->activeInHierarchy()) continue;
@@ -94,6 +82,8 @@ void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out) const {
                 if (sr->sprite) items.push_back({itemOf(*sr), z});
             } else if (auto* pe = componentAs<ParticleEmitter>(c.get())) {
                 appendParticles(*pe, z, items);
+            } else if (auto* t = componentAs<WorldText>(c.get())) {
+                if (!t->text.empty()) texts.push_back(t);
             }
         }
     }
@@ -105,6 +95,14 @@ void Renderer::collectWorld(Engine& engine, std::vector<DrawItem>& out) const {
     for (auto& s : items) out.push_back(std::move(s.item));
 }
 
+// In sorting order, then in creation order, as the world's sprites are.
+void Renderer::appendWorldTexts(std::vector<const WorldText*>& texts, const Camera& cam, Vec2 screenSize,
+                                std::vector<UiDrawItem>& out) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const WorldText* a, const WorldText* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const WorldText* t : texts) out.push_back(t->itemFor(cam, screenSize));
+}
+
 FrameDesc Renderer::buildFrame(Engine& engine) const {
     FrameDesc f;
     f.frame = engine.frameCount();
@@ -113,9 +111,10 @@ FrameDesc Renderer::buildFrame(Engine& engine) const {
     f.screenArea = Screen::area();
     const Camera* cam = Camera::main(&engine);
     if (cam) f.camera = CameraView{cam->position(), cam->orthographicSize, cam->viewport, cam->backgroundColor};
-    collectWorld(engine, f.world);
+    std::vector<const WorldText*> texts;
+    collectWorld(engine, f.world, texts);
     // The world's texts first, so that every canvas draws over them.
-    if (cam) collectWorldTexts(engine, *cam, f.screenSize, f.ui);
+    if (cam) appendWorldTexts(texts, *cam, f.screenSize, f.ui);
     for (const PassEntry& p : uiPasses_) p.pass(f.ui, f.screenSize);
     f.labels = overlay_.labels();
     return f;

@@ -22,6 +22,7 @@
 namespace eng {
 
 class Camera;
+class WorldText;
 
 class Renderer : public Module {
 public:
@@ -52,8 +53,9 @@ public:
     void draw(Engine& engine) override;
 
 private:
-    void collectWorld(Engine& engine, std::vector<DrawItem>& out) const;
-    static void collectWorldTexts(Engine& engine, const Camera& cam, Vec2 screenSize, std::vector<UiDrawItem>& out);
+    void collectWorld(Engine& engine, std::vector<DrawItem>& out, std::vector<const WorldText*>& texts) const;
+    static void appendWorldTexts(std::vector<const WorldText*>& texts, const Camera& cam, Vec2 screenSize,
+                                 std::vector<UiDrawItem>& out);
 
     std::unique_ptr<RenderBackend> backend_;
     struct PassEntry {

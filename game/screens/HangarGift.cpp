@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/state/SaturatingInt.h"
 
 namespace game::hangar_gift {
 
@@ -33,8 +32,6 @@ std::string waitText(int32_t minutes) {
 }
 
 std::string giftTimeText(const eng::DateTime& t) { return eng::formatDateTime(t); }
-
-int32_t addGems(int32_t bank, int32_t gems) { return addSaturated(bank, gems); }
 
 int32_t adGiftAmount(int32_t bestSingleGems) {
     return static_cast<int32_t>(static_cast<float>(bestSingleGems) * 0.5f) + 1000;

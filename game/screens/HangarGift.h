@@ -1,6 +1,6 @@
 #pragma once
 // The hangar's timed gift, the parts that need no screen: when the refresh runs, whether the gift
-// is ready by the stored moment of the last one, the waiting text, and the gem sums.
+// is ready by the stored moment of the last one, the waiting text and the ad gift's amount.
 //
 // "giftTime" holds the local moment of the last paid ad gift in the one form
 // "YYYY-MM-DD HH:MM:SS". A stored text that does not read as a moment in that form (damaged, or
@@ -37,9 +37,6 @@ std::string waitText(int32_t minutes);
 
 // The stored form of a moment; it reads back as the same moment to the second.
 std::string giftTimeText(const eng::DateTime& t);
-
-// The bank after a payout, held at the largest (or smallest) int rather than wrapping round.
-int32_t addGems(int32_t bank, int32_t gems);
 
 // The ad gift: half the best gem count of one battle, computed in single precision and cut
 // toward zero, plus 1000.

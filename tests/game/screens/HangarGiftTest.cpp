@@ -1,5 +1,5 @@
 // The hangar's timed gift without a screen: the frames its refresh runs on, the wait by the
-// stored moment, the waiting text, and the gem sums.
+// stored moment, the waiting text and the ad gift's amount.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -77,21 +77,6 @@ TEST(HangarGift, TheWaitingTextShowsHoursAndMinutesWithoutLeadingZeros) {
     EXPECT_EQ(gift::waitText(60), "1h 0m");
     EXPECT_EQ(gift::waitText(80), "1h 20m");
     EXPECT_EQ(gift::waitText(1500), "25h 0m");
-}
-
-TEST(HangarGift, GemSumsHoldAtTheEndsOfTheIntRange) {
-    struct Case {
-        int32_t bank, gems, sum;
-    };
-    const Case cases[] = {
-        {0, 1000, 1000},
-        {INT_MAX - 100, 100, INT_MAX},
-        {INT_MAX - 100, 100000, INT_MAX},
-        {INT_MAX, INT_MAX, INT_MAX},
-        {INT_MIN, -1, INT_MIN},
-        {-500, 1000, 500},
-    };
-    for (const Case& c : cases) EXPECT_EQ(gift::addGems(c.bank, c.gems), c.sum) << c.bank << " + " << c.gems;
 }
 
 TEST(HangarGift, TheAdGiftIsHalfTheBestBattlesGemsPlus1000) {

@@ -20,8 +20,8 @@ bool parseNumber(const std::string& s, T& out) {
 bool parseWindow(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     if (x == std::string::npos) return false;
-    return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= 100 && h >= 100 && w <= 8192 &&
-           h <= 8192;
+    return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= kMinWindowWidth &&
+           h >= kMinWindowHeight && w <= kMaxWindowSide && h <= kMaxWindowSide;
 }
 
 bool parsePrint(const std::string& list, PrintSections& out) {
@@ -76,7 +76,7 @@ constexpr OptionRow kOptions[] = {
     {.name = "--print", .value = "settings,ui,ads,platform", .help = "print the state with these sections",
      .error = "a comma list of settings, ui, ads and platform", .apply = &printList},
     {.name = "--screen", .value = "WxH", .help = "the headless output in pixels, 1080x1920 by default",
-     .error = "WIDTHxHEIGHT, each from 100 to 8192, e.g. 1080x1920",
+     .error = "WIDTHxHEIGHT, at least 300x540 and at most 8192 a side, e.g. 1080x1920",
      .apply = [](Options& o, const std::string& v) { return parseWindow(v, o.screenWidth, o.screenHeight); }},
     {.name = "--screenshot", .value = "FILE", .help = "write the last frame as a PNG", .error = "a file",
      .apply = [](Options& o, const std::string& v) { return text(o.screenshot, v); }},
@@ -102,7 +102,7 @@ constexpr OptionRow kOptions[] = {
      .error = "a language name", .scope = OptionScope::Both,
      .apply = [](Options& o, const std::string& v) { return text(o.lang, v); }},
     {.name = "--window", .value = "WxH", .help = "the window's size, 540x960 by default",
-     .error = "WIDTHxHEIGHT, each from 100 to 8192, e.g. 540x960", .scope = OptionScope::Both,
+     .error = "WIDTHxHEIGHT, at least 300x540 and at most 8192 a side, e.g. 540x960", .scope = OptionScope::Both,
      .apply = [](Options& o, const std::string& v) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
     {.name = "--data-dir", .value = "DIR", .help = "another folder for the settings and the log", .error = "a folder",
      .scope = OptionScope::Both, .apply = [](Options& o, const std::string& v) { return text(o.dataDir, v); }},

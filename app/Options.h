@@ -18,6 +18,13 @@ struct PrintSections {
     bool platform = false;
 };
 
+// The smallest window (and headless screen) the game takes, in pixels: the screens' layout is
+// checked down to it, and below it texts at their smallest sizes no longer fit their boxes.
+// Either side takes up to kMaxWindowSide.
+inline constexpr int kMinWindowWidth = 300;
+inline constexpr int kMinWindowHeight = 540;
+inline constexpr int kMaxWindowSide = 8192;
+
 struct Options {
     bool headless = false;
     bool verbose = false;  // the developer's info lines on stderr too, not only in the log file

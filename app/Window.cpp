@@ -84,6 +84,9 @@ int runWindow(const Options& options) {
         std::cerr << kProgram << ": " << window.error() << "\n";
         return 1;
     }
+    // The window opens at the size asked, which the options hold to the smallest the screens are
+    // laid out for; dragging its edges stops there too.
+    window.setMinimumSize(kMinWindowWidth, kMinWindowHeight);
     if (!driverChosen && invisibleDriver(window.videoDriver())) {
         std::cerr << kProgram << ": " << kNoDisplay << "\n";
         return 1;

@@ -100,6 +100,10 @@ void SdlWindow::fitToDisplay(int w, int h) {
                       usable.h, "; opening at ", placed.w, "x", placed.h));
 }
 
+void SdlWindow::setMinimumSize(int width, int height) {
+    if (video_) SDL_SetWindowMinimumSize(video_->window, width, height);
+}
+
 std::string SdlWindow::videoDriver() const {
     const char* d = SDL_GetCurrentVideoDriver();
     return d ? d : "";

@@ -64,6 +64,8 @@ public:
     // The name of SDL's video driver ("x11", "wayland", or "offscreen" and "dummy", which show
     // nothing to anyone).
     std::string videoDriver() const;
+    // The smallest size (points) the player may drag the window to.
+    void setMinimumSize(int width, int height);
     // Whether the loop is suspended: the window is hidden, minimised or out of focus.
     bool suspended() const { return events_.paused(); }
 

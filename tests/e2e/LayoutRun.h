@@ -15,13 +15,14 @@
 namespace e2e {
 
 // The windows every layout test looks at: the default one, short and square ones, a larger phone,
-// a landscape window and the tallest phone the layout takes without bars.
+// a landscape window, the tallest phone the layout takes without bars and the smallest window the
+// game opens.
 struct LayoutSize {
     int width;
     int height;
 };
-inline constexpr LayoutSize kLayoutSizes[] = {{540, 960}, {540, 700},  {540, 800}, {540, 540},
-                                              {720, 1280}, {1280, 720}, {540, 1200}};
+inline constexpr LayoutSize kLayoutSizes[] = {{540, 960},  {540, 700},  {540, 800},  {540, 540},
+                                              {720, 1280}, {1280, 720}, {540, 1200}, {300, 540}};
 inline constexpr int kLayoutLanguages = 5;
 
 inline std::string sizeName(LayoutSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }

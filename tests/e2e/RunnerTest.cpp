@@ -227,7 +227,10 @@ TEST(HeadlessRunner, EveryBadInputExitsWithTwoAndSaysWhy) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--data-dir", aFile}, "is a file"},
         {{"--scene", "Nowhere"}, "Brakmoor"},
-        {{"--screen", "50x50"}, "100 to 8192"},
+        {{"--screen", "50x50"}, "at least 300x540"},
+        {{"--screen", "299x960"}, "at least 300x540"},
+        {{"--screen", "1280x539"}, "at least 300x540"},
+        {{"--screen", "540x8193"}, "at most 8192"},
         {{"--lang", ""}, "--lang"},
     };
     for (const Row& row : rows) {
@@ -238,8 +241,11 @@ TEST(HeadlessRunner, EveryBadInputExitsWithTwoAndSaysWhy) {
         EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(noFolder));
-    app::ParsedOptions window = app::parseOptions({"--window", "20x20"});
-    EXPECT_NE(window.error.find("100 to 8192"), std::string::npos) << window.error;
+    for (const char* small : {"20x20", "299x540", "300x539"}) {
+        app::ParsedOptions window = app::parseOptions({"--window", small});
+        EXPECT_NE(window.error.find("at least 300x540"), std::string::npos) << small << ": " << window.error;
+    }
+    EXPECT_TRUE(app::parseOptions({"--window", "300x540"}).options) << "the smallest window is taken";
 }
 
 TEST(HeadlessRunner, OutOfTableValuesTheGameMustSurviveAreStillTaken) {

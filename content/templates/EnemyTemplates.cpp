@@ -429,9 +429,15 @@ void buildCluster(eng::GameObject& root, float spread, float keep, float rate) {
     c->isShake = true;
 }
 
-void buildDebris(eng::GameObject& root) {
+// The pictures of the pieces that a hull or a rock breaks into.
+std::vector<std::string> debrisLooks() {
     std::vector<std::string> looks;
     for (int i = 0; i < art::kDebrisCount; ++i) looks.push_back(art::debrisSprite(i));
+    return looks;
+}
+
+void buildDebris(eng::GameObject& root) {
+    const std::vector<std::string> looks = debrisLooks();
     drawn(root, looks.front(), kEffectOrder);
     root.addComponent<game::SuipianMove>()->sprite = spritesOf(looks);
     root.addComponent<game::MoveGas>()->offSet = 2.5f;
@@ -471,14 +477,14 @@ void addGemGlints(eng::GameObject& blast, float blastScale) {
 
 // Rock dust: a few chips drifting apart, shrinking away.
 void buildRockDust(eng::GameObject& root) {
-    std::vector<std::string> looks;
-    for (int i = 0; i < art::kDebrisCount; ++i) looks.push_back(art::debrisSprite(i));
+    const std::vector<std::string> looks = debrisLooks();
+    const std::vector<eng::SpritePtr> pictures = spritesOf(looks);
     for (int i = 0; i < 4; ++i) {
         eng::GameObject* chip = root.engine().createObject("Chip", &root);
         chip->transform().setLocalScale(0.5f);
         drawn(*chip, looks.front(), kEffectOrder);
         auto* tumble = chip->addComponent<game::SuipianMove>();
-        tumble->sprite = spritesOf(looks);
+        tumble->sprite = pictures;
         tumble->isBianxiao = true;
         tumble->xJian = tumble->yJian = 0.5f;
         chip->addComponent<game::RandomMove>();

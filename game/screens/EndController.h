@@ -109,7 +109,8 @@ private:
     void grantBonusUses();
     void showMedal();
     void play(const eng::ClipPtr& clip);
-    void popIn(eng::Component* graphic, float duration);
+    // A medal or a badge shrinks into place from three times its size.
+    void popIn(eng::Component* graphic);
     gift_payout::Panel giftPanel() const;
 
     int32_t gemV = 0;

@@ -70,8 +70,8 @@ EndController::Medal EndController::medalFor(int32_t g, int32_t b) {
     return Medal::none;
 }
 
-void EndController::popIn(eng::Component* graphic, float duration) {
-    eng::tween::scaleTo(&graphic->gameObject(), 1.0f, duration).from(kPopInScale);
+void EndController::popIn(eng::Component* graphic) {
+    eng::tween::scaleTo(&graphic->gameObject(), 1.0f, kPopIn).from(kPopInScale);
 }
 
 // The uses are counted and stored before the first wait: a player who leaves at once keeps
@@ -85,7 +85,7 @@ eng::Routine EndController::Jiangpai() {
         co_await eng::Wait{use.wait};
         if (eng::ui::Image* badge = need(*this, this->*use.badge, "a bonus-use badge")) {
             badge->sprite = this->*use.picture;
-            popIn(badge, kPopIn);
+            popIn(badge);
         }
         // The reward sounds even with the sound switched off, as the medal does.
         play(soundjinpai);
@@ -108,7 +108,7 @@ void EndController::showMedal() {
     eng::ui::Image* image = need(*this, jiangpai, "jiangpai");
     if (image) {
         image->sprite = medal == Medal::gold ? jinpai : medal == Medal::silver ? yinpai : tongpai;
-        popIn(image, kPopIn);
+        popIn(image);
     }
     play(medal == Medal::gold ? soundjinpai : soundjiesuo);
 }

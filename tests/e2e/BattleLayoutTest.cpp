@@ -74,10 +74,13 @@ public:
 // The HUD with the beginner's guide of a first battle, then the pause panel with each boost of the
 // store and the options, then the death panel.
 void playThroughThePanels(Battle& b) {
-    b.run(120);
+    // The guide sways to one side by 1.2 s and to the other by 3.2 s.
+    b.run(73);
     const game::XinshouZhiyin* guide = b.engine().findObjectOfType<game::XinshouZhiyin>();
     ASSERT_TRUE(guide && guide->guideGround.alive() && guide->guideGround->activeInHierarchy()) << "no guide shows";
-    b.check("hud");
+    b.check("hud_guide_right");
+    b.run(120);
+    b.check("hud_guide_left");
     // A long battle's counters at their widest: a full bank, a stack of bombs, a special weapon
     // with its MP, the last wave and an hour on the clock.
     game::GameController& d = b.director();

@@ -70,6 +70,12 @@ void checkTitle(Size size, int lang) {
         ASSERT_TRUE(s);
         s.run(120);
         s.check("gate");
+        // Read to its end: the policy's last lines and the agree button awake.
+        eng::ui::Scrollbar* bar = s.find<eng::ui::Scrollbar>();
+        ASSERT_TRUE(bar);
+        bar->setValue(0.0f);
+        s.run(10);
+        s.check("gate_read");
     }
     Screen s(size, lang, "Title", {}, {"pp=1"});
     ASSERT_TRUE(s);

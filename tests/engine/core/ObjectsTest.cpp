@@ -322,13 +322,27 @@ TEST_F(ObjectsTest, WhichComponentsUpdateFollowsTheirFlagsAsTheyChangeAlsoAfterO
     EXPECT_EQ(updates(), (L{"b.update", "c.update", "d.update", "switch", "e.update"}));
 }
 
+struct Idle : ComponentOf<Idle> {};
+
 TEST_F(ObjectsTest, AnObjectWithMoreThanSixtyFourComponentsUpdatesThemAll) {
-    GameObject* o = engine.createObject("o");
-    std::vector<Counter*> counters;
-    for (int k = 0; k < 70; ++k) counters.push_back(o->addComponent<Counter>());
-    counters[66]->setEnabled(false);
-    engine.run(2);
-    for (int k = 0; k < 70; ++k) EXPECT_EQ(counters[static_cast<size_t>(k)]->updates, k == 66 ? 0 : 2) << k;
+    // The walk skips from one updating component to the next among the first 64, jumps past the
+    // 64th when none is left there, and reads the rest one by one: with the last of the first 64
+    // idle or updating, all of them update.
+    for (const int idleFrom : {50, 64}) {
+        GameObject* o = engine.createObject("o");
+        std::vector<Counter*> counters;
+        for (int k = 0; k < 70; ++k) {
+            if (k >= idleFrom && k < 64) o->addComponent<Idle>();
+            counters.push_back(k >= idleFrom && k < 64 ? nullptr : o->addComponent<Counter>());
+        }
+        counters[66]->setEnabled(false);
+        engine.run(2);
+        for (size_t k = 0; k < counters.size(); ++k)
+            if (counters[k]) {
+                EXPECT_EQ(counters[k]->updates, k == 66 ? 0 : 2) << k << ", idle from " << idleFrom;
+            }
+        engine.destroy(o);
+    }
 }
 
 TEST_F(ObjectsTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {

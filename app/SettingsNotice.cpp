@@ -14,7 +14,10 @@ std::string_view SettingsNotice::text(int languageNum) {
 }
 
 void SettingsNotice::beginFrame(eng::Engine& engine) {
-    store_.retryPending();
+    if (store_.pendingWrites() > 0 && engine.realtime() - triedAt_ >= kRetryEvery) {
+        triedAt_ = engine.realtime();
+        store_.retryPending();
+    }
     if (shownSince_ < 0.0) {
         if (!store_.writeFailed()) return;
         shownSince_ = engine.realtime();

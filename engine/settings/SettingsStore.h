@@ -86,6 +86,8 @@ public:
     // Tries again the writes that found the file locked, oldest first, until one still finds it
     // locked. Returns how many are still waiting.
     size_t retryPending();
+    // How many logical writes wait for another program's lock.
+    size_t pendingWrites() const { return pending_.size(); }
     const std::filesystem::path& file() const { return path_; }
 
     // Puts every write made while it lives into one transaction: all of them reach the file, or

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "app/Runner.h"
 #include "app/SettingsNotice.h"
 #include "engine/render/Renderer.h"
+#include "engine/settings/Prefs.h"
 #include "engine/settings/SettingsStore.h"
 #include "tests/engine/support/LogCapture.h"
 #include "tests/engine/support/TempFolder.h"
@@ -77,6 +79,34 @@ TEST(SettingsNotice, TheLineSpeaksTheLanguageThatTheTitlePicked) {
         app::SettingsNotice notice(unsaved);
         EXPECT_EQ(noticeLines(game->engine(), notice, r.line), 1u) << r.lang;
     }
+}
+
+// Another program holds the store's lock: the game's write waits, no notice comes up, and a frame
+// after the lock is gone puts the write in.
+TEST(SettingsNotice, AWriteThatFindsTheStoreLockedGoesInOnALaterFrameOnceTheLockIsFree) {
+    testing_support::LogCapture log;
+    testing_support::TempFolder tmp;
+    app::Options o;
+    o.headless = true;
+    o.dataDir = tmp.path();
+    std::string error;
+    auto game = app::Game::create(o, error);
+    ASSERT_TRUE(game) << error;
+    eng::Engine& e = game->engine();
+    e.step();
+    sqlite3* other = nullptr;
+    sqlite3_open(eng::SettingsStore::fileIn(tmp.path()).c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(eng::Prefs::setInt("gas", 77)) << "not in the file yet";
+    EXPECT_EQ(eng::Prefs::getInt("gas"), 77);
+    e.run(40);
+    EXPECT_EQ(eng::Prefs::store()->pendingWrites(), 1u) << "still locked";
+    EXPECT_EQ(noticeLines(e, *e.module<app::SettingsNotice>()), 0u) << "a wait is no failure to save";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    e.run(40);
+    EXPECT_EQ(eng::Prefs::store()->pendingWrites(), 0u);
+    EXPECT_EQ(eng::SettingsStore(eng::SettingsStore::fileIn(tmp.path())).getInt("gas"), 77);
 }
 
 }  // namespace

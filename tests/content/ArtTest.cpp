@@ -89,7 +89,7 @@ std::vector<std::string> shipNames() {
 
 }  // namespace
 
-TEST_F(ArtTest, registering_draws_nothing_until_a_picture_is_asked_for) {
+TEST_F(ArtTest, RegisteringDrawsNothingUntilAPictureIsAskedFor) {
     eng::SpriteLibrary fresh;
     content::registerArt(fresh);
     for (const std::string& name : art::spriteNames()) {
@@ -99,7 +99,7 @@ TEST_F(ArtTest, registering_draws_nothing_until_a_picture_is_asked_for) {
     }
 }
 
-TEST_F(ArtTest, every_listed_sprite_is_registered_once_and_draws_a_visible_picture_of_its_size) {
+TEST_F(ArtTest, EveryListedSpriteIsRegisteredOnceAndDrawsAVisiblePictureOfItsSize) {
     const auto& names = art::spriteNames();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name is listed twice";
     EXPECT_EQ(library_->names().size(), names.size());
@@ -116,7 +116,7 @@ TEST_F(ArtTest, every_listed_sprite_is_registered_once_and_draws_a_visible_pictu
     }
 }
 
-TEST_F(ArtTest, every_ship_and_the_second_form_have_their_own_pixels_and_silhouette) {
+TEST_F(ArtTest, EveryShipAndTheSecondFormHaveTheirOwnPixelsAndSilhouette) {
     std::vector<std::string> ships = shipNames();
     ASSERT_EQ(ships.size(), 22u);  // 21 ships and ship 21's second form
     std::set<uint64_t> hashes;
@@ -128,7 +128,7 @@ TEST_F(ArtTest, every_ship_and_the_second_form_have_their_own_pixels_and_silhoue
                 << ships[i] << " and " << ships[j] << " have nearly the same outline";
 }
 
-TEST_F(ArtTest, ships_are_about_one_world_unit_tall) {
+TEST_F(ArtTest, ShipsAreAboutOneWorldUnitTall) {
     for (const std::string& s : shipNames()) {
         auto sprite = library_->find(s);
         ASSERT_TRUE(sprite);
@@ -136,7 +136,7 @@ TEST_F(ArtTest, ships_are_about_one_world_unit_tall) {
     }
 }
 
-TEST_F(ArtTest, every_enemy_kind_looks_different_from_every_other) {
+TEST_F(ArtTest, EveryEnemyKindLooksDifferentFromEveryOther) {
     std::vector<std::string> enemies;
     for (int i = 0; i < art::kSmallEnemyCount; ++i) enemies.push_back(art::smallEnemySprite(i));
     for (int i = 0; i < art::kSpecialEnemyCount; ++i) enemies.push_back(art::specialEnemySprite(i));
@@ -148,7 +148,7 @@ TEST_F(ArtTest, every_enemy_kind_looks_different_from_every_other) {
     EXPECT_EQ(hashes.size(), enemies.size());
 }
 
-TEST_F(ArtTest, every_wave_token_names_a_registered_enemy) {
+TEST_F(ArtTest, EveryWaveTokenNamesARegisteredEnemy) {
     std::vector<std::string> tokens{"mid", "boss", "bigboss"};
     for (int i = 0; i < art::kSmallEnemyCount; ++i) tokens.push_back("small_" + std::to_string(i));
     for (int i = 0; i < art::kSpecialEnemyCount; ++i) tokens.push_back("specail_" + std::to_string(i));
@@ -158,7 +158,7 @@ TEST_F(ArtTest, every_wave_token_names_a_registered_enemy) {
     EXPECT_EQ(art::enemySpriteForToken("bigboss"), art::bossSprite(10));
 }
 
-TEST_F(ArtTest, every_item_style_and_weapon_id_has_its_own_registered_picture) {
+TEST_F(ArtTest, EveryItemStyleAndWeaponIdHasItsOwnRegisteredPicture) {
     std::set<std::string> items, icons;
     for (int s = 0; s < art::kItemStyleCount; ++s) items.insert(art::itemSprite(s));
     for (int w = 0; w <= art::kSpecialWeaponCount; ++w) icons.insert(art::weaponIconSprite(w));
@@ -168,7 +168,7 @@ TEST_F(ArtTest, every_item_style_and_weapon_id_has_its_own_registered_picture) {
     for (const std::string& n : icons) EXPECT_TRUE(library_->contains(n)) << n;
 }
 
-TEST_F(ArtTest, names_out_of_range_fall_back_to_a_registered_picture_and_say_so) {
+TEST_F(ArtTest, NamesOutOfRangeFallBackToARegisteredPictureAndSaySo) {
     std::vector<std::string> lines;
     eng::log::resetOnce();
     eng::log::setSink([&](eng::LogLevel, std::string_view m) { lines.emplace_back(m); });
@@ -202,7 +202,7 @@ TEST_F(ArtTest, names_out_of_range_fall_back_to_a_registered_picture_and_say_so)
     eng::log::resetOnce();
 }
 
-TEST_F(ArtTest, every_ship_has_a_registered_shot_for_each_power_level_and_a_glow) {
+TEST_F(ArtTest, EveryShipHasARegisteredShotForEachPowerLevelAndAGlow) {
     for (int id = 0; id < art::kShipIdCount; ++id) {
         if (!art::shipExists(id)) continue;
         EXPECT_TRUE(library_->contains(art::shipLightSprite(id))) << id;
@@ -210,7 +210,7 @@ TEST_F(ArtTest, every_ship_has_a_registered_shot_for_each_power_level_and_a_glow
     }
 }
 
-TEST_F(ArtTest, backdrops_tile_top_to_bottom_and_side_to_side) {
+TEST_F(ArtTest, BackdropsTileTopToBottomAndSideToSide) {
     for (int i = 0; i < art::kBackdropCount; ++i) {
         const eng::Image& img = image(art::backdropSprite(i));
         int h = img.height(), w = img.width();
@@ -226,7 +226,7 @@ TEST_F(ArtTest, backdrops_tile_top_to_bottom_and_side_to_side) {
     }
 }
 
-TEST_F(ArtTest, explosion_frames_change_from_frame_to_frame) {
+TEST_F(ArtTest, ExplosionFramesChangeFromFrameToFrame) {
     for (int k = 0; k < art::kBlastCount; ++k) {
         std::set<uint64_t> frames;
         for (int f = 0; f < art::kExplosionFrames; ++f) frames.insert(pixelHash(image(art::explosionSprite(art::Blast(k), f))));
@@ -234,7 +234,7 @@ TEST_F(ArtTest, explosion_frames_change_from_frame_to_frame) {
     }
 }
 
-TEST_F(ArtTest, lasers_and_beams_reach_the_lengths_their_stretch_factors_promise) {
+TEST_F(ArtTest, LasersAndBeamsReachTheLengthsTheirStretchFactorsPromise) {
     for (int t = 0; t < art::kTintCount; ++t) {
         auto laser = library_->find(art::laserSprite(art::Tint(t)));
         auto beam = library_->find(art::beamSprite(art::Tint(t)));
@@ -246,7 +246,7 @@ TEST_F(ArtTest, lasers_and_beams_reach_the_lengths_their_stretch_factors_promise
     }
 }
 
-TEST(ArtLetters, every_promised_character_draws_its_own_shape_and_others_leave_a_gap) {
+TEST(ArtLetters, EveryPromisedCharacterDrawsItsOwnShapeAndOthersLeaveAGap) {
     std::set<uint64_t> shapes;
     const std::string promised = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!+-";
     for (char ch : promised) {

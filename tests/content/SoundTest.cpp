@@ -47,7 +47,7 @@ bool isMusic(const std::string& name) {
 
 }  // namespace
 
-TEST_F(SoundTest, registering_synthesises_nothing_until_the_samples_are_asked_for) {
+TEST_F(SoundTest, RegisteringSynthesisesNothingUntilTheSamplesAreAskedFor) {
     eng::AudioLibrary fresh;
     content::registerSound(fresh);
     for (const std::string& name : sound::clipNames()) {
@@ -58,7 +58,7 @@ TEST_F(SoundTest, registering_synthesises_nothing_until_the_samples_are_asked_fo
     }
 }
 
-TEST_F(SoundTest, every_clip_is_registered_once_audible_unclipped_and_its_own) {
+TEST_F(SoundTest, EveryClipIsRegisteredOnceAudibleUnclippedAndItsOwn) {
     const auto& names = sound::clipNames();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(library_->names().size(), names.size());
@@ -78,7 +78,7 @@ TEST_F(SoundTest, every_clip_is_registered_once_audible_unclipped_and_its_own) {
     EXPECT_EQ(hashes.size(), names.size()) << "two clips sound the same";
 }
 
-TEST_F(SoundTest, effects_are_short_and_end_without_a_click) {
+TEST_F(SoundTest, EffectsAreShortAndEndWithoutAClick) {
     for (const std::string& name : sound::clipNames()) {
         if (isMusic(name)) continue;
         auto clip = library_->find(name);
@@ -90,7 +90,7 @@ TEST_F(SoundTest, effects_are_short_and_end_without_a_click) {
     }
 }
 
-TEST_F(SoundTest, music_loops_last_20_to_40_seconds_and_come_round_without_a_jump) {
+TEST_F(SoundTest, MusicLoopsLast20To40SecondsAndComeRoundWithoutAJump) {
     for (std::string_view name : sound::kMusicClips) {
         auto clip = library_->find(name);
         ASSERT_TRUE(clip);
@@ -105,7 +105,7 @@ TEST_F(SoundTest, music_loops_last_20_to_40_seconds_and_come_round_without_a_jum
     }
 }
 
-TEST(SynthTrack, a_note_ringing_past_the_end_of_a_loop_comes_round_to_its_start) {
+TEST(SynthTrack, ANoteRingingPastTheEndOfALoopComesRoundToItsStart) {
     sound::Tone tone{sound::Wave::Sine, 440, 440, {0.001f, 0.0f, 0.0f, 0.01f}, 0.5f, 0, 0};
     sound::Track loop(1.0, true), once(1.0, false);
     loop.tone(0.9, 0.3, tone);
@@ -121,7 +121,7 @@ TEST(SynthTrack, a_note_ringing_past_the_end_of_a_loop_comes_round_to_its_start)
     EXPECT_EQ(energy(loop, 2 * tenth, 8 * tenth), 0.0);
 }
 
-TEST_F(SoundTest, the_explosion_pick_list_names_registered_explosions) {
+TEST_F(SoundTest, TheExplosionPickListNamesRegisteredExplosions) {
     auto clips = sound::explosionClips();
     EXPECT_GE(clips.size(), 2u);
     for (const std::string& c : clips) EXPECT_TRUE(library_->contains(c)) << c;

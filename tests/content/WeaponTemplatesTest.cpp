@@ -80,7 +80,7 @@ protected:
     std::vector<game::UnitStateProperty*> units;
 };
 
-TEST_F(WeaponTemplatesTest, the_ship_caster_holds_the_thirteen_weapons_and_takes_the_pickups_interval) {
+TEST_F(WeaponTemplatesTest, TheShipCasterHoldsTheThirteenWeaponsAndTakesThePickupsInterval) {
     eng::GameObject* s = ship();
     auto* c = s->getComponent<game::SkillController>();
     ASSERT_NE(c, nullptr);
@@ -92,7 +92,7 @@ TEST_F(WeaponTemplatesTest, the_ship_caster_holds_the_thirteen_weapons_and_takes
     }
 }
 
-TEST_F(WeaponTemplatesTest, every_weapon_hurts_the_enemies_before_the_ship_and_leaves_nothing_behind) {
+TEST_F(WeaponTemplatesTest, EveryWeaponHurtsTheEnemiesBeforeTheShipAndLeavesNothingBehind) {
     eng::GameObject* s = ship();
     enemies();
     seconds(0.1f);
@@ -115,7 +115,7 @@ TEST_F(WeaponTemplatesTest, every_weapon_hurts_the_enemies_before_the_ship_and_l
     EXPECT_EQ(log.count("no entry"), 0u);
 }
 
-TEST_F(WeaponTemplatesTest, every_damage_area_of_the_weapons_is_a_player_shot_to_the_ray_cast_beam) {
+TEST_F(WeaponTemplatesTest, EveryDamageAreaOfTheWeaponsIsAPlayerShotToTheRayCastBeam) {
     for (int id = 1; id <= 13; ++id) {
         eng::GameObject* w = engine.getTemplate(content::weaponTemplateName(id)).get();
         ASSERT_NE(w, nullptr);
@@ -124,7 +124,7 @@ TEST_F(WeaponTemplatesTest, every_damage_area_of_the_weapons_is_a_player_shot_to
     }
 }
 
-TEST_F(WeaponTemplatesTest, every_bomb_is_a_damage_area_that_erases_bullets) {
+TEST_F(WeaponTemplatesTest, EveryBombIsADamageAreaThatErasesBullets) {
     for (int i = 0; i < 9; ++i) {
         eng::GameObject* o = engine.getTemplate(content::shipBombTemplateName(i)).get();
         ASSERT_NE(o, nullptr);

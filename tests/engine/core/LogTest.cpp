@@ -10,7 +10,7 @@ namespace {
 
 // A skipped step says who skipped it, on which object and why, once; a different object or reason
 // still gets its own line.
-TEST(LogTest, skipOnce_warns_once_per_who_object_and_reason) {
+TEST(LogTest, SkipOnceWarnsOncePerWhoObjectAndReason) {
     testing_support::LogCapture log;
     for (int frame = 0; frame < 3; ++frame) {
         eng::log::skipOnce("Mover", "ship", "no target");
@@ -29,7 +29,7 @@ TEST(LogTest, skipOnce_warns_once_per_who_object_and_reason) {
 
 // A stand-in is named on the line, but a stand-in that changes from frame to frame (the value a
 // step fell back on) does not repeat the warning; only the reason does.
-TEST(LogTest, fallbackOnce_names_the_stand_in_and_warns_once_per_who_object_and_reason) {
+TEST(LogTest, FallbackOnceNamesTheStandInAndWarnsOncePerWhoObjectAndReason) {
     std::vector<eng::LogLevel> levels;
     testing_support::LogCapture log;
     eng::log::setSink([&](eng::LogLevel level, std::string_view line) {

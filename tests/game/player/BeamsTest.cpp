@@ -58,7 +58,7 @@ protected:
     game::JiGuangFire* fire = nullptr;
 };
 
-TEST_F(LaserTest, the_laser_widens_with_the_power_level_and_keeps_its_own_width_at_level_one) {
+TEST_F(LaserTest, TheLaserWidensWithThePowerLevelAndKeepsItsOwnWidthAtLevelOne) {
     frames(2);
     EXPECT_EQ(laser->transform().localScale(), eng::Vec2(0.7f, 500.0f));
     struct Case {
@@ -72,7 +72,7 @@ TEST_F(LaserTest, the_laser_widens_with_the_power_level_and_keeps_its_own_width_
     }
 }
 
-TEST_F(LaserTest, the_laser_blinks_twenty_times_a_second_and_sounds_on_every_lit_frame) {
+TEST_F(LaserTest, TheLaserBlinksTwentyTimesASecondAndSoundsOnEveryLitFrame) {
     // 1/20 s is 3.2 frames at 64 frames a second: runs of 3 or 4 frames, lit from the first.
     std::vector<int> lit = litFrames(63);
     EXPECT_EQ(lit.front(), 1);
@@ -84,7 +84,7 @@ TEST_F(LaserTest, the_laser_blinks_twenty_times_a_second_and_sounds_on_every_lit
     EXPECT_EQ(sounds(), static_cast<size_t>(litCount));
 }
 
-TEST_F(LaserTest, the_rate_up_boost_makes_it_blink_twenty_five_times_a_second) {
+TEST_F(LaserTest, TheRateUpBoostMakesItBlinkTwentyFiveTimesASecond) {
     V::isRateUp = true;
     std::vector<int> r = runs(litFrames(63));
     for (size_t i = 0; i + 1 < r.size(); ++i) EXPECT_TRUE(r[i] == 2 || r[i] == 3) << "run " << i << ": " << r[i];
@@ -92,14 +92,14 @@ TEST_F(LaserTest, the_rate_up_boost_makes_it_blink_twenty_five_times_a_second) {
     EXPECT_EQ(fire->fcp, 25);
 }
 
-TEST_F(LaserTest, the_released_trigger_leaves_the_laser_dark_and_silent) {
+TEST_F(LaserTest, TheReleasedTriggerLeavesTheLaserDarkAndSilent) {
     V::isShoot = false;
     std::vector<int> lit = litFrames(40);
     for (int l : lit) EXPECT_EQ(l, 0);
     EXPECT_EQ(sounds(), 0u);
 }
 
-TEST_F(LaserTest, a_paused_frame_plays_no_fire_sound) {
+TEST_F(LaserTest, APausedFramePlaysNoFireSound) {
     frames(1);
     ASSERT_TRUE(laser->activeSelf());
     size_t before = sounds();
@@ -109,7 +109,7 @@ TEST_F(LaserTest, a_paused_frame_plays_no_fire_sound) {
     EXPECT_EQ(sounds(), before);
 }
 
-TEST_F(WeaponTest, the_line_beam_shows_exactly_while_the_trigger_is_held) {
+TEST_F(WeaponTest, TheLineBeamShowsExactlyWhileTheTriggerIsHeld) {
     eng::GameObject* point = object("FirePoint");
     eng::GameObject* beam = object("Beam", {}, point);
     eng::GameObject* muzzle = object("Muzzle", {}, point);
@@ -145,7 +145,7 @@ protected:
     game::XRaycastshoot* beam = nullptr;
 };
 
-TEST_F(RayBeamTest, the_beam_reaches_the_first_enemy_through_the_ship_its_shots_and_its_magnet) {
+TEST_F(RayBeamTest, TheBeamReachesTheFirstEnemyThroughTheShipItsShotsAndItsMagnet) {
     auto* target = enemy({0.0f, 1.3f}, 100.0f);  // its edge 4 units up the ray
     frames(1);
     EXPECT_NEAR(length(), 408.0f, 0.01f);
@@ -154,7 +154,7 @@ TEST_F(RayBeamTest, the_beam_reaches_the_first_enemy_through_the_ship_its_shots_
     EXPECT_FLOAT_EQ(target->hp, 80.0f) << "a tick every third frame: 20 a second";
 }
 
-TEST_F(RayBeamTest, each_tick_takes_the_base_damage_plus_one_share_per_power_level_above_one) {
+TEST_F(RayBeamTest, EachTickTakesTheBaseDamagePlusOneSharePerPowerLevelAboveOne) {
     struct Case {
         int level;
         float perTick;
@@ -171,7 +171,7 @@ TEST_F(RayBeamTest, each_tick_takes_the_base_damage_plus_one_share_per_power_lev
     }
 }
 
-TEST_F(RayBeamTest, an_enemy_bullet_or_a_pickup_first_on_the_ray_hides_the_beam_and_spares_the_enemy) {
+TEST_F(RayBeamTest, AnEnemyBulletOrAPickupFirstOnTheRayHidesTheBeamAndSparesTheEnemy) {
     for (const char* blocker : {"EnemyBullets", "Items"}) {
         auto* target = enemy({0.0f, 2.0f}, 100.0f);
         eng::GameObject* b = tagged("Blocker", blocker, {0.0f, 0.0f}, 0.2f);
@@ -184,14 +184,14 @@ TEST_F(RayBeamTest, an_enemy_bullet_or_a_pickup_first_on_the_ray_hides_the_beam_
     }
 }
 
-TEST_F(RayBeamTest, an_enemy_beyond_nine_units_is_out_of_reach) {
+TEST_F(RayBeamTest, AnEnemyBeyondNineUnitsIsOutOfReach) {
     auto* target = enemy({0.0f, 7.0f}, 100.0f, Style::normal, 0.3f);  // 10 units from the ship
     frames(30);
     EXPECT_FLOAT_EQ(length(), 0.0f);
     EXPECT_FLOAT_EQ(target->hp, 100.0f);
 }
 
-TEST_F(RayBeamTest, the_hit_effect_stands_at_the_beam_x_and_the_enemy_y_scaled_by_level_and_goes_quickly) {
+TEST_F(RayBeamTest, TheHitEffectStandsAtTheBeamXAndTheEnemyYScaledByLevelAndGoesQuickly) {
     V::equiment1Lv = 2;
     beam->baozhaObj = taggedTemplate("Spark");
     ship->transform().setPosition({0.5f, -3.0f});
@@ -206,7 +206,7 @@ TEST_F(RayBeamTest, the_hit_effect_stands_at_the_beam_x_and_the_enemy_y_scaled_b
     EXPECT_FALSE(spark.alive());
 }
 
-TEST_F(RayBeamTest, an_enemy_without_unit_state_stretches_the_beam_but_takes_no_tick) {
+TEST_F(RayBeamTest, AnEnemyWithoutUnitStateStretchesTheBeamButTakesNoTick) {
     tagged("Broken", "Enemys", {0.0f, 1.3f}, 0.3f);
     frames(9);
     EXPECT_NEAR(length(), 408.0f, 0.01f);
@@ -229,7 +229,7 @@ protected:
     game::EnterFire* charge = nullptr;
 };
 
-TEST_F(ChargeTest, an_enemy_touch_fires_once_with_the_charge_turn_and_removes_the_charge) {
+TEST_F(ChargeTest, AnEnemyTouchFiresOnceWithTheChargeTurnAndRemovesTheCharge) {
     eng::ObjRef self = chargeObj;
     frames(3);
     EXPECT_EQ(copies("Shot"), 0);
@@ -244,7 +244,7 @@ TEST_F(ChargeTest, an_enemy_touch_fires_once_with_the_charge_turn_and_removes_th
     EXPECT_EQ(copies("Shot"), 1);
 }
 
-TEST_F(ChargeTest, a_touch_by_something_else_after_the_enemy_in_the_same_step_disarms_the_charge) {
+TEST_F(ChargeTest, ATouchBySomethingElseAfterTheEnemyInTheSameStepDisarmsTheCharge) {
     eng::ObjRef self = chargeObj;
     enemy({0.2f, 0.0f}, 100.0f);
     tagged("Gem", "Items", {-0.2f, 0.0f}, 0.2f);
@@ -254,7 +254,7 @@ TEST_F(ChargeTest, a_touch_by_something_else_after_the_enemy_in_the_same_step_di
     EXPECT_FALSE(charge->isFireOnce);
 }
 
-TEST_F(ChargeTest, a_targeted_charge_aims_its_bolt_at_the_enemy_that_touched_it) {
+TEST_F(ChargeTest, ATargetedChargeAimsItsBoltAtTheEnemyThatTouchedIt) {
     charge->style = game::EnterFire::Style::targetfire;
     engine.registerTemplate("Bolt", [](eng::GameObject& root) {
         root.setTag("Bolt");
@@ -268,7 +268,7 @@ TEST_F(ChargeTest, a_targeted_charge_aims_its_bolt_at_the_enemy_that_touched_it)
     EXPECT_EQ(bolts[0]->getComponent<game::TragetLighting>()->TragetTr.get(), &touched->gameObject());
 }
 
-TEST_F(ChargeTest, a_targeted_charge_whose_shot_has_no_bolt_fires_it_plainly) {
+TEST_F(ChargeTest, ATargetedChargeWhoseShotHasNoBoltFiresItPlainly) {
     charge->style = game::EnterFire::Style::targetfire;
     enemy({0.2f, 0.0f}, 100.0f);
     frames(1);
@@ -276,7 +276,7 @@ TEST_F(ChargeTest, a_targeted_charge_whose_shot_has_no_bolt_fires_it_plainly) {
     EXPECT_EQ(log.count("TragetLighting"), 1u);
 }
 
-TEST_F(WeaponTest, a_bolt_stretches_to_its_target_and_keeps_its_last_length_when_the_target_goes) {
+TEST_F(WeaponTest, ABoltStretchesToItsTargetAndKeepsItsLastLengthWhenTheTargetGoes) {
     eng::GameObject* boltObj = object("Bolt", {1.0f, 1.0f});
     boltObj->transform().setLocalScale({2.0f, 1.0f});
     boltObj->transform().setRotation(20.0f);

@@ -42,7 +42,7 @@ protected:
     NewRangeTar* seeker = nullptr;
 };
 
-TEST_F(SeekerTest, the_search_circle_grows_half_a_unit_a_frame_and_stops_at_nineteen_point_six) {
+TEST_F(SeekerTest, TheSearchCircleGrowsHalfAUnitAFrameAndStopsAtNineteenPointSix) {
     for (int k = 1; k <= 45; ++k) {
         frames(1);
         float want = k <= 40 ? 0.1f + 0.5f * static_cast<float>(k - 1) : 19.6f;
@@ -51,7 +51,7 @@ TEST_F(SeekerTest, the_search_circle_grows_half_a_unit_a_frame_and_stops_at_nine
     }
 }
 
-TEST_F(SeekerTest, a_found_enemy_stops_the_search_and_the_shot_flies_fifteen_degrees_off_the_line) {
+TEST_F(SeekerTest, AFoundEnemyStopsTheSearchAndTheShotFliesFifteenDegreesOffTheLine) {
     enemy({1.0f, 1.0f}, 100.0f);
     frames(10);
     ASSERT_FALSE(seeker->enemyRanList.empty());
@@ -61,7 +61,7 @@ TEST_F(SeekerTest, a_found_enemy_stops_the_search_and_the_shot_flies_fifteen_deg
     EXPECT_NEAR(upAngle(*shot), 45.0f + 15.0f, 1e-3f);
 }
 
-TEST_F(SeekerTest, the_slerp_turn_is_full_within_its_strength_and_a_tenth_at_ten_times_that) {
+TEST_F(SeekerTest, TheSlerpTurnIsFullWithinItsStrengthAndATenthAtTenTimesThat) {
     struct Case {
         float distance;
         float angle;  // of the up axis after one turn, from pointing straight up at a target to the right
@@ -76,7 +76,7 @@ TEST_F(SeekerTest, the_slerp_turn_is_full_within_its_strength_and_a_tenth_at_ten
     }
 }
 
-TEST_F(SeekerTest, the_sideways_track_follows_the_target_x_by_critical_damping_frame_by_frame) {
+TEST_F(SeekerTest, TheSidewaysTrackFollowsTheTargetXByCriticalDampingFrameByFrame) {
     seeker->trackType = TrackType::XTrack;
     eng::GameObject* target = object("Target", {3.0f, 5.0f});
     frames(1);
@@ -100,7 +100,7 @@ TEST_F(SeekerTest, the_sideways_track_follows_the_target_x_by_critical_damping_f
     }
 }
 
-TEST_F(SeekerTest, losing_the_target_starts_the_search_again_from_the_smallest_circle) {
+TEST_F(SeekerTest, LosingTheTargetStartsTheSearchAgainFromTheSmallestCircle) {
     auto* prey = enemy({0.5f, 0.5f}, 100.0f);
     frames(6);
     ASSERT_FALSE(seeker->enemyRanList.empty());
@@ -112,7 +112,7 @@ TEST_F(SeekerTest, losing_the_target_starts_the_search_again_from_the_smallest_c
     EXPECT_NEAR(circle->radius, 0.1f, 1e-6f);
 }
 
-TEST_F(SeekerTest, a_chain_link_seeker_ignores_an_enemy_the_chain_has_hit_even_when_it_is_the_only_one) {
+TEST_F(SeekerTest, AChainLinkSeekerIgnoresAnEnemyTheChainHasHitEvenWhenItIsTheOnlyOne) {
     eng::GameObject* chainObj = object("Chain");
     auto* chain = chainObj->addComponent<game::CatapultBullet>();
     shot->transform().setParent(chainObj);
@@ -147,7 +147,7 @@ protected:
     game::rangeTesting* finder = nullptr;
 };
 
-TEST_F(FinderTest, the_ghost_starts_above_at_the_target_distance_and_glides_a_sixth_of_its_way_each_frame) {
+TEST_F(FinderTest, TheGhostStartsAboveAtTheTargetDistanceAndGlidesASixthOfItsWayEachFrame) {
     finder->isGun = true;
     turret->transform().setRotation(40.0f);
     enemy({3.0f, 4.0f}, 100.0f);
@@ -171,7 +171,7 @@ TEST_F(FinderTest, the_ghost_starts_above_at_the_target_distance_and_glides_a_si
     EXPECT_NE(ghost(), nullptr);
 }
 
-TEST_F(FinderTest, a_projectile_finder_goes_with_its_ghost_after_its_track_time_even_with_a_target) {
+TEST_F(FinderTest, AProjectileFinderGoesWithItsGhostAfterItsTrackTimeEvenWithATarget) {
     finder->trackTime = 1.0f;
     enemy({0.0f, 3.0f}, 100.0f);
     eng::ObjRef self = finderObj;
@@ -185,7 +185,7 @@ TEST_F(FinderTest, a_projectile_finder_goes_with_its_ghost_after_its_track_time_
     EXPECT_FALSE(g.alive());
 }
 
-TEST_F(FinderTest, the_ghost_goes_when_the_finder_goes_with_what_carries_it) {
+TEST_F(FinderTest, TheGhostGoesWhenTheFinderGoesWithWhatCarriesIt) {
     frames(1);
     eng::ObjRef g = ghost();
     ASSERT_TRUE(g.alive());
@@ -197,7 +197,7 @@ TEST_F(FinderTest, the_ghost_goes_when_the_finder_goes_with_what_carries_it) {
 
 // ---- missiles, wave shots, chasers
 
-TEST_F(WeaponTest, a_levelled_missile_starts_at_one_and_a_half_units_per_level_plus_one_and_a_half) {
+TEST_F(WeaponTest, ALevelledMissileStartsAtOneAndAHalfUnitsPerLevelPlusOneAndAHalf) {
     struct Case {
         int level;
         float speed;
@@ -215,7 +215,7 @@ TEST_F(WeaponTest, a_levelled_missile_starts_at_one_and_a_half_units_per_level_p
     }
 }
 
-TEST_F(WeaponTest, the_missile_kick_loses_a_tenth_a_frame_along_its_own_left_or_right) {
+TEST_F(WeaponTest, TheMissileKickLosesATenthAFrameAlongItsOwnLeftOrRight) {
     for (bool right : {false, true}) {
         eng::GameObject* o = object("Missile");
         o->transform().setRotation(90.0f);  // own left is world down
@@ -233,7 +233,7 @@ TEST_F(WeaponTest, the_missile_kick_loses_a_tenth_a_frame_along_its_own_left_or_
     }
 }
 
-TEST_F(WeaponTest, the_missile_speed_changes_within_its_limits_and_its_time_limit_ends_it) {
+TEST_F(WeaponTest, TheMissileSpeedChangesWithinItsLimitsAndItsTimeLimitEndsIt) {
     eng::GameObject* o = object("Missile");
     auto* m = o->addComponent<game::MoveAndTrack>();
     eng::GameObject* spinner = object("Spinner", {}, o);
@@ -257,7 +257,7 @@ TEST_F(WeaponTest, the_missile_speed_changes_within_its_limits_and_its_time_limi
     EXPECT_FALSE(self.alive());
 }
 
-TEST_F(WeaponTest, the_wave_shot_sways_out_and_back_and_by_default_ends_before_its_first_sway_does) {
+TEST_F(WeaponTest, TheWaveShotSwaysOutAndBackAndByDefaultEndsBeforeItsFirstSwayDoes) {
     eng::GameObject* o = object("Wave", {0.5f, 0.0f});
     auto* w = o->addComponent<game::BulletMoveBolang>();
     w->isTime = false;
@@ -279,7 +279,7 @@ TEST_F(WeaponTest, the_wave_shot_sways_out_and_back_and_by_default_ends_before_i
     EXPECT_FALSE(self.alive()) << "gone after 1.2 s";
 }
 
-TEST_F(WeaponTest, the_chaser_glides_by_the_frame_time_share_and_never_lives_past_twenty_seconds) {
+TEST_F(WeaponTest, TheChaserGlidesByTheFrameTimeShareAndNeverLivesPastTwentySeconds) {
     eng::GameObject* target = object("Target", {6.4f, 0.0f});
     eng::GameObject* o = object("Chaser");
     auto* c = o->addComponent<game::zhuizong>();
@@ -327,7 +327,7 @@ protected:
     }
 };
 
-TEST_F(BounceChainTest, links_hand_over_from_each_hit_never_return_to_a_hit_enemy_and_end_after_the_last) {
+TEST_F(BounceChainTest, LinksHandOverFromEachHitNeverReturnToAHitEnemyAndEndAfterTheLast) {
     eng::GameObject* chainObj = engine.instantiate(engine.getTemplate("Chain"), {0.0f, -3.0f}, 0.0f);
     auto* chain = chainObj->getComponent<game::CatapultBullet>();
     frames(1);

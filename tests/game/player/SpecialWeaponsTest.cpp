@@ -47,7 +47,7 @@ protected:
     SkillController* controller = nullptr;
 };
 
-TEST_F(SkillTest, too_little_mp_casts_and_pays_nothing_and_the_next_attempt_comes_one_interval_later) {
+TEST_F(SkillTest, TooLittleMpCastsAndPaysNothingAndTheNextAttemptComesOneIntervalLater) {
     V::equiment2Lv = 1;  // price 8
     V::skillTime = 7.0f;
     frames(1);
@@ -62,7 +62,7 @@ TEST_F(SkillTest, too_little_mp_casts_and_pays_nothing_and_the_next_attempt_come
     EXPECT_FLOAT_EQ(V::skillTime, 0.0f);
 }
 
-TEST_F(SkillTest, two_casts_of_the_dearest_weapon_empty_thirty_mp_and_an_empty_bar_stops_casting) {
+TEST_F(SkillTest, TwoCastsOfTheDearestWeaponEmptyThirtyMpAndAnEmptyBarStopsCasting) {
     V::equiment2Lv = 7;  // price 15
     V::skillTime = 30.0f;
     frames(1);
@@ -76,7 +76,7 @@ TEST_F(SkillTest, two_casts_of_the_dearest_weapon_empty_thirty_mp_and_an_empty_b
     EXPECT_FLOAT_EQ(controller->timer, timerAtEmpty) << "no attempts run without MP";
 }
 
-TEST_F(SkillTest, every_weapon_costs_its_price) {
+TEST_F(SkillTest, EveryWeaponCostsItsPrice) {
     for (int id = 1; id <= SkillController::kWeaponCount; ++id) {
         controller->timer = 0.0f;
         V::equiment2Lv = id;
@@ -87,7 +87,7 @@ TEST_F(SkillTest, every_weapon_costs_its_price) {
     }
 }
 
-TEST_F(SkillTest, mp_above_the_maximum_is_cut_on_the_next_frame_even_without_the_trigger) {
+TEST_F(SkillTest, MpAboveTheMaximumIsCutOnTheNextFrameEvenWithoutTheTrigger) {
     V::isShoot = false;
     V::mpTotal = 50.0f;
     V::skillTime = 80.0f;
@@ -95,7 +95,7 @@ TEST_F(SkillTest, mp_above_the_maximum_is_cut_on_the_next_frame_even_without_the
     EXPECT_FLOAT_EQ(V::skillTime, 50.0f);
 }
 
-TEST_F(SkillTest, no_weapon_or_a_released_trigger_casts_nothing) {
+TEST_F(SkillTest, NoWeaponOrAReleasedTriggerCastsNothing) {
     V::skillTime = 50.0f;
     V::equiment2Lv = 0;
     frames(200);
@@ -106,7 +106,7 @@ TEST_F(SkillTest, no_weapon_or_a_released_trigger_casts_nothing) {
     EXPECT_FLOAT_EQ(V::skillTime, 50.0f);
 }
 
-TEST_F(SkillTest, the_recovery_boost_adds_two_mp_a_second_only_while_the_ship_lives) {
+TEST_F(SkillTest, TheRecoveryBoostAddsTwoMpASecondOnlyWhileTheShipLives) {
     struct Case {
         bool boost;
         bool shipAlive;
@@ -123,7 +123,7 @@ TEST_F(SkillTest, the_recovery_boost_adds_two_mp_a_second_only_while_the_ship_li
     }
 }
 
-TEST_F(SkillTest, the_first_two_mp_come_on_the_first_frame_after_the_boost_is_bought) {
+TEST_F(SkillTest, TheFirstTwoMpComeOnTheFirstFrameAfterTheBoostIsBought) {
     V::isShoot = false;
     frames(5 * 64);
     EXPECT_FLOAT_EQ(V::skillTime, 0.0f);
@@ -136,7 +136,7 @@ TEST_F(SkillTest, the_first_two_mp_come_on_the_first_frame_after_the_boost_is_bo
     EXPECT_FLOAT_EQ(V::skillTime, 4.0f);
 }
 
-TEST_F(SkillTest, the_global_interval_is_divided_by_the_speed_boost_and_the_weapon_speed_level) {
+TEST_F(SkillTest, TheGlobalIntervalIsDividedByTheSpeedBoostAndTheWeaponSpeedLevel) {
     struct Case {
         int level;
         float speed;
@@ -159,7 +159,7 @@ TEST_F(SkillTest, the_global_interval_is_divided_by_the_speed_boost_and_the_weap
     }
 }
 
-TEST_F(SkillTest, without_the_global_interval_every_cast_waits_the_same_time) {
+TEST_F(SkillTest, WithoutTheGlobalIntervalEveryCastWaitsTheSameTime) {
     controller->skillRate = 3.0f;
     V::equiment2Lv = 10;  // price 2
     V::skillTime = 100.0f;
@@ -172,7 +172,7 @@ TEST_F(SkillTest, without_the_global_interval_every_cast_waits_the_same_time) {
     EXPECT_NEAR(controller->skillRate, 3.0f / 1.08f, 1e-4f);
 }
 
-TEST_F(SkillTest, the_weapons_that_ride_with_the_ship_become_its_children_and_the_others_stay_put) {
+TEST_F(SkillTest, TheWeaponsThatRideWithTheShipBecomeItsChildrenAndTheOthersStayPut) {
     V::skillTime = 100.0f;
     for (int id = 1; id <= SkillController::kWeaponCount; ++id) {
         controller->timer = 0.0f;
@@ -186,7 +186,7 @@ TEST_F(SkillTest, the_weapons_that_ride_with_the_ship_become_its_children_and_th
     }
 }
 
-TEST_F(SkillTest, a_weapon_without_a_template_casts_and_pays_nothing) {
+TEST_F(SkillTest, AWeaponWithoutATemplateCastsAndPaysNothing) {
     controller->skillsObj.resize(3);
     V::equiment2Lv = 5;
     V::skillTime = 20.0f;
@@ -214,7 +214,7 @@ protected:
     static constexpr int kTickFrames = 16;  // 0.25 s
 };
 
-TEST(DamageAreaRule, obstacles_take_three_times_from_missiles_and_half_from_area_damage) {
+TEST(DamageAreaRule, ObstaclesTakeThreeTimesFromMissilesAndHalfFromAreaDamage) {
     struct Case {
         std::string_view enemy;
         SkillStyle style;
@@ -227,7 +227,7 @@ TEST(DamageAreaRule, obstacles_take_three_times_from_missiles_and_half_from_area
             << c.enemy << " / " << static_cast<int>(c.style);
 }
 
-TEST_F(AreaTest, every_enemy_inside_loses_the_damage_each_period_from_one_period_after_the_start) {
+TEST_F(AreaTest, EveryEnemyInsideLosesTheDamageEachPeriodFromOnePeriodAfterTheStart) {
     area({0.0f, 0.0f}, 1.0f, SkillStyle::missile);
     auto* a = enemy({0.5f, 0.0f}, 100.0f);
     auto* b = enemy({-0.5f, 0.2f}, 100.0f, Style::obstacle);
@@ -245,7 +245,7 @@ TEST_F(AreaTest, every_enemy_inside_loses_the_damage_each_period_from_one_period
     EXPECT_FLOAT_EQ(away->hp, 100.0f);
 }
 
-TEST_F(AreaTest, an_enemy_destroyed_inside_leaves_the_list_and_the_rest_still_take_their_ticks) {
+TEST_F(AreaTest, AnEnemyDestroyedInsideLeavesTheListAndTheRestStillTakeTheirTicks) {
     auto* zone = area({0.0f, 0.0f}, 1.0f);
     auto* a = enemy({0.5f, 0.0f}, 100.0f);
     auto* b = enemy({-0.5f, 0.0f}, 100.0f);
@@ -259,7 +259,7 @@ TEST_F(AreaTest, an_enemy_destroyed_inside_leaves_the_list_and_the_rest_still_ta
     EXPECT_EQ(zone->damageZu.size(), 1u);
 }
 
-TEST_F(AreaTest, an_enemy_switched_off_and_on_inside_is_counted_once) {
+TEST_F(AreaTest, AnEnemySwitchedOffAndOnInsideIsCountedOnce) {
     auto* zone = area({0.0f, 0.0f}, 1.0f);
     auto* a = enemy({0.5f, 0.0f}, 100.0f);
     frames(2);
@@ -273,7 +273,7 @@ TEST_F(AreaTest, an_enemy_switched_off_and_on_inside_is_counted_once) {
     EXPECT_FLOAT_EQ(a->hp, 90.0f) << "one tick, one share of damage";
 }
 
-TEST_F(AreaTest, an_area_that_blinks_off_and_on_over_an_enemy_counts_it_once) {
+TEST_F(AreaTest, AnAreaThatBlinksOffAndOnOverAnEnemyCountsItOnce) {
     auto* zone = area({0.0f, 0.0f}, 1.0f);
     auto* a = enemy({0.5f, 0.0f}, 100.0f);
     for (int blink = 0; blink < 3; ++blink) {
@@ -289,7 +289,7 @@ TEST_F(AreaTest, an_area_that_blinks_off_and_on_over_an_enemy_counts_it_once) {
     EXPECT_FLOAT_EQ(a->hp, 90.0f);
 }
 
-TEST_F(AreaTest, an_enemy_that_leaves_the_area_takes_no_more_damage) {
+TEST_F(AreaTest, AnEnemyThatLeavesTheAreaTakesNoMoreDamage) {
     area({0.0f, 0.0f}, 1.0f);
     auto* a = enemy({0.5f, 0.0f}, 100.0f);
     frames(kTickFrames);
@@ -299,7 +299,7 @@ TEST_F(AreaTest, an_enemy_that_leaves_the_area_takes_no_more_damage) {
     EXPECT_FLOAT_EQ(a->hp, 90.0f);
 }
 
-TEST_F(AreaTest, bullets_inside_are_erased_at_the_next_tick_and_each_gives_the_two_form_ship_one_charge_point) {
+TEST_F(AreaTest, BulletsInsideAreErasedAtTheNextTickAndEachGivesTheTwoFormShipOneChargePoint) {
     V::characterId = 21;
     V::equiment1Lv = 3;
     V::nwsStatus = 2;
@@ -316,7 +316,7 @@ TEST_F(AreaTest, bullets_inside_are_erased_at_the_next_tick_and_each_gives_the_t
     EXPECT_EQ(V::nwsSkillNum, 2);
 }
 
-TEST_F(AreaTest, charge_points_come_only_from_the_two_form_ship_in_its_second_form_at_power_three) {
+TEST_F(AreaTest, ChargePointsComeOnlyFromTheTwoFormShipInItsSecondFormAtPowerThree) {
     struct Case {
         int ship, level, form, points;
     };
@@ -334,7 +334,7 @@ TEST_F(AreaTest, charge_points_come_only_from_the_two_form_ship_in_its_second_fo
     }
 }
 
-TEST_F(AreaTest, two_overlapping_areas_erase_a_bullet_once_and_count_it_once) {
+TEST_F(AreaTest, TwoOverlappingAreasEraseABulletOnceAndCountItOnce) {
     V::characterId = 21;
     V::equiment1Lv = 4;
     V::nwsStatus = 2;
@@ -345,7 +345,7 @@ TEST_F(AreaTest, two_overlapping_areas_erase_a_bullet_once_and_count_it_once) {
     EXPECT_EQ(V::nwsSkillNum, 1);
 }
 
-TEST_F(AreaTest, hit_effects_stand_at_the_area_x_and_the_hit_object_y) {
+TEST_F(AreaTest, HitEffectsStandAtTheAreaXAndTheHitObjectY) {
     auto* zone = area({1.0f, 0.0f}, 1.0f);
     zone->isCreatBaozha = true;
     zone->baozha = taggedTemplate("Spark");
@@ -358,7 +358,7 @@ TEST_F(AreaTest, hit_effects_stand_at_the_area_x_and_the_hit_object_y) {
     EXPECT_EQ(sparks[1]->transform().position(), eng::Vec2(1.0f, -0.4f));
 }
 
-TEST_F(AreaTest, untracked_tags_are_left_alone_and_an_enemy_without_unit_state_is_skipped) {
+TEST_F(AreaTest, UntrackedTagsAreLeftAloneAndAnEnemyWithoutUnitStateIsSkipped) {
     auto* zone = area({0.0f, 0.0f}, 1.0f);
     zone->targetTag_Two.clear();  // bullets no longer tracked
     enemyBullet({0.2f, 0.0f});
@@ -370,7 +370,7 @@ TEST_F(AreaTest, untracked_tags_are_left_alone_and_an_enemy_without_unit_state_i
     EXPECT_EQ(log.count("has no UnitStateProperty"), 1u);
 }
 
-TEST_F(AreaTest, a_shaking_area_shakes_the_camera_for_a_second_when_it_starts) {
+TEST_F(AreaTest, AShakingAreaShakesTheCameraForASecondWhenItStarts) {
     area({0.0f, 0.0f}, 1.0f)->isShake = true;
     frames(1);
     EXPECT_FLOAT_EQ(game::ShakeCamera::shakeTime, 1.0f);
@@ -380,7 +380,7 @@ TEST_F(AreaTest, a_shaking_area_shakes_the_camera_for_a_second_when_it_starts) {
 
 // ---- pairs, charged beam, followers
 
-TEST_F(WeaponTest, mirrored_pairs_come_every_tenth_of_a_second_counted_in_whole_frames) {
+TEST_F(WeaponTest, MirroredPairsComeEveryTenthOfASecondCountedInWholeFrames) {
     eng::GameObject* o = object("Pairs", {0.5f, 2.0f});
     auto* pairs = o->addComponent<game::SKill02>();
     pairs->skillGameObj = taggedTemplate("Pair");
@@ -397,7 +397,7 @@ TEST_F(WeaponTest, mirrored_pairs_come_every_tenth_of_a_second_counted_in_whole_
     EXPECT_EQ(copies("Pair"), 2 * 9);
 }
 
-TEST_F(WeaponTest, the_charged_beam_shows_from_one_to_two_seconds_and_is_gone_at_two_point_two) {
+TEST_F(WeaponTest, TheChargedBeamShowsFromOneToTwoSecondsAndIsGoneAtTwoPointTwo) {
     eng::GameObject* o = object("Skill10");
     eng::GameObject* charge = object("Charge", {}, o);
     eng::GameObject* beam = object("Beam", {}, o);
@@ -423,7 +423,7 @@ TEST_F(WeaponTest, the_charged_beam_shows_from_one_to_two_seconds_and_is_gone_at
     EXPECT_FALSE(ref.alive());
 }
 
-TEST_F(WeaponTest, the_ground_follower_keeps_to_the_ship_x_at_height_zero_and_stays_when_the_ship_is_gone) {
+TEST_F(WeaponTest, TheGroundFollowerKeepsToTheShipXAtHeightZeroAndStaysWhenTheShipIsGone) {
     eng::GameObject* ship = liveShip({1.5f, -3.0f});
     eng::GameObject* o = object("Skill6", {0.0f, 2.0f});
     o->addComponent<game::Skill6>();
@@ -437,7 +437,7 @@ TEST_F(WeaponTest, the_ground_follower_keeps_to_the_ship_x_at_height_zero_and_st
     EXPECT_EQ(o->transform().position(), eng::Vec2(-1.0f, 0.0f));
 }
 
-TEST_F(WeaponTest, the_attaching_weapon_rides_with_the_ship_or_goes_when_there_is_none) {
+TEST_F(WeaponTest, TheAttachingWeaponRidesWithTheShipOrGoesWhenThereIsNone) {
     eng::GameObject* ship = liveShip({1.0f, -3.0f});
     eng::GameObject* rider = object("Rider", {1.0f, -2.0f});
     rider->addComponent<game::SkillGensui>();

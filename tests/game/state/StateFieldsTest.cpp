@@ -19,7 +19,7 @@ protected:
     testing_support::LogCapture log_;
 };
 
-TEST_F(StateFieldTable, everyFieldReadsBackWhatItsTextSets) {
+TEST_F(StateFieldTable, EveryFieldReadsBackWhatItsTextSets) {
     for (const FieldInfo& f : stateFields()) {
         const std::string before = f.get();
         ASSERT_TRUE(f.set(before)) << f.name << " = " << before;
@@ -27,7 +27,7 @@ TEST_F(StateFieldTable, everyFieldReadsBackWhatItsTextSets) {
     }
 }
 
-TEST_F(StateFieldTable, valuesReachTheFieldsOfTheSameName) {
+TEST_F(StateFieldTable, ValuesReachTheFieldsOfTheSameName) {
     EXPECT_TRUE(findStateField("waveCount")->set("42"));
     EXPECT_EQ(G_V_C::waveCount, 42);
     EXPECT_TRUE(findStateField("CharacterHp")->set("2"));
@@ -40,7 +40,7 @@ TEST_F(StateFieldTable, valuesReachTheFieldsOfTheSameName) {
     EXPECT_EQ(G_V_C::timeGift, "2020-02-02 02:02:02");
 }
 
-TEST_F(StateFieldTable, floatsPrintAsTheShortestTextThatReadsBackExactly) {
+TEST_F(StateFieldTable, FloatsPrintAsTheShortestTextThatReadsBackExactly) {
     G_V_C::caozuoLingmingdu = 1.5f;
     EXPECT_EQ(findStateField("caozuoLingmingdu")->get(), "1.5");
     G_V_C::skillTime = 0.1f;
@@ -51,7 +51,7 @@ TEST_F(StateFieldTable, floatsPrintAsTheShortestTextThatReadsBackExactly) {
     EXPECT_EQ(G_V_C::skillTime, 0.1f);
 }
 
-TEST_F(StateFieldTable, malformedValuesAreRefusedAndLeaveTheFieldAlone) {
+TEST_F(StateFieldTable, MalformedValuesAreRefusedAndLeaveTheFieldAlone) {
     struct Case {
         const char* field;
         const char* text;
@@ -73,7 +73,7 @@ TEST_F(StateFieldTable, malformedValuesAreRefusedAndLeaveTheFieldAlone) {
     }
 }
 
-TEST_F(StateFieldTable, assignmentsSetKnownFieldsAndLogTheRest) {
+TEST_F(StateFieldTable, AssignmentsSetKnownFieldsAndLogTheRest) {
     EXPECT_TRUE(applyStateAssignment("gasV=500"));
     EXPECT_EQ(G_V_C::gasV, 500);
     EXPECT_TRUE(applyStateAssignment("timeGift=a=b")) << "only the first '=' separates";
@@ -88,7 +88,7 @@ TEST_F(StateFieldTable, assignmentsSetKnownFieldsAndLogTheRest) {
     EXPECT_EQ(log_.lines.size(), 4u);
 }
 
-TEST_F(StateFieldTable, namesAreUniqueAndTheAdIdentifiersAreNotListed) {
+TEST_F(StateFieldTable, NamesAreUniqueAndTheAdIdentifiersAreNotListed) {
     std::set<std::string> names;
     for (const FieldInfo& f : stateFields()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
     for (const char* secret : {"adAppId", "adVideoId", "adInterstitialId"}) EXPECT_EQ(findStateField(secret), nullptr);
@@ -99,7 +99,7 @@ TEST_F(StateFieldTable, namesAreUniqueAndTheAdIdentifiersAreNotListed) {
     EXPECT_EQ(json.find(G_V_C::adAppId->substr(11, 16)), std::string::npos);
 }
 
-TEST_F(StateFieldTable, stateJsonQuotesTextsAndEscapesWhatJsonCannotHoldBare) {
+TEST_F(StateFieldTable, StateJsonQuotesTextsAndEscapesWhatJsonCannotHoldBare) {
     G_V_C::timeGift = "say \"hi\"\\\n";
     G_V_C::waveCount = 3;
     G_V_C::isSound = false;

@@ -38,7 +38,7 @@ protected:
     testing_support::LogCapture log_;
 };
 
-TEST_F(TableLoader, splitsLinesAndCellsAsAPlainTextReaderWould) {
+TEST_F(TableLoader, SplitsLinesAndCellsAsAPlainTextReaderWould) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -69,7 +69,7 @@ TEST_F(TableLoader, splitsLinesAndCellsAsAPlainTextReaderWould) {
     for (const Case& c : cases) EXPECT_EQ(load(c.bytes).m_ArrayData, c.rows) << c.what;
 }
 
-TEST_F(TableLoader, joinsFolderAndNameWithADoubleSlashAndSaysItFoundTheFile) {
+TEST_F(TableLoader, JoinsFolderAndNameWithADoubleSlashAndSaysItFoundTheFile) {
     std::filesystem::create_directories(folder_ / "Res");
     std::ofstream(folder_ / "Res" / "Units.csv") << "x";
     CSV& table = CSV::GetInstance();
@@ -79,7 +79,7 @@ TEST_F(TableLoader, joinsFolderAndNameWithADoubleSlashAndSaysItFoundTheFile) {
     EXPECT_FALSE(log_.has("I can't find file!"));
 }
 
-TEST_F(TableLoader, aFileThatCannotBeOpenedLeavesTheTableEmpty) {
+TEST_F(TableLoader, AFileThatCannotBeOpenedLeavesTheTableEmpty) {
     load("old,table\nrow,two\n");
     ASSERT_FALSE(CSV::GetInstance().m_ArrayData.empty());
     log_.lines.clear();
@@ -96,7 +96,7 @@ TEST_F(TableLoader, aFileThatCannotBeOpenedLeavesTheTableEmpty) {
     EXPECT_TRUE(table.m_ArrayData.empty()) << "a folder is no table";
 }
 
-TEST_F(TableLoader, loadingASecondFileReplacesTheFirstCompletely) {
+TEST_F(TableLoader, LoadingASecondFileReplacesTheFirstCompletely) {
     load("a,b,c\nd,e,f\ng,h,i\n");
     CSV& table = load("x\n");
     EXPECT_EQ(table.m_ArrayData, (Rows{{"x"}}));
@@ -104,7 +104,7 @@ TEST_F(TableLoader, loadingASecondFileReplacesTheFirstCompletely) {
     EXPECT_FALSE(table.getString(0, 1).has_value());
 }
 
-TEST_F(TableLoader, readsOutsideTheTableGiveNoValue) {
+TEST_F(TableLoader, ReadsOutsideTheTableGiveNoValue) {
     const CSV& table = load("a,b,c\nshort\n");
     EXPECT_EQ(table.getString(0, 2), "c");
     EXPECT_EQ(table.getString(1, 0), "short");
@@ -119,7 +119,7 @@ TEST_F(TableLoader, readsOutsideTheTableGiveNoValue) {
     }
 }
 
-TEST_F(TableLoader, cellsReadAsNumbersOnlyWhenTheyAreNumbers) {
+TEST_F(TableLoader, CellsReadAsNumbersOnlyWhenTheyAreNumbers) {
     struct Case {
         const char* cell;
         std::optional<int32_t> asInt;
@@ -155,7 +155,7 @@ TEST_F(TableLoader, cellsReadAsNumbersOnlyWhenTheyAreNumbers) {
     }
 }
 
-TEST_F(TableLoader, thereIsOneTable) {
+TEST_F(TableLoader, ThereIsOneTable) {
     EXPECT_EQ(&CSV::GetInstance(), &CSV::GetInstance());
     EXPECT_EQ(CSV::csv.get(), &CSV::GetInstance());
 }

@@ -44,22 +44,22 @@ protected:
     eng::Engine engine_;
 };
 
-TEST_F(UnitTableReport, logsNameIntegerAndFloatCellsOfTheFirstUnitRow) {
+TEST_F(UnitTableReport, LogsNameIntegerAndFloatCellsOfTheFirstUnitRow) {
     writeUnits("id,name,hp,c3,c4,c5,c6,c7,speed\n0,战机,120,x,x,x,x,x,2.5\n");
     EXPECT_EQ(runReport(), (std::vector<std::string>{"读取名称：战机", "读取整型：120", "读取浮点数：2.5"}));
 }
 
-TEST_F(UnitTableReport, stopsAtTheFirstCellThatIsNotThere) {
+TEST_F(UnitTableReport, StopsAtTheFirstCellThatIsNotThere) {
     writeUnits("header\n0,scout,7\n");
     EXPECT_EQ(runReport(), (std::vector<std::string>{"读取名称：scout", "读取整型：7"}));
 }
 
-TEST_F(UnitTableReport, aMissingTableIsLoggedAndReportsNothing) {
+TEST_F(UnitTableReport, AMissingTableIsLoggedAndReportsNothing) {
     EXPECT_TRUE(runReport().empty());
     EXPECT_TRUE(log_.has("I can't find file!"));
 }
 
-TEST(DataPath, defaultsToTheFolderOfTheProgram) {
+TEST(DataPath, DefaultsToTheFolderOfTheProgram) {
     const std::filesystem::path path(dataPath());
     EXPECT_FALSE(path.empty());
     EXPECT_TRUE(std::filesystem::is_directory(path)) << path;

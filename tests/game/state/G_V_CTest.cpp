@@ -42,7 +42,7 @@ protected:
     void TearDown() override { G_V_C::resetToDefaults(); }
 };
 
-TEST_F(GlobalState, beforeAnyBattleTheCountersHoldTheirPreBattleValues) {
+TEST_F(GlobalState, BeforeAnyBattleTheCountersHoldTheirPreBattleValues) {
     EXPECT_EQ(G_V_C::reviveNum, 2);
     EXPECT_EQ(G_V_C::enemyLevel, 10);
     EXPECT_EQ(G_V_C::skillRate, 2.0f);
@@ -59,7 +59,7 @@ TEST_F(GlobalState, beforeAnyBattleTheCountersHoldTheirPreBattleValues) {
     EXPECT_FALSE(G_V_C::isShoot);
 }
 
-TEST_F(GlobalState, hitPointsAndControlModeAreFloatsThatCompareExactly) {
+TEST_F(GlobalState, HitPointsAndControlModeAreFloatsThatCompareExactly) {
     EXPECT_EQ(G_V_C::CharacterHp, 1.0f);
     EXPECT_EQ(G_V_C::caozuoLingmingdu, 1.0f);
     G_V_C::CharacterHp = 2.0f;
@@ -68,11 +68,11 @@ TEST_F(GlobalState, hitPointsAndControlModeAreFloatsThatCompareExactly) {
     EXPECT_TRUE(G_V_C::caozuoLingmingdu == 1.5f);
 }
 
-TEST_F(GlobalState, giftTimeDefaultHasBlanksAroundTheHyphens) {
+TEST_F(GlobalState, GiftTimeDefaultHasBlanksAroundTheHyphens) {
     EXPECT_EQ(G_V_C::timeGift, "2019 - 01 - 01 10:10:10");
 }
 
-TEST_F(GlobalState, unlockPricesByShipId) {
+TEST_F(GlobalState, UnlockPricesByShipId) {
     const std::vector<int32_t> expected = {0,     500,   2000,   3000,   5000, 10000, 16000, 20000,
                                            28000, 40000, 60000,  80000,  99999, 120000, 150000, 0,
                                            0,     0,     220000, 350000, 0,    880000};
@@ -81,7 +81,7 @@ TEST_F(GlobalState, unlockPricesByShipId) {
     EXPECT_EQ(G_V_C::lockGemPay[19], 350000) << "ship 19 has a price but no ship";
 }
 
-TEST_F(GlobalState, arraysAndReferencesStartEmpty) {
+TEST_F(GlobalState, ArraysAndReferencesStartEmpty) {
     EXPECT_EQ(G_V_C::lockCharacter, std::vector<int32_t>(22, 0));
     EXPECT_TRUE(G_V_C::attr_ATT.empty());
     EXPECT_TRUE(G_V_C::attr_SPE.empty());
@@ -94,7 +94,7 @@ TEST_F(GlobalState, arraysAndReferencesStartEmpty) {
     EXPECT_EQ(G_V_C::_instance.get(), nullptr);
 }
 
-TEST(PlatformFlag, onlyTheIPhonePlayerIsOne) {
+TEST(PlatformFlag, OnlyTheIPhonePlayerIsOne) {
     EXPECT_EQ(G_V_C::pingTaiFor(eng::PlatformKind::Android), 0);
     EXPECT_EQ(G_V_C::pingTaiFor(eng::PlatformKind::IPhone), 1);
     EXPECT_EQ(G_V_C::pingTaiFor(eng::PlatformKind::Desktop), 0);
@@ -111,7 +111,7 @@ void expectIdentifierForm(const std::string& id, char separator, const std::stri
     EXPECT_EQ(id.substr(0, 27), publisher) << "one prefix and publisher number for all six";
 }
 
-TEST(AdIdentifiers, bothBuiltInSetsHaveTheNetworksFormAndShareOnePublisher) {
+TEST(AdIdentifiers, BothBuiltInSetsHaveTheNetworksFormAndShareOnePublisher) {
     const AdIdentifiers android = G_V_C::builtInAdIdentifiers(0);
     const AdIdentifiers iphone = G_V_C::builtInAdIdentifiers(1);
     const std::string publisher = android.appId.substr(0, 27);
@@ -126,7 +126,7 @@ TEST(AdIdentifiers, bothBuiltInSetsHaveTheNetworksFormAndShareOnePublisher) {
     EXPECT_NE(android.videoId, android.interstitialId);
 }
 
-TEST_F(GlobalState, pickingIdentifiersFollowsThePlatformFlag) {
+TEST_F(GlobalState, PickingIdentifiersFollowsThePlatformFlag) {
     G_V_C::pingTai = 1;
     G_V_C::pickAdIdentifiers();
     EXPECT_EQ(G_V_C::adAppId, G_V_C::builtInAdIdentifiers(1).appId);
@@ -146,7 +146,7 @@ protected:
     eng::Engine engine_;
 };
 
-TEST_F(GlobalStateComponent, createdOnTheDesktopItPicksTheAndroidIdentifiersAndStartsAsTheInstance) {
+TEST_F(GlobalStateComponent, CreatedOnTheDesktopItPicksTheAndroidIdentifiersAndStartsAsTheInstance) {
     G_V_C::pingTai = 1;
     eng::GameObject* holder = engine_.createObject("GlobalState");
     auto* gvc = holder->addComponent<G_V_C>();
@@ -182,7 +182,7 @@ struct ChangeValue {
     void operator()(eng::Ref<G_V_C>& v) const { v = liveInstance; }
 };
 
-TEST_F(GlobalStateComponent, resetPutsEveryFieldBackToItsValueAtProcessStart) {
+TEST_F(GlobalStateComponent, ResetPutsEveryFieldBackToItsValueAtProcessStart) {
     ASSERT_TRUE(gStart.has_value());
     eng::GameObject* holder = engine_.createObject("GlobalState");
     const ChangeValue change{holder, holder->addComponent<G_V_C>()};
@@ -202,14 +202,14 @@ TEST_F(GlobalStateComponent, resetPutsEveryFieldBackToItsValueAtProcessStart) {
     EXPECT_EQ(G_V_C::lockGemPay[12], 99999);
 }
 
-TEST_F(GlobalStateComponent, adIdentifiersAreNeverLogged) {
+TEST_F(GlobalStateComponent, AdIdentifiersAreNeverLogged) {
     engine_.createObject("GlobalState")->addComponent<G_V_C>();
     engine_.step();
     const std::string publisher = G_V_C::builtInAdIdentifiers(0).appId.substr(11, 16);
     for (const std::string& line : log_.lines) EXPECT_EQ(line.find(publisher), std::string::npos) << line;
 }
 
-TEST_F(GlobalStateComponent, aDeploymentMayReplaceTheBuiltInIdentifiers) {
+TEST_F(GlobalStateComponent, ADeploymentMayReplaceTheBuiltInIdentifiers) {
     eng::SettingsStore deployment;
     eng::SettingsStore* previous = eng::Prefs::install(&deployment);
     const std::string ownUnit = "rv-ads-pub-1111222233334444/5555666677";
@@ -223,7 +223,7 @@ TEST_F(GlobalStateComponent, aDeploymentMayReplaceTheBuiltInIdentifiers) {
     EXPECT_EQ(G_V_C::adInterstitialId, G_V_C::builtInAdIdentifiers(0).interstitialId);
 }
 
-TEST_F(GlobalStateComponent, sceneLoadsResetNothing) {
+TEST_F(GlobalStateComponent, SceneLoadsResetNothing) {
     engine_.registerScene("Other", [](eng::Engine& e) { e.createObject("empty"); });
     G_V_C::gasV = 1234;
     G_V_C::enemyLevel = 17;

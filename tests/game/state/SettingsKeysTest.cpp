@@ -22,7 +22,7 @@ protected:
     testing_support::LogCapture log_;
 };
 
-TEST_F(SettingsKeysStore, aKeyNeverWrittenReadsAsTheDefaultItsReaderPasses) {
+TEST_F(SettingsKeysStore, AKeyNeverWrittenReadsAsTheDefaultItsReaderPasses) {
     EXPECT_EQ(keys::gas.read(), 0);
     EXPECT_EQ(keys::caozuolingmingdu.read(), 0.0f) << "0 counts as unset for the control mode";
     EXPECT_EQ(keys::giftTime.read(), "");
@@ -30,7 +30,7 @@ TEST_F(SettingsKeysStore, aKeyNeverWrittenReadsAsTheDefaultItsReaderPasses) {
     EXPECT_EQ(keys::data_games.read(1), 1) << "the statistics page's reading: no division by zero";
 }
 
-TEST_F(SettingsKeysStore, eachKeyKeepsAValueOfItsOwnType) {
+TEST_F(SettingsKeysStore, EachKeyKeepsAValueOfItsOwnType) {
     ASSERT_TRUE(keys::gas.write(1234));
     ASSERT_TRUE(keys::caozuolingmingdu.write(1.5f));
     ASSERT_TRUE(keys::giftTime.write("2019-01-01 10:10:10"));
@@ -43,7 +43,7 @@ TEST_F(SettingsKeysStore, eachKeyKeepsAValueOfItsOwnType) {
 
 // Saves already hold these texts with these types: a renamed or retyped key would lose the
 // player's data without a word. Written out by hand, so that a change to the key list shows here.
-TEST_F(SettingsKeysStore, keysAreTheLiteralsAndTypesEarlierSavesUsed) {
+TEST_F(SettingsKeysStore, KeysAreTheLiteralsAndTypesEarlierSavesUsed) {
     struct Case {
         const char* literal;
         KeyType type;
@@ -93,13 +93,13 @@ TEST_F(SettingsKeysStore, keysAreTheLiteralsAndTypesEarlierSavesUsed) {
     EXPECT_EQ(keys::caozuolingmingdu.name, "caozuolingmingdu");
 }
 
-TEST_F(SettingsKeysStore, keysAreComparedExactly) {
+TEST_F(SettingsKeysStore, KeysAreComparedExactly) {
     ASSERT_TRUE(keys::bestScore.write(900));
     EXPECT_EQ(eng::Prefs::getInt("bestscore", 0), 0);
     EXPECT_EQ(eng::Prefs::getInt("BestScore", 0), 0);
 }
 
-TEST_F(SettingsKeysStore, lockerKeysAreTheWordFollowedByTheShipIdAndShip19HasNone) {
+TEST_F(SettingsKeysStore, LockerKeysAreTheWordFollowedByTheShipIdAndShip19HasNone) {
     struct Case {
         int shipId;
         const char* name;
@@ -110,7 +110,7 @@ TEST_F(SettingsKeysStore, lockerKeysAreTheWordFollowedByTheShipIdAndShip19HasNon
     EXPECT_EQ(log_.lines.size(), 3u) << "each id without a key says why";
 }
 
-TEST_F(SettingsKeysStore, ownershipOfShipsIsStoredUnderTheirLockerKeys) {
+TEST_F(SettingsKeysStore, OwnershipOfShipsIsStoredUnderTheirLockerKeys) {
     ASSERT_TRUE(writeLocker(7, 1));
     EXPECT_EQ(readLocker(7), 1);
     EXPECT_EQ(eng::Prefs::getInt("locker7", 0), 1);

@@ -4,11 +4,11 @@
 // Screen positions are in pixels with (0, 0) at the top-left corner and y growing downwards.
 //
 // The screen is shown on an output: the window's drawable area, or a screenshot. The layout is
-// made for the virtual screen's shape and holds from it to a taller phone's, 9 x 20; an output of
+// made for the virtual screen's shape and holds from it to a taller phone's, 1 x 2; an output of
 // a shape between the two is the screen itself. A wider output (a short window, a square or a
 // landscape one) would spread the portrait layout past its rows, so there the screen is the
 // centred part of the output with the virtual screen's aspect, at the output's full height, and
-// the sides are black bars; a taller one keeps the screen at 9 x 20, at the output's full width,
+// the sides are black bars; a taller one keeps the screen at 1 x 2, at the output's full width,
 // with bars above and below. The pointer is mapped from the output into the screen by whoever
 // reads it (the window).
 #include "engine/core/Math.h"
@@ -19,8 +19,8 @@ struct Screen {
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;
     // The tallest shape the screen takes on an output (width to height).
-    static constexpr int kTallestWidth = 9;
-    static constexpr int kTallestHeight = 20;
+    static constexpr int kTallestWidth = 1;
+    static constexpr int kTallestHeight = 2;
     // Sleep time-out values: never dim the screen, or follow the system's own setting.
     // A positive value is a time-out in seconds.
     static constexpr int kNeverSleep = -1;

@@ -107,6 +107,7 @@ struct Placed {
     const eng::GameObject* object;
     Rect rect;
     size_t order;
+    std::optional<Rect> clip;  // the mask its graphic is drawn through, if any
 };
 
 // The buttons the pointer can reach.
@@ -117,11 +118,12 @@ std::vector<Placed> reachableButtons(const std::vector<Element>& elements) {
         if (!isButton(o) || shrunkAway(o)) continue;
         if (std::any_of(buttons.begin(), buttons.end(), [&](const Placed& b) { return b.object == &o; })) continue;
         const Rect r = eng::ui::RectTransform::of(const_cast<eng::GameObject&>(o)).screenRect();
-        if (r.width > 0.0f && r.height > 0.0f && reachable(elements, o, r)) buttons.push_back({&o, r, i});
+        if (r.width > 0.0f && r.height > 0.0f && reachable(elements, o, r)) buttons.push_back({&o, r, i, elements[i].clip});
     }
     return buttons;
 }
 
+// A button that the screen's edge cuts: part of it (of what its mask shows) lies off the screen.
 void checkButtons(const std::vector<Placed>& buttons, float tolerance, std::vector<LayoutFinding>& out) {
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t k = i + 1; k < buttons.size(); ++k) {
@@ -145,14 +147,12 @@ bool blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
 }
 
-// The text's glyphs on the screen: each run as the renderer draws it, at the pixel size it opens
-// the font at, from the top-left corner of the run's box; runs of spaces draw nothing. What a mask
-// cuts off, or what lies off the screen, is not seen: a label sliding in from beyond the edge
-// spills nothing.
-std::vector<Rect> drawnRuns(const eng::ui::Text& t, const eng::ui::TextMeasurer& m, const std::optional<Rect>& clip) {
+// The text's glyphs: each run as the renderer draws it, at the pixel size it opens the font at,
+// from the top-left corner of the run's box, less what a mask cuts off; runs of spaces draw
+// nothing.
+std::vector<Rect> glyphRuns(const eng::ui::Text& t, const eng::ui::TextMeasurer& m, const std::optional<Rect>& clip) {
     std::vector<eng::UiDrawItem> items;
     t.appendDrawItems(items, {&m, std::nullopt});
-    const Rect screen{0.0f, 0.0f, eng::Screen::size().x, eng::Screen::size().y};
     std::vector<Rect> runs;
     for (const eng::UiDrawItem& item : items) {
         if (blank(item.text)) continue;
@@ -163,11 +163,24 @@ std::vector<Rect> drawnRuns(const eng::ui::Text& t, const eng::ui::TextMeasurer&
         Rect run{item.rect.x, item.rect.y, width, m.lineHeight(px)};
         // A turned run: its box as laid out, which the turn keeps about the same centre.
         if (std::fabs(item.rotation) > 0.01f) run = item.rect;
-        std::optional<Rect> seen = intersection(run, screen);
-        if (seen && clip) seen = intersection(*seen, *clip);
+        const std::optional<Rect> seen = clip ? intersection(run, *clip) : run;
         if (seen) runs.push_back(*seen);
     }
     return runs;
+}
+
+Rect screenRect() { return {0.0f, 0.0f, eng::Screen::size().x, eng::Screen::size().y}; }
+
+void checkButtonsOnScreen(const std::vector<Placed>& buttons, Rect screen, float tolerance,
+                          std::vector<LayoutFinding>& out) {
+    for (const Placed& b : buttons) {
+        const std::optional<Rect> shown = b.clip ? intersection(b.rect, *b.clip) : b.rect;
+        if (!shown || inside(*shown, screen, tolerance)) continue;
+        LayoutFinding f{.kind = LayoutFinding::Kind::OffScreen, .path = app::uiPath(*b.object), .rect = *shown,
+                        .otherRect = screen};
+        f.message = "button " + f.path + " " + rectText(*shown) + " runs off the screen " + rectText(screen);
+        out.push_back(std::move(f));
+    }
 }
 
 // The nearest object above the text that shows a picture or a colour behind it.
@@ -191,6 +204,7 @@ struct DrawnText {
     std::vector<Rect> runs;
     Rect drawn;
     size_t order;
+    bool cutByTheEdge;  // part of a run lies off the screen
 };
 
 std::vector<DrawnText> drawnTexts(const std::vector<Element>& elements, const eng::ui::TextMeasurer& m) {
@@ -198,10 +212,18 @@ std::vector<DrawnText> drawnTexts(const std::vector<Element>& elements, const en
     for (size_t i = 0; i < elements.size(); ++i) {
         const auto* t = dynamic_cast<const eng::ui::Text*>(elements[i].graphic);
         if (!t || t->text.empty() || !(t->drawColor().a > 0.0f) || shrunkAway(t->gameObject())) continue;
-        std::vector<Rect> runs = drawnRuns(*t, m, elements[i].clip);
+        // What lies off the screen is not seen: a label sliding in from beyond the edge spills
+        // nothing, but one that the edge cuts is reported.
+        std::vector<Rect> runs;
+        bool cut = false;
+        for (const Rect& run : glyphRuns(*t, m, elements[i].clip))
+            if (const std::optional<Rect> seen = intersection(run, screenRect())) {
+                cut = cut || !inside(run, screenRect(), 1.0f);
+                runs.push_back(*seen);
+            }
         if (runs.empty()) continue;
         const Rect drawn = std::accumulate(runs.begin() + 1, runs.end(), runs.front(), unite);
-        out.push_back({t, std::move(runs), drawn, i});
+        out.push_back({t, std::move(runs), drawn, i, cut});
     }
     return out;
 }
@@ -220,6 +242,7 @@ void checkTexts(const std::vector<DrawnText>& texts, float tolerance, std::vecto
             out.push_back(std::move(f));
         };
         if (!inside(d.drawn, own, tolerance)) report(LayoutFinding::Kind::TextOutOfRect, "its rectangle", path, own);
+        if (d.cutByTheEdge) report(LayoutFinding::Kind::OffScreen, "the screen", "", screenRect());
         if (const eng::GameObject* panel = enclosingPanel(o)) {
             const Rect pr = eng::ui::RectTransform::of(const_cast<eng::GameObject&>(*panel)).screenRect();
             const std::string panelPath = app::uiPath(*panel);
@@ -330,7 +353,10 @@ std::vector<LayoutFinding> checkLayout(eng::Engine& engine, const LayoutCheckOpt
     if (!ui) return out;
     const std::vector<Element> elements = ui->elementsInDrawOrder();
     const std::vector<Placed> buttons = reachableButtons(elements);
-    if (options.buttons) checkButtons(buttons, options.tolerance, out);
+    if (options.buttons) {
+        checkButtons(buttons, options.tolerance, out);
+        checkButtonsOnScreen(buttons, screenRect(), options.tolerance, out);
+    }
     if (!options.texts) return out;
     const std::vector<DrawnText> texts = drawnTexts(elements, ui->measurer());
     checkTexts(texts, options.tolerance, out);

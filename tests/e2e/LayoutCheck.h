@@ -8,12 +8,13 @@
 // - a text whose drawn glyphs (laid out with the measurer the UI draws with, at the pixel size
 //   the renderer opens the font at) run out of its own rectangle, or out of its nearest enclosing
 //   panel: the closest object above it that shows a picture or a colour.
+// - a button the pointer can reach, or a text, that the screen's edge cuts (a text wholly off the
+//   screen, as one sliding in, is not cut).
 // - a text whose glyphs lie over another text's, or over or under a reachable button that is not
 //   its own (its own: the button it lies in, or one lying in it), unless a picture drawn between
 //   the two hides the lower one there (a panel's shade over the HUD).
 // A button under something that takes the press (a panel's shade over the HUD) is not reachable
-// and is left out; so are hidden, transparent and shrunk-away objects, parts cut off by a mask and
-// parts off the screen.
+// and is left out; so are hidden, transparent and shrunk-away objects and parts cut off by a mask.
 // Install the real font's measurer first (eng::installTextMeasurer), then check a moment with
 // expectNoFindings, or look at the findings of checkLayout yourself.
 #include <memory>
@@ -30,7 +31,7 @@ class FontLibrary;
 namespace e2e {
 
 struct LayoutFinding {
-    enum class Kind { ButtonsOverlap, TextOutOfRect, TextOutOfPanel, TextOverText, TextOverButton };
+    enum class Kind { ButtonsOverlap, TextOutOfRect, TextOutOfPanel, TextOverText, TextOverButton, OffScreen };
     Kind kind = Kind::ButtonsOverlap;
     std::string path;       // the button, or the text (its path of names from the root)
     eng::Rect rect;         // its rectangle on the screen, or the text's drawn extent

@@ -113,4 +113,18 @@ TEST_F(LayoutCheck, ATextHiddenUnderAPanelDrawnOverItMeetsNothingOnThePanel) {
     EXPECT_EQ(f[0].path, "Canvas/Wave");
 }
 
+TEST_F(LayoutCheck, AButtonOrATextThatTheScreensEdgeCutsIsReported) {
+    button("Quit", {1040, 1800}, {200, 100}, &clicks);
+    text(box("Gift caption", {1100, 300}, {200, 30}), "0123456789");
+    // Wholly off the screen (sliding in) and wholly on it.
+    text(box("Banner", {1400, 600}, {200, 30}), "0123456789");
+    button("Start", {540, 1500}, {200, 100}, &clicks);
+    const auto f = findings();
+    ASSERT_EQ(f.size(), 2u) << e2e::describe(f);
+    EXPECT_EQ(f[0].kind, Kind::OffScreen);
+    EXPECT_EQ(f[0].path, "Canvas/Quit");
+    EXPECT_EQ(f[1].kind, Kind::OffScreen);
+    EXPECT_EQ(f[1].path, "Canvas/Gift caption");
+}
+
 }  // namespace

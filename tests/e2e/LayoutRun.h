@@ -22,7 +22,7 @@ struct LayoutSize {
     int height;
 };
 inline constexpr LayoutSize kLayoutSizes[] = {{540, 960},  {540, 700},  {540, 800},  {540, 540},
-                                              {720, 1280}, {1280, 720}, {540, 1200}, {300, 540}};
+                                              {720, 1280}, {1280, 720}, {540, 1080}, {300, 540}};
 inline constexpr int kLayoutLanguages = 5;
 
 inline std::string sizeName(LayoutSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }

@@ -131,13 +131,13 @@ TEST(Screen, AnOutputWiderOrTallerThanTheLayoutShowsTheScreenCentredBetweenBars)
         {2560, 1440, {875, 0, 810, 1440}},
         {1921, 1080, {656, 0, 608, 1080}},   // 607.5 rounds up; the odd pixel goes to the right bar
         {540, 960, {0, 0, 540, 960}},        // the virtual screen's shape: the output is the screen
-        {540, 1200, {0, 0, 540, 1200}},      // 9 x 20, the tallest, likewise
+        {540, 1080, {0, 0, 540, 1080}},      // 1 x 2, the tallest, likewise
         {540, 1000, {0, 0, 540, 1000}},      // and any shape between
         {541, 960, {0, 0, 540, 960}},        // a pixel wider: 540 wide, the odd pixel on the right
         {800, 800, {175, 0, 450, 800}},      // square: bars at the sides
         {540, 700, {73, 0, 394, 700}},       // a short window likewise (393.75)
-        {540, 1800, {0, 300, 540, 1200}},    // taller than 9 x 20: bars above and below
-        {150, 900, {0, 283, 150, 333}},      // 333.3; the odd pixel goes to the bottom bar
+        {540, 1800, {0, 360, 540, 1080}},    // taller than 1 x 2: bars above and below
+        {301, 1000, {0, 199, 301, 602}},     // the odd pixel goes to the bottom bar
         {101, 100, {22, 0, 56, 100}},
     };
     for (const Case& c : cases) {

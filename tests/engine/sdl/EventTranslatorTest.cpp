@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
 #include "engine/sdl/SdlEventTranslator.h"
 
 using namespace eng;
@@ -83,6 +84,20 @@ TEST_F(Translator, InALandscapeWindowThePointerIsMappedIntoTheCentredScreenAndPr
                                                     {Type::Up, {810, 20}}}));
     r = feed({fingerEvent(SDL_FINGERDOWN, 4, 0.5f, 0.25f), fingerEvent(SDL_FINGERUP, 4, 0.0f, 0.25f)});
     EXPECT_EQ(r.pointer, (std::vector<PointerEvent>{{Type::Down, {405, 360}}, {Type::Up, {0, 360}}}));
+}
+
+// A window taller than 1 x 2, 300 x 1800 points at twice the density: the screen is its middle
+// part of 600 x 1200 pixels from y 1200, with bars above and below.
+TEST_F(Translator, InAVeryTallWindowThePointerIsMappedIntoTheMiddleAndPressesAboveAndBelowAreNone) {
+    t.setWindowSize({300, 1800}, {600, 3600});
+    const Rect area = Screen::areaIn(600, 3600);
+    ASSERT_EQ(area, (Rect{0, 1200, 600, 1200}));
+    t.setScreenArea(area);
+    auto r = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 150, 100), mouseButton(SDL_MOUSEBUTTONUP, 150, 100),
+                   mouseButton(SDL_MOUSEBUTTONDOWN, 150, 1500), mouseButton(SDL_MOUSEBUTTONUP, 150, 1500)});
+    EXPECT_TRUE(r.pointer.empty()) << "clicks in the bars press nothing";
+    r = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 150, 900), mouseButton(SDL_MOUSEBUTTONUP, 150, 1790)});
+    EXPECT_EQ(r.pointer, (std::vector<PointerEvent>{{Type::Down, {300, 600}}, {Type::Up, {300, 1200}}}));
 }
 
 TEST_F(Translator, TheFirstFingerIsThePointerAndTheMouseEventsMadeFromTouchesAreDropped) {

@@ -70,6 +70,22 @@ TEST(WindowPlacement, TheWindowAndItsBordersFitTheUsableAreaWithTheAspectKept) {
     }
 }
 
+// A square window shows the game in its centred 9 x 16 part, as the screen's rule gives it.
+TEST(WindowShape, ASquareWindowsScreenIsItsCentredPortraitPart) {
+    sdl_testing::useDummyDrivers();
+    Screen::reset();
+    {
+        SdlWindow window({"test", 540, 540});
+        if (!window.ok()) GTEST_SKIP() << "the dummy video driver did not open a window: " << window.error();
+        const Vec2 pixels = window.pixelSize();
+        const Rect expected = Screen::areaIn(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        EXPECT_EQ(Screen::area(), expected);
+        EXPECT_LT(Screen::area().width, pixels.x) << "bars at the sides";
+        EXPECT_EQ(Screen::area().height, pixels.y);
+    }
+    Screen::reset();
+}
+
 TEST_F(WindowTest, TheScreenIsTheWindowsPixelsAndTheBackendsAreInstalled) {
     EXPECT_EQ(Screen::width(), 270);
     EXPECT_EQ(Screen::height(), 480);

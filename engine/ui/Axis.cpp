@@ -8,7 +8,7 @@
 
 namespace eng::ui {
 
-float fractionAlong(const RectTransform& track, Vec2 screenPoint, Direction d) {
+float fractionAlong(RectTransform& track, Vec2 screenPoint, Direction d) {
     Vec2 local;
     RectTransformUtility::screenPointToLocalPointInRectangle(track, screenPoint, nullptr, local);
     Rect r = track.rect();

@@ -13,7 +13,7 @@ inline bool isReversed(Direction d) { return d == Direction::RightToLeft || d ==
 
 // Where a screen point (y down) lies along the track's axis: 0 at the start of the direction,
 // 1 at its end (not clamped). A track of no length gives 0.
-float fractionAlong(const RectTransform& track, Vec2 screenPoint, Direction d);
+float fractionAlong(RectTransform& track, Vec2 screenPoint, Direction d);
 
 // Sets a child's anchors to cover [from, to] of its parent along the axis, the full width across,
 // with no extra size or offset, so the child shows that part of the track.

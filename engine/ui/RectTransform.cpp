@@ -51,14 +51,14 @@ Vec2 RectTransform::anchorReference() const {
     return Vec2{pr.x, pr.y} + Vec2::scale({pr.width, pr.height}, anchorAtPivot);
 }
 
-void RectTransform::absorbTransform() const {
+void RectTransform::absorbTransform() {
     Vec2 local = gameObject().transform().localPosition();
     if (!hasWritten_ || local == written_) return;
     anchoredPosition_ = local - anchorReference();
     written_ = local;
 }
 
-Vec2 RectTransform::anchoredPosition() const {
+Vec2 RectTransform::anchoredPosition() {
     absorbTransform();
     return anchoredPosition_;
 }
@@ -85,7 +85,7 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
     setAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
 }
 
-void RectTransform::applyLayout() const {
+void RectTransform::applyLayout() {
     if (Canvas* c = rootCanvasOn(gameObject())) {
         c->placeOnScreen();
         return;
@@ -100,12 +100,12 @@ void RectTransform::describeLayout(LayoutState& s) const {
     s.putAll(anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition_, written_, static_cast<uint32_t>(hasWritten_));
 }
 
-void RectTransform::refresh() const {
+void RectTransform::refresh() {
     if (RectTransform* p = parentRect()) p->refresh();
     applyLayout();
 }
 
-std::array<Vec2, 4> RectTransform::worldCorners() const {
+std::array<Vec2, 4> RectTransform::worldCorners() {
     refresh();
     Rect r = rect();
     const Transform& t = gameObject().transform();
@@ -113,7 +113,7 @@ std::array<Vec2, 4> RectTransform::worldCorners() const {
             t.transformPoint({r.x + r.width, r.y + r.height}), t.transformPoint({r.x + r.width, r.y})};
 }
 
-Rect RectTransform::screenRect() const {
+Rect RectTransform::screenRect() {
     auto c = worldCorners();
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (Vec2 p : c) {
@@ -126,7 +126,7 @@ Rect RectTransform::screenRect() const {
     return {minX, h - maxY, maxX - minX, maxY - minY};
 }
 
-bool RectTransform::containsScreenPoint(Vec2 screenPoint) const {
+bool RectTransform::containsScreenPoint(Vec2 screenPoint) {
     refresh();
     const Transform& t = gameObject().transform();
     Vec2 s = t.lossyScale();

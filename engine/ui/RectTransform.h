@@ -35,7 +35,8 @@ public:
     // The rectangle of an object, added when it has none (every UI component needs one).
     static RectTransform& of(GameObject& obj);
 
-    Vec2 anchoredPosition() const;
+    // Takes up first a move of the Transform made since the last layout.
+    Vec2 anchoredPosition();
     void setAnchoredPosition(Vec2 p);
     // Anchors and size in one call, for builders: a fixed-size box at an anchor point.
     void place(Vec2 anchor, Vec2 size, Vec2 anchoredPos = {}, Vec2 pivotAt = {0.5f, 0.5f});
@@ -46,34 +47,35 @@ public:
     Rect rect() const;
     Vec2 size() const;
 
+    // The readers below lay the rectangle out first (with its parents), so they are not const.
     // Corners in world space (canvas pixels, y up): bottom-left, top-left, top-right, bottom-right.
-    std::array<Vec2, 4> worldCorners() const;
+    std::array<Vec2, 4> worldCorners();
     // Axis-aligned bounds on the screen: pixels, top-left origin, y down.
-    Rect screenRect() const;
+    Rect screenRect();
     // Whether a screen point (top-left origin, y down) lies inside the rectangle as drawn,
     // turned and scaled with its transforms.
-    bool containsScreenPoint(Vec2 screenPoint) const;
+    bool containsScreenPoint(Vec2 screenPoint);
 
     // The rectangle of the parent object, if it has one.
     RectTransform* parentRect() const;
     // The nearest canvas on this object or above it.
     Canvas* canvas() const;
 
-    // Writes the layout into the Transform, after those of the parents. Reads call it themselves;
-    // the UI module calls it for every element once a frame.
-    void refresh() const;
-    void applyLayout() const;
+    // Writes the layout into the Transform, after those of the parents. The readers above call it
+    // themselves; the UI module calls it for every element once a frame.
+    void refresh();
+    void applyLayout();
     // Everything of it that the layout reads or writes (see LayoutState.h).
     void describeLayout(LayoutState& s) const;
 
 private:
     Vec2 anchorReference() const;
-    void absorbTransform() const;
+    void absorbTransform();
 
-    mutable Vec2 anchoredPosition_{};
+    Vec2 anchoredPosition_{};
     // The local position this rectangle last wrote; a different one means someone moved it.
-    mutable Vec2 written_{};
-    mutable bool hasWritten_ = false;
+    Vec2 written_{};
+    bool hasWritten_ = false;
 };
 
 }  // namespace eng::ui

@@ -17,7 +17,7 @@ bool RectTransformUtility::screenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
+bool RectTransformUtility::screenPointToLocalPointInRectangle(RectTransform& rect, Vec2 screenPoint,
                                                               const Camera* cam, Vec2& localPoint) {
     Vec2 world;
     if (!screenPointToWorldPointInRectangle(rect, screenPoint, cam, world)) return false;

@@ -18,7 +18,7 @@ struct RectTransformUtility {
     static bool screenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
                                                    const Camera* cam, Vec2& worldPoint);
     // The same point in the rectangle's own local space (its pivot at the origin).
-    static bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
+    static bool screenPointToLocalPointInRectangle(RectTransform& rect, Vec2 screenPoint,
                                                    const Camera* cam, Vec2& localPoint);
     // Screen points and canvas world points of a screen-space canvas.
     static Vec2 screenToCanvasWorld(Vec2 screenPoint);

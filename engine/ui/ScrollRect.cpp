@@ -14,7 +14,7 @@ struct Bounds {
     Vec2 min, max;
 };
 
-Bounds worldBounds(const RectTransform& r) {
+Bounds worldBounds(RectTransform& r) {
     auto c = r.worldCorners();
     Bounds b{c[0], c[0]};
     for (Vec2 p : c) {
@@ -32,7 +32,7 @@ float endOf(bool vertical) { return vertical ? 0.0f : 1.0f; }
 
 void ScrollRect::awake() { RectTransform::of(gameObject()); }
 
-const RectTransform& ScrollRect::view() const {
+RectTransform& ScrollRect::view() const {
     if (RectTransform* v = viewport.get()) return *v;
     return RectTransform::of(gameObject());
 }

@@ -68,7 +68,7 @@ private:
     void clampContent();
     void syncBar(Scrollbar* bar, bool vertical, float& last);
     void pushToBars();
-    const RectTransform& view() const;
+    RectTransform& view() const;
 
     bool dragging_ = false;
     float lastH_ = NAN;

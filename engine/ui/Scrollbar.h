@@ -30,7 +30,7 @@ protected:
 
 private:
     float valueAt(Vec2 screenPoint) const;
-    const RectTransform& track() const { return trackOf({handleRect.get()}); }
+    RectTransform& track() const { return trackOf({handleRect.get()}); }
 
     float grab_ = 0.0f;  // where along the handle the finger holds it, from the handle's middle
 };

@@ -241,7 +241,7 @@ void MenuController::alignStatisticsBests() {
     const eng::ui::UI* ui = eng::ui::UI::of(engine());
     if (!page || !page->activeInHierarchy() || !labels || !ui) return;
     const float pitch = labels->layout(ui->measurer()).lineHeight;
-    const eng::ui::RectTransform& box = labels->rectTransform();
+    eng::ui::RectTransform& box = labels->rectTransform();
     const float top = box.anchoredPosition().y + box.sizeDelta.y * (1.0f - box.pivot.y);
     const std::array<eng::ui::Text*, 5> bests = {statisticsPage.datagemText.get(), statisticsPage.datawaveText.get(),
                                                  statisticsPage.datakillsText.get(), statisticsPage.datadeathText.get(),

@@ -101,8 +101,7 @@ bool reachable(const std::vector<Element>& elements, const eng::GameObject& butt
     return false;
 }
 
-// A button or a text as it lies on the screen, with the place of its (first) graphic in the
-// drawing order.
+// A button as it lies on the screen, with the place of its (first) graphic in the drawing order.
 struct Placed {
     const eng::GameObject* object;
     Rect rect;
@@ -123,7 +122,6 @@ std::vector<Placed> reachableButtons(const std::vector<Element>& elements) {
     return buttons;
 }
 
-// A button that the screen's edge cuts: part of it (of what its mask shows) lies off the screen.
 void checkButtons(const std::vector<Placed>& buttons, float tolerance, std::vector<LayoutFinding>& out) {
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t k = i + 1; k < buttons.size(); ++k) {
@@ -171,6 +169,7 @@ std::vector<Rect> glyphRuns(const eng::ui::Text& t, const eng::ui::TextMeasurer&
 
 Rect screenRect() { return {0.0f, 0.0f, eng::Screen::size().x, eng::Screen::size().y}; }
 
+// A button that the screen's edge cuts: part of it (of what its mask shows) lies off the screen.
 void checkButtonsOnScreen(const std::vector<Placed>& buttons, Rect screen, float tolerance,
                           std::vector<LayoutFinding>& out) {
     for (const Placed& b : buttons) {
@@ -207,7 +206,8 @@ struct DrawnText {
     bool cutByTheEdge;  // part of a run lies off the screen
 };
 
-std::vector<DrawnText> drawnTexts(const std::vector<Element>& elements, const eng::ui::TextMeasurer& m) {
+std::vector<DrawnText> drawnTexts(const std::vector<Element>& elements, const eng::ui::TextMeasurer& m,
+                                  float tolerance) {
     std::vector<DrawnText> out;
     for (size_t i = 0; i < elements.size(); ++i) {
         const auto* t = dynamic_cast<const eng::ui::Text*>(elements[i].graphic);
@@ -218,7 +218,7 @@ std::vector<DrawnText> drawnTexts(const std::vector<Element>& elements, const en
         bool cut = false;
         for (const Rect& run : glyphRuns(*t, m, elements[i].clip))
             if (const std::optional<Rect> seen = intersection(run, screenRect())) {
-                cut = cut || !inside(run, screenRect(), 1.0f);
+                cut = cut || !inside(run, screenRect(), tolerance);
                 runs.push_back(*seen);
             }
         if (runs.empty()) continue;
@@ -358,7 +358,7 @@ std::vector<LayoutFinding> checkLayout(eng::Engine& engine, const LayoutCheckOpt
         checkButtonsOnScreen(buttons, screenRect(), options.tolerance, out);
     }
     if (!options.texts) return out;
-    const std::vector<DrawnText> texts = drawnTexts(elements, ui->measurer());
+    const std::vector<DrawnText> texts = drawnTexts(elements, ui->measurer(), options.tolerance);
     checkTexts(texts, options.tolerance, out);
     checkTextOverlaps(elements, texts, buttons, options.tolerance, out);
     return out;

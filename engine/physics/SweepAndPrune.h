@@ -63,22 +63,18 @@ public:
         sort();
         layOut();
         gatherMembers();
-        for (size_t ga = 0; ga < kGroups; ++ga) {
-            if (count_[ga] == 0) continue;
-            for (size_t gb = ga; gb < kGroups; ++gb) {
-                if (count_[gb] == 0 || !meet(ga, gb)) continue;
-                if (count_[ga] <= kFew || count_[gb] <= kFew) {
-                    testDirectly(ga, gb, f);
-                    continue;
-                }
-                for (uint32_t band = 0; band < bands_; ++band) {
-                    if (ga == gb)
-                        sweepWithin(segment(ga, band), band, f);
-                    else
-                        sweepBetween(segment(ga, band), segment(gb, band), band, f);
-                }
+        forEachMeeting(meet, [&](size_t ga, size_t gb, bool few) {
+            if (few) {
+                testDirectly(ga, gb, f);
+                return;
             }
-        }
+            for (uint32_t band = 0; band < bands_; ++band) {
+                if (ga == gb)
+                    sweepWithin(segment(ga, band), band, f);
+                else
+                    sweepBetween(segment(ga, band), segment(gb, band), band, f);
+            }
+        });
     }
 
 private:
@@ -111,15 +107,21 @@ private:
     void chooseSwept(Meet& meet) {
         countGroups();
         for (size_t g = 0; g < kGroups; ++g) sweptGroup_[g] = directGroup_[g] = false;
+        forEachMeeting(meet, [this](size_t ga, size_t gb, bool few) {
+            bool* marks = few ? directGroup_ : sweptGroup_;
+            marks[ga] = marks[gb] = true;
+        });
+        moveBetweenLists();
+    }
+    // Calls f(ga, gb, few) for each pair of groups ga <= gb that have entries this step and meet;
+    // few: one side has at most kFew entries, so the pair is tested directly instead of swept.
+    template <class Meet, class F>
+    void forEachMeeting(Meet& meet, F&& f) const {
         for (size_t ga = 0; ga < kGroups; ++ga) {
             if (count_[ga] == 0) continue;
-            for (size_t gb = ga; gb < kGroups; ++gb) {
-                if (count_[gb] == 0 || !meet(ga, gb)) continue;
-                bool* marks = count_[ga] <= kFew || count_[gb] <= kFew ? directGroup_ : sweptGroup_;
-                marks[ga] = marks[gb] = true;
-            }
+            for (size_t gb = ga; gb < kGroups; ++gb)
+                if (count_[gb] != 0 && meet(ga, gb)) f(ga, gb, count_[ga] <= kFew || count_[gb] <= kFew);
         }
-        moveBetweenLists();
     }
     bool isSwept(uint8_t group) const { return group < kGroups && sweptGroup_[group]; }
     void countGroups();

@@ -101,8 +101,9 @@ eng::ui::Scrollbar* policyBar(GameObject* panel) {
 void buildConsent(eng::Engine& e) {
     GameObject* layer = buildCanvas(e, "Consent", 10);
     GameObject* gate = filling(layer, "PPObj");
-    // The shade takes the presses that miss the panel, so nothing under the gate hears them.
-    picture(gate, {}, true)->color = kShade;
+    // The ground takes the presses that miss the panel, so nothing under the gate hears them; it
+    // is opaque, since the policy's panel is see-through and the title's lines would read through.
+    picture(gate, {}, true)->color = kCover;
     auto* pp = gate->addComponent<game::PPController>();
     GameObject* panel = node(gate, "Panel", {kCentre, {960, 1640}, {0, 20}});
     picture(panel, art::kPanel);

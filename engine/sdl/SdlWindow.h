@@ -68,6 +68,8 @@ public:
     void setMinimumSize(int width, int height);
     // Whether the loop is suspended: the window is hidden, minimised or out of focus.
     bool suspended() const { return events_.paused(); }
+    // How long a suspended loop sleeps before it looks at the window again.
+    static constexpr uint32_t kSuspendedPollMs = 50;
 
     // Sets the screen to the window's size and installs the window's drawing, sound and text
     // metrics on the engine's Renderer, Audio and UI modules (those it has).
@@ -86,9 +88,6 @@ private:
     void waitForNextFrame(int targetFps);
     void suspend();
     void fitToDisplay(int w, int h);
-
-    // How long a suspended loop sleeps at most before it looks at the window again.
-    static constexpr uint32_t kSuspendedPollMs = 50;
 
     std::shared_ptr<Video> video_;
     std::shared_ptr<FontLibrary> fonts_;

@@ -42,6 +42,10 @@ struct WindowTest : ::testing::Test {
         Screen::reset();
     }
     static void push(SDL_Event e) { SDL_PushEvent(&e); }
+    static double secondsSince(uint64_t counter) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
 };
 
 TEST(WindowPlacement, TheWindowAndItsBordersFitTheUsableAreaWithTheAspectKept) {
@@ -132,26 +136,30 @@ TEST_F(WindowTest, AHiddenWindowSuspendsTheGameAndItGoesOnWhereItStopped) {
     e.window.event = SDL_WINDOWEVENT_HIDDEN;
     push(e);
     const uint64_t start = SDL_GetPerformanceCounter();
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(window->frame(*engine));
-    const double away =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(window->frame(*engine));
+    const uint64_t lastLook = SDL_GetPerformanceCounter();
+    ASSERT_TRUE(window->frame(*engine));
+    const double away = secondsSince(start);
     EXPECT_TRUE(window->suspended());
     EXPECT_TRUE(platform().paused()) << "the pause notice still goes out";
     EXPECT_EQ(engine->frameCount(), frames);
     EXPECT_EQ(engine->time(), clock);
     EXPECT_EQ(engine->realtime(), real);
     EXPECT_GE(away, 0.15) << "a suspended loop sleeps between looks at the window";
-    const uint64_t back = SDL_GetPerformanceCounter();
     e.window.event = SDL_WINDOWEVENT_SHOWN;
     push(e);
     ASSERT_TRUE(window->frame(*engine));
-    const double sinceBack =
-        static_cast<double>(SDL_GetPerformanceCounter() - back) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double sinceLastLook = secondsSince(lastLook);
     EXPECT_FALSE(window->suspended());
     EXPECT_FALSE(platform().paused());
     EXPECT_EQ(engine->frameCount(), frames + 1);
-    // However slow a busy machine makes this frame, it counts only the time since the return.
-    EXPECT_LE(engine->realtime() - real, sinceBack + 1e-6) << "the time away is not the next frame's length";
+    // The last look at the hidden window sleeps a whole poll after `lastLook`, and the frame after
+    // the return counts only the time since that sleep ended: at least a poll less than the time
+    // since `lastLook`, however long a busy machine holds any step of it (a millisecond of slack
+    // for the sleep's own clock).
+    const double poll = SdlWindow::kSuspendedPollMs / 1000.0;
+    EXPECT_LE(engine->realtime() - real, sinceLastLook - poll + 0.001)
+        << "the time away is not the next frame's length";
 }
 
 // Only a lower bound: the limiter may be late, never early.
@@ -159,8 +167,7 @@ TEST_F(WindowTest, TheLimiterHoldsTheLoopToTheTargetFrameRate) {
     engine->setTargetFrameRate(30);
     const uint64_t start = SDL_GetPerformanceCounter();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(window->frame(*engine));
-    const double seconds =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = secondsSince(start);
     EXPECT_GE(seconds, 3.0 / 30.0 - 1e-3);
     EXPECT_GE(engine->realtime(), 2.0 / 30.0 - 1e-3) << "the later frames are measured";
 }

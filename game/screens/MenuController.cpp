@@ -107,7 +107,7 @@ void MenuController::awake() {
 
 void MenuController::start() {
     V::isBoom = false;
-    loadStoredState();
+    loadStoredBankAndCounters();
     float saved = keys::weizhi.read(0.0f);
     if (eng::ui::Scrollbar* bar = carousel.cScrollbar.get())
         bar->setValue(saved != 0.0f ? saved : 8.0f / (characterNum - 2.0f));
@@ -120,7 +120,7 @@ void MenuController::start() {
     V::attr_SPE = speedTable();
     V::attr_EP = energyTable();
     grantAlwaysOwnedShips();
-    loadOwnership();
+    loadStoredOwnership();
     countShipsBought();
     tintLockedShips();
     showFollowPanelOnce();
@@ -133,14 +133,10 @@ void MenuController::start() {
     OnPointer();
 }
 
-void MenuController::loadStoredState() { loadStoredBankAndCounters(); }
-
 void MenuController::grantAlwaysOwnedShips() {
     for (int id : kAlwaysOwned)
         if (readLocker(id, 0) == 0) writeLocker(id, 1);
 }
-
-void MenuController::loadOwnership() { loadStoredOwnership(); }
 
 void MenuController::countShipsBought() {
     for (int id = 0; id < V::kShipCount; ++id) {

@@ -179,9 +179,7 @@ public:
     bool pointerHeld() const { return isMove; }
 
 private:
-    void loadStoredState();
     void grantAlwaysOwnedShips();
-    void loadOwnership();
     void countShipsBought();
     void tintLockedShips();
     void showFollowPanelOnce();

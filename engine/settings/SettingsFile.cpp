@@ -394,7 +394,7 @@ std::string SettingsFile::cause(int code) const {
         what = "the disk is full";
     } else if (sys == EROFS) {
         what = "the disk is read-only";
-    } else if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+    } else if (busy(code)) {
         what = "it is locked by another program";
     } else if (sys == EACCES || sys == EPERM || (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_PERM) {
         const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";

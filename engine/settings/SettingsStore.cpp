@@ -148,7 +148,7 @@ void SettingsStore::openFresh(const std::string& damage) {
     auto fresh = std::make_unique<SettingsFile>();
     const SettingsFile::OpenResult opened = fresh->open(path_, values_);
     if (opened.outcome != SettingsFile::Outcome::Open || fresh->readOnly()) {
-        runFromMemory(str("a new file cannot be made (", opened.reason.empty() ? "it is read-only" : opened.reason, ")"));
+        runFromMemory(str("a new file cannot be made (", opened.reason, ")"));
         return;
     }
     file_ = std::move(fresh);

@@ -21,8 +21,8 @@
 //
 // A write that finds the file locked by another program waits no more than a few tens of
 // milliseconds: it is kept, whole and in order with the writes after it, and tried again at the
-// next retryPending() (the app calls it once a frame) and once more when the store closes, which
-// logs the keys it still could not write.
+// next retryPending() (the app calls it every half second while writes wait) and once more when
+// the store closes, which logs the keys it still could not write.
 //
 // One thread: the store is used from the engine's main thread only.
 #include <cstddef>

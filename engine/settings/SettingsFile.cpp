@@ -337,7 +337,7 @@ int SettingsFile::upsert(const std::string& key, const SettingValue& value) {
     return rc;
 }
 
-SettingsFile::WriteStatus SettingsFile::store(const Entries& entries, std::string& error) {
+SettingsFile::WriteStatus SettingsFile::store(const SettingEntries& entries, std::string& error) {
     if (!upsert_) {
         error = "the settings file is not open for writing";
         return WriteStatus::Failed;

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/settings/SettingValue.h"
 
@@ -33,7 +31,6 @@ public:
         Busy,    // another program holds the file's write lock: nothing was written, try again later
         Failed,  // nothing was written, and trying again will not help
     };
-    using Entries = std::vector<std::pair<std::string, SettingValue>>;
 
     SettingsFile() = default;
     ~SettingsFile();
@@ -49,7 +46,7 @@ public:
 
     // Every entry in one transaction: all of them reach the file, or none does. The reason of a
     // Busy or Failed write is in `error`.
-    WriteStatus store(const Entries& entries, std::string& error);
+    WriteStatus store(const SettingEntries& entries, std::string& error);
 
 private:
     OpenResult checkKind() const;

@@ -53,7 +53,7 @@ fs::path moveAside(const fs::path& file, std::string& error) {
 
 // The keys of one logical write, quoted, for a log line (never their values: some settings are ad
 // identifiers).
-std::string keyList(const std::vector<std::pair<std::string, SettingValue>>& write) {
+std::string keyList(const SettingEntries& write) {
     std::string out;
     for (const auto& [key, value] : write) out += (out.empty() ? "\"" : ", \"") + key + "\"";
     return out;
@@ -197,7 +197,7 @@ bool SettingsStore::write(std::string_view key, SettingValue value) {
     return submit({{it->first, it->second}});
 }
 
-bool SettingsStore::submit(std::vector<std::pair<std::string, SettingValue>> entries) {
+bool SettingsStore::submit(SettingEntries entries) {
     const std::string what =
         entries.size() == 1 ? str("\"", entries.front().first, "\"") : str("a batch of ", entries.size(), " writes");
     // Behind writes that wait, so that the file sees every write in the order the game made them.
@@ -244,7 +244,7 @@ void SettingsStore::beginBatch() {
 
 bool SettingsStore::endBatch() {
     if (--batchDepth_ > 0) return file_ || offline_.empty();
-    std::vector<std::pair<std::string, SettingValue>> entries = std::move(staged_);
+    SettingEntries entries = std::move(staged_);
     staged_.clear();
     if (!file_) {
         if (!offline_.empty()) writeFailed_ = true;

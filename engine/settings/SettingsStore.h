@@ -32,8 +32,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/settings/SettingValue.h"
 
@@ -118,7 +116,7 @@ private:
     void runFromMemory(std::string reason);
     bool write(std::string_view key, SettingValue value);
     // Stores one logical write (a key, or a whole batch) unless earlier ones still wait.
-    bool submit(std::vector<std::pair<std::string, SettingValue>> entries);
+    bool submit(SettingEntries entries);
     bool refuse(std::string_view what, std::string_view why) const;
     void beginBatch();
     bool endBatch();
@@ -128,9 +126,9 @@ private:
     std::filesystem::path path_;
     std::string offline_;  // why writes are not stored; empty when they are (or memory by request)
     int batchDepth_ = 0;
-    std::vector<std::pair<std::string, SettingValue>> staged_;  // the open batch's writes, in order
+    SettingEntries staged_;  // the open batch's writes, in order
     // Logical writes that found the file locked, oldest first; each goes in as one transaction.
-    std::deque<std::vector<std::pair<std::string, SettingValue>>> pending_;
+    std::deque<SettingEntries> pending_;
     bool notAFile_ = false;
     mutable bool writeFailed_ = false;
 };

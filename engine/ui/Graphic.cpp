@@ -19,7 +19,6 @@ Color Graphic::drawColor() const {
 bool Graphic::hitTest(Vec2 screenPoint) const { return rectTransform().containsScreenPoint(screenPoint); }
 
 UiDrawItem Graphic::itemForLocalBox(Rect box) const {
-    rectTransform().refresh();
     const Transform& t = gameObject().transform();
     Vec2 bl = t.transformPoint({box.x, box.y});
     Vec2 br = t.transformPoint({box.x + box.width, box.y});

@@ -22,7 +22,7 @@ void AxisControl::onDrag(const PointerEventData& e) {
     if (isInteractable()) dragTo(e.position);
 }
 
-RectTransform& AxisControl::trackOf(std::initializer_list<RectTransform*> parts) const {
+RectTransform& AxisControl::trackOf(std::initializer_list<RectTransform*> parts) {
     for (RectTransform* part : parts)
         if (part)
             if (RectTransform* p = part->parentRect()) return *p;

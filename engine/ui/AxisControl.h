@@ -30,7 +30,7 @@ protected:
     virtual void pressAt(Vec2 screenPoint) = 0;
     virtual void dragTo(Vec2 screenPoint) = 0;
     // The track the value runs along: the parent of the first part given, else its own rectangle.
-    RectTransform& trackOf(std::initializer_list<RectTransform*> parts) const;
+    RectTransform& trackOf(std::initializer_list<RectTransform*> parts);
 
     float value_ = 0.0f;
 

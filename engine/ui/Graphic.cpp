@@ -16,7 +16,7 @@ Color Graphic::drawColor() const {
     return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
 }
 
-bool Graphic::hitTest(Vec2 screenPoint) const { return rectTransform().containsScreenPoint(screenPoint); }
+bool Graphic::hitTest(Vec2 screenPoint) { return rectTransform().containsScreenPoint(screenPoint); }
 
 UiDrawItem Graphic::itemForLocalBox(Rect box) const {
     const Transform& t = gameObject().transform();

@@ -29,8 +29,8 @@ public:
     Color drawColor() const;
     void setTint(Color c) { tint_ = c; }
 
-    // Whether the pointer at a screen point (y down) is on this graphic.
-    virtual bool hitTest(Vec2 screenPoint) const;
+    // Whether the pointer at a screen point (y down) is on this graphic, as laid out now.
+    virtual bool hitTest(Vec2 screenPoint);
     virtual void appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx) const = 0;
 
     void awake() override;

@@ -32,12 +32,12 @@ float endOf(bool vertical) { return vertical ? 0.0f : 1.0f; }
 
 void ScrollRect::awake() { RectTransform::of(gameObject()); }
 
-RectTransform& ScrollRect::view() const {
+RectTransform& ScrollRect::view() {
     if (RectTransform* v = viewport.get()) return *v;
     return RectTransform::of(gameObject());
 }
 
-ScrollRect::Span ScrollRect::span(bool vert) const {
+ScrollRect::Span ScrollRect::span(bool vert) {
     Span s;
     RectTransform* c = content.get();
     if (!c) return s;
@@ -52,14 +52,14 @@ ScrollRect::Span ScrollRect::span(bool vert) const {
     return s;
 }
 
-float ScrollRect::normalized(bool vert) const {
+float ScrollRect::normalized(bool vert) {
     Span s = span(vert);
     if (s.fits()) return endOf(vert);
     return clamp01((s.viewMin - s.contentMin) / (s.contentLen - s.viewLen));
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return normalized(false); }
-float ScrollRect::verticalNormalizedPosition() const { return normalized(true); }
+float ScrollRect::horizontalNormalizedPosition() { return normalized(false); }
+float ScrollRect::verticalNormalizedPosition() { return normalized(true); }
 
 void ScrollRect::setNormalized(bool vert, float v) {
     Span s = span(vert);

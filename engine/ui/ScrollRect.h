@@ -36,8 +36,9 @@ public:
     Ref<Scrollbar> verticalScrollbar;
     float scrollSensitivity = 60.0f;  // layout pixels a wheel notch
 
-    float horizontalNormalizedPosition() const;
-    float verticalNormalizedPosition() const;
+    // Read from where the view and the content are laid out now.
+    float horizontalNormalizedPosition();
+    float verticalNormalizedPosition();
     void setHorizontalNormalizedPosition(float v);
     void setVerticalNormalizedPosition(float v);
     bool isDragging() const { return dragging_; }
@@ -61,14 +62,14 @@ private:
         float viewMin = 0, viewLen = 0, contentMin = 0, contentLen = 0;
         bool fits() const { return contentLen <= viewLen + 1e-3f; }
     };
-    Span span(bool vertical) const;
-    float normalized(bool vertical) const;
+    Span span(bool vertical);
+    float normalized(bool vertical);
     void setNormalized(bool vertical, float v);
     void moveContent(Vec2 worldDelta);
     void clampContent();
     void syncBar(Scrollbar* bar, bool vertical, float& last);
     void pushToBars();
-    RectTransform& view() const;
+    RectTransform& view();
 
     bool dragging_ = false;
     float lastH_ = NAN;

@@ -13,7 +13,7 @@ void Scrollbar::updateVisuals() const {
     spanAlong(*handle, start, start + s, direction);
 }
 
-float Scrollbar::valueAt(Vec2 screenPoint) const {
+float Scrollbar::valueAt(Vec2 screenPoint) {
     float s = clamp01(size);
     if (s >= 1.0f) return value();
     float middle = fractionAlong(track(), screenPoint, direction) - grab_;

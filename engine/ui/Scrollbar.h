@@ -29,8 +29,8 @@ protected:
     void dragTo(Vec2 screenPoint) override;
 
 private:
-    float valueAt(Vec2 screenPoint) const;
-    RectTransform& track() const { return trackOf({handleRect.get()}); }
+    float valueAt(Vec2 screenPoint);
+    RectTransform& track() { return trackOf({handleRect.get()}); }
 
     float grab_ = 0.0f;  // where along the handle the finger holds it, from the handle's middle
 };

@@ -84,7 +84,7 @@ bool isButton(const eng::GameObject& o) {
 // The owner of the top-most graphic that takes a press at the point, as the UI would find it.
 const eng::GameObject* pressedAt(const std::vector<Element>& elements, Vec2 p) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const eng::ui::Graphic* g = it->graphic;
+        eng::ui::Graphic* g = it->graphic;
         if (!g->raycastTarget || (it->clip && !it->clip->contains(p))) continue;
         if (g->hitTest(p)) return pressOwner(&g->gameObject());
     }

@@ -59,6 +59,11 @@ std::string keyList(const SettingEntries& write) {
     return out;
 }
 
+// A logical write as a log line names it: its key, or the size of its batch.
+std::string described(const SettingEntries& write) {
+    return write.size() == 1 ? keyList(write) : str("a batch of ", write.size(), " writes");
+}
+
 template <class T>
 T read(const SettingsMap& values, std::string_view key, T def) {
     const auto it = values.find(key);
@@ -198,8 +203,6 @@ bool SettingsStore::write(std::string_view key, SettingValue value) {
 }
 
 bool SettingsStore::submit(SettingEntries entries) {
-    const std::string what =
-        entries.size() == 1 ? str("\"", entries.front().first, "\"") : str("a batch of ", entries.size(), " writes");
     // Behind writes that wait, so that the file sees every write in the order the game made them.
     if (!pending_.empty()) {
         pending_.push_back(std::move(entries));
@@ -210,13 +213,14 @@ bool SettingsStore::submit(SettingEntries entries) {
     case SettingsFile::WriteStatus::Stored:
         return true;
     case SettingsFile::WriteStatus::Busy:
-        log::warn(str("settings: ", what, " waits (", error, "); it is kept and tried again on a later frame"));
+        log::warn(str("settings: ", described(entries), " waits (", error,
+                      "); it is kept and tried again on a later frame"));
         pending_.push_back(std::move(entries));
         return false;
     case SettingsFile::WriteStatus::Failed:
         break;
     }
-    return refuse(what, error);
+    return refuse(described(entries), error);
 }
 
 size_t SettingsStore::retryPending() {

@@ -11,6 +11,7 @@
 #include "content/sound/Sound.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Thread.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -63,13 +64,13 @@ std::vector<eng::SpritePtr> spritesFirstShownFirst(eng::Engine& engine) {
 }  // namespace
 
 StartUpWork::StartUpWork(eng::Engine& engine)
-    : music_(prepareMusic),
+    : music_(eng::threadOrNone(prepareMusic, "the music's synthesis")),
       pictures_(std::make_unique<eng::SpriteWarmer>(spritesFirstShownFirst(engine),
                                                     eng::SpriteWarmer::threadsFor(kPictureThreads))) {}
 
 StartUpWork::~StartUpWork() {
     pictures_->stop();
-    music_.join();
+    if (music_.joinable()) music_.join();
 }
 
 int runWindow(const Options& options) {

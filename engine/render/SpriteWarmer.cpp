@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Thread.h"
+
 namespace eng {
 
 SpriteWarmer::SpriteWarmer(std::vector<SpritePtr> sprites, unsigned threads) : sprites_(std::move(sprites)) {
     threads_.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    for (unsigned i = 0; i < threads; ++i) {
+        std::thread t = threadOrNone([this] { work(); }, "making the pictures ahead");
+        if (!t.joinable()) break;
+        threads_.push_back(std::move(t));
+    }
 }
 
 SpriteWarmer::~SpriteWarmer() { stop(); }

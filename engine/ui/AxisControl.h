@@ -19,7 +19,7 @@ public:
     void setValueWithoutNotify(float v) { set(v, false); }
 
     // Puts the parts that show the value where it says (the UI module calls it every frame).
-    virtual void updateVisuals() const = 0;
+    virtual void updateVisuals() = 0;
 
     void onPointerDown(const PointerEventData& e) override;
     void onDrag(const PointerEventData& e) override;

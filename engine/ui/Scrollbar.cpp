@@ -5,7 +5,7 @@
 
 namespace eng::ui {
 
-void Scrollbar::updateVisuals() const {
+void Scrollbar::updateVisuals() {
     RectTransform* handle = handleRect.get();
     if (!handle) return;
     float s = clamp01(size);

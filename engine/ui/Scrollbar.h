@@ -18,7 +18,7 @@ public:
 
     Scrollbar() { direction = Direction::BottomToTop; }
 
-    void updateVisuals() const override;
+    void updateVisuals() override;
     // What the layout pass reads of it (see LayoutState.h).
     void describeLayout(LayoutState& s) const;
     void remapRefs(const RefRemap& remap) override;

@@ -17,7 +17,7 @@ float Slider::normalizedValue() const {
 
 void Slider::setNormalizedValue(float t) { setValue(lerp(minValue, maxValue, clamp01(t))); }
 
-void Slider::updateVisuals() const {
+void Slider::updateVisuals() {
     float t = normalizedValue();
     if (RectTransform* fill = fillRect.get()) spanAlong(*fill, 0.0f, t, direction);
     if (RectTransform* handle = handleRect.get()) spanAlong(*handle, t, t, direction);

@@ -20,7 +20,7 @@ public:
     float normalizedValue() const;
     void setNormalizedValue(float t);
 
-    void updateVisuals() const override;
+    void updateVisuals() override;
     // What the layout pass reads of it (see LayoutState.h).
     void describeLayout(LayoutState& s) const;
     void remapRefs(const RefRemap& remap) override;

@@ -85,9 +85,9 @@ void Canvas::placeOnScreen() {
     t.setLocalScale(currentScaleFactor());
 }
 
-
 void Canvas::describeLayout(LayoutState& s) const {
     s.putAll(static_cast<uint32_t>(enabled()), static_cast<uint32_t>(overrideSorting), sortingOrder,
              static_cast<int>(scaleMode), scaleFactor, referenceResolution, matchWidthOrHeight);
 }
+
 }  // namespace eng::ui

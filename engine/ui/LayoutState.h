@@ -6,9 +6,9 @@
 // parents, children and active flags; every transform, rectangle and canvas among them; the fitted
 // texts, scroll views, sliders and scroll bars and whatever they point at. Each of those
 // components writes down its own part (its describeLayout), beside the fields the pass reads.
-// (The screen size and the text measurer are the UI module's to watch, for all trees at once.) When a pass leaves a tree's state
-// as it found it, a pass on the same state would change nothing either, so the tree counts as
-// settled and is not laid out again until a word differs. Comparing the state, rather than
+// (The screen size and the text measurer are the UI module's to watch, for all trees at once.)
+// When a pass leaves a tree's state as it found it, a pass on the same state would change nothing
+// either, so the tree counts as settled and is not laid out again until a word differs. Comparing the state, rather than
 // trusting every writer to say so, catches each way of changing it: fields written directly,
 // tweens and drags moving transforms, objects switched on or off, added, destroyed or given
 // another parent, texts and values set, a canvas scaler retuned.

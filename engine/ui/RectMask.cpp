@@ -7,6 +7,6 @@ namespace eng::ui {
 
 void RectMask::awake() { RectTransform::of(gameObject()); }
 
-
 void RectMask::describeLayout(LayoutState& s) const { s.put(enabled()); }
+
 }  // namespace eng::ui

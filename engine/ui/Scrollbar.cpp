@@ -39,7 +39,6 @@ void Scrollbar::remapRefs(const RefRemap& remap) {
     handleRect = remap(handleRect);
 }
 
-
 void Scrollbar::describeLayout(LayoutState& s) const {
     s.put(static_cast<const void*>(this));
     s.noteReference(&gameObject());
@@ -48,4 +47,5 @@ void Scrollbar::describeLayout(LayoutState& s) const {
     s.put(static_cast<int>(direction));
     s.putReference(handleRect.get());
 }
+
 }  // namespace eng::ui

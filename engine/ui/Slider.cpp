@@ -33,7 +33,6 @@ void Slider::remapRefs(const RefRemap& remap) {
     handleRect = remap(handleRect);
 }
 
-
 void Slider::describeLayout(LayoutState& s) const {
     s.put(value());
     s.put(minValue);
@@ -42,4 +41,5 @@ void Slider::describeLayout(LayoutState& s) const {
     s.putReference(fillRect.get());
     s.putReference(handleRect.get());
 }
+
 }  // namespace eng::ui

@@ -86,7 +86,6 @@ void Text::appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx)
     }
 }
 
-
 void Text::describeLayout(LayoutState& s) const {
     // Only a text that sizes its rectangle is read by the pass.
     const bool fits = fitHeight && isActiveAndEnabled();
@@ -98,4 +97,5 @@ void Text::describeLayout(LayoutState& s) const {
     s.put(wrap);
     s.put(drawColor());
 }
+
 }  // namespace eng::ui

@@ -220,13 +220,11 @@ void SpriteTextures::bake(Entry& e, const SpritePtr& sprite, Stretched& s, Tint 
 
 SpriteTextures::Copy SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
                                                bool mirrorY, Tint tint) {
-    Copy plain;
-    plain.texture = stretched(sprite, silhouette, w, h, mirrorX, mirrorY, &plain.opaque);
-    if (!plain.texture || tint.plain()) return plain;
     Entry& e = sprite ? entryFor(sprite) : whiteEntry_;
-    const unsigned variant = (silhouette ? 1u : 0u) | (mirrorX ? 2u : 0u) | (mirrorY ? 4u : 0u);
-    auto s = std::ranges::find_if(e.stretched, [&](const Stretched& c) { return c.w == w && c.h == h && c.variant == variant; });
-    if (s == e.stretched.end()) return plain;
+    Stretched* s = copyFor(e, sprite, silhouette, w, h, mirrorX, mirrorY);
+    if (!s) return {};
+    const Copy plain{s->texture, s->opaque, false};
+    if (tint.plain()) return plain;
     const bool steady = s->lastTint == tint;
     s->lastTint = tint;
     if (!(s->baked && s->bakedTint == tint) && steady) bake(e, sprite, *s, tint);
@@ -240,28 +238,30 @@ void SpriteTextures::fitScreen(int w, int h) {
     stretchedBudgetPixels_ = std::max(kStretchedBudgetPixels, kStretchedBudgetScreens * screen);
 }
 
-SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
-                                       bool mirrorY, bool* opaque) {
+SpriteTextures::Stretched* SpriteTextures::copyFor(Entry& e, const SpritePtr& sprite, bool silhouette, int w, int h,
+                                                   bool mirrorX, bool mirrorY) {
     if (w < 1 || h < 1 || static_cast<long>(w) * h > maxStretchedPixels_) return nullptr;
-    Entry& e = sprite ? entryFor(sprite) : whiteEntry_;
     if (e.failed) return nullptr;
     const unsigned variant = (silhouette ? 1u : 0u) | (mirrorX ? 2u : 0u) | (mirrorY ? 4u : 0u);
     for (Stretched& s : e.stretched)
         if (s.w == w && s.h == h && s.variant == variant) {
             s.lastUsed = frame_;
-            if (opaque) *opaque = s.opaque;
-            return s.texture;
+            return &s;
         }
     if (stretchedPixels_ + static_cast<long>(w) * h > stretchedBudgetPixels_) return nullptr;
     SDL_Surface* source = sourceFor(e, sprite, silhouette && sprite);
     bool full = false;
     SDL_Texture* t = source ? stretch(source, w, h, mirrorX, mirrorY, full) : nullptr;
-    if (t) {
-        e.stretched.push_back({w, h, variant, t, full, frame_});
-        stretchedPixels_ += static_cast<long>(w) * h;
-    }
-    if (opaque) *opaque = t && full;
-    return t;
+    if (!t) return nullptr;
+    stretchedPixels_ += static_cast<long>(w) * h;
+    return &e.stretched.emplace_back(Stretched{w, h, variant, t, full, frame_});
+}
+
+SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
+                                       bool mirrorY, bool* opaque) {
+    const Stretched* s = copyFor(sprite ? entryFor(sprite) : whiteEntry_, sprite, silhouette, w, h, mirrorX, mirrorY);
+    if (opaque) *opaque = s && s->opaque;
+    return s ? s->texture : nullptr;
 }
 
 namespace {

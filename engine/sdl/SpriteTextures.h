@@ -123,6 +123,9 @@ private:
     };
     SDL_Texture* upload(const Image& image);
     Entry& entryFor(const SpritePtr& sprite);
+    // The kept copy of the picture at w x h, mirrored as asked, made when missing; null when it
+    // is too large or over the budget to keep, or cannot be made.
+    Stretched* copyFor(Entry& e, const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY);
     void release(Entry& e);
     SDL_Surface* sourceFor(Entry& e, const SpritePtr& sprite, bool silhouette);
     SDL_Texture* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque);

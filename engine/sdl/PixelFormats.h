@@ -11,9 +11,19 @@
 
 #include <cstdint>
 
+#include "engine/render/Image.h"
+
 namespace eng::pixels {
 
 inline constexpr uint32_t kCanvas = SDL_PIXELFORMAT_ARGB8888;
 inline constexpr uint32_t kSeeThrough = SDL_PIXELFORMAT_ABGR8888;
+
+// An ARGB pixel as SDL's colour modulation tints it before the blend: each channel times the
+// tint's, divided by 255. A tint baked in this way draws untinted as it would have drawn tinted.
+inline constexpr uint32_t modulated(uint32_t p, Rgba8 t) {
+    const uint32_t a = (p >> 24) * t.a / 255u, r = ((p >> 16) & 0xFFu) * t.r / 255u;
+    const uint32_t g = ((p >> 8) & 0xFFu) * t.g / 255u, b = (p & 0xFFu) * t.b / 255u;
+    return a << 24 | r << 16 | g << 8 | b;
+}
 
 }  // namespace eng::pixels

@@ -152,16 +152,12 @@ bool allOpaque(const SDL_Surface* s) {
     return true;
 }
 
-// Each channel times the tint's, divided by 255 as SDL's colour modulation divides.
+// The tint baked into an ARGB surface's pixels.
 void modulate(SDL_Surface* s, SpriteTextures::Tint t) {
+    const Rgba8 tint{t.r, t.g, t.b, t.a};
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const uint32_t p = row[x];  // ARGB
-            const uint32_t a = (p >> 24) * t.a / 255, r = ((p >> 16) & 0xffu) * t.r / 255;
-            const uint32_t g = ((p >> 8) & 0xffu) * t.g / 255, b = (p & 0xffu) * t.b / 255;
-            row[x] = a << 24 | r << 16 | g << 8 | b;
-        }
+        for (int x = 0; x < s->w; ++x) row[x] = pixels::modulated(row[x], tint);
     }
 }
 

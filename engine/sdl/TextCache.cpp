@@ -120,14 +120,6 @@ uint32_t combinedPixel(std::span<const uint8_t> alphas, Rgba8 tint) {
     return out;
 }
 
-// An ARGB pixel as the colour modulation tints it before the blend: each channel times the tint's,
-// divided by 255.
-uint32_t tintedPixel(uint32_t p, Rgba8 t) {
-    const uint32_t a = (p >> 24) * t.a / 255u, r = ((p >> 16) & 0xFFu) * t.r / 255u;
-    const uint32_t g = ((p >> 8) & 0xFFu) * t.g / 255u, b = (p & 0xFFu) * t.b / 255u;
-    return a << 24 | r << 16 | g << 8 | b;
-}
-
 void prepareForDrawing(SDL_Texture* t) {
     if (!t) return;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -191,8 +183,8 @@ TextCache::Edge TextCache::prepare(const Line& line, const EdgeCopies& copies) {
         }
     std::vector<uint32_t> pixels(under.size());
     for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = tintedPixel(combinedPixel(std::span(under[i]).first(count[i]), copies.color),
-                                {copies.color.r, copies.color.g, copies.color.b, 255});
+        pixels[i] = pixels::modulated(combinedPixel(std::span(under[i]).first(count[i]), copies.color),
+                                      {copies.color.r, copies.color.g, copies.color.b, 255});
     // Only the part that covers anything is kept: a clear pixel blends to what lies below.
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y)
@@ -277,7 +269,8 @@ SDL_Texture* TextCache::tinted(std::string_view text, int pixelSize, Rgba8 tint)
     if (!held || !line.texture || line.coverage.size() != static_cast<size_t>(line.width) * static_cast<size_t>(line.height))
         return nullptr;
     std::vector<uint32_t> pixels(line.coverage.size());
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = tintedPixel(uint32_t{line.coverage[i]} << 24 | 0xFFFFFFu, tint);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = pixels::modulated(uint32_t{line.coverage[i]} << 24 | 0xFFFFFFu, tint);
     Entry e;
     e.line.width = line.width;
     e.line.height = line.height;

@@ -46,10 +46,6 @@ void prepareMusic() {
 // At most this many threads make the pictures while the first frames run.
 constexpr unsigned kPictureThreads = 3;
 
-}  // namespace
-
-namespace {
-
 std::vector<eng::SpritePtr> spritesFirstShownFirst(eng::Engine& engine) {
     std::vector<eng::SpritePtr> out;
     for (eng::GameObject* o : engine.liveObjects()) {
@@ -65,11 +61,10 @@ std::vector<eng::SpritePtr> spritesFirstShownFirst(eng::Engine& engine) {
 
 StartUpWork::StartUpWork(eng::Engine& engine)
     : music_(eng::threadOrNone(prepareMusic, "the music's synthesis")),
-      pictures_(std::make_unique<eng::SpriteWarmer>(spritesFirstShownFirst(engine),
-                                                    eng::SpriteWarmer::threadsFor(kPictureThreads))) {}
+      pictures_(spritesFirstShownFirst(engine), eng::SpriteWarmer::threadsFor(kPictureThreads)) {}
 
 StartUpWork::~StartUpWork() {
-    pictures_->stop();
+    pictures_.stop();
     if (music_.joinable()) music_.join();
 }
 

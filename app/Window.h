@@ -1,6 +1,5 @@
 #pragma once
 // The desktop game in its window, and the headless runs' screenshot.
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -27,7 +26,7 @@ public:
 
 private:
     std::thread music_;
-    std::unique_ptr<eng::SpriteWarmer> pictures_;
+    eng::SpriteWarmer pictures_;
 };
 
 // Plays the game in a portrait window of options.windowWidth x options.windowHeight points until

@@ -67,12 +67,18 @@ void Engine::runStarts() {
             Component* c = r.get();
             if (!c) continue;
             c->startQueued_ = false;
-            if (c->started_ || c->destroyPending_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
-            c->started_ = true;
-            c->owner_->noteUpdateState(*c);
-            c->start();
+            startIfDue(*c);
         }
     }
+}
+
+// A queued component starts once, when it is switched on in an active object and not on its way
+// out; the queue step and an early start share this one test.
+void Engine::startIfDue(Component& c) {
+    if (c.started_ || c.destroyPending_ || !c.enabled_ || !c.owner_->activeInHierarchy_) return;
+    c.started_ = true;
+    c.owner_->noteUpdateState(c);
+    c.start();
 }
 
 void Engine::startNow(GameObject& obj) {
@@ -80,10 +86,7 @@ void Engine::startNow(GameObject& obj) {
     for (auto& c : obj.components_) comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.get();
-        if (!c || !c->startQueued_ || c->started_ || c->destroyPending_ || !c->enabled_ || !obj.activeInHierarchy_) continue;
-        c->started_ = true;
-        obj.noteUpdateState(*c);
-        c->start();
+        if (c && c->startQueued_) startIfDue(*c);
     }
 }
 

@@ -198,6 +198,7 @@ private:
     void activateComponent(Component& c);
     void queueStart(Component& c);
     void runStarts();
+    void startIfDue(Component& c);
     void runUpdates();
     void updateObject(GameObject& o);
     void runRoutines();

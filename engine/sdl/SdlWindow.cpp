@@ -86,15 +86,15 @@ void SdlWindow::fitToDisplay(int w, int h) {
     const Area area{.x = usable.x, .y = usable.y, .w = usable.w, .h = usable.h};
     Borders b;
     const bool known = SDL_GetWindowBordersSize(win, &b.top, &b.left, &b.bottom, &b.right) == 0;
-    Area placed = placeOnDisplay(w, h, area, b);
-    SDL_SetWindowSize(win, placed.w, placed.h);
-    SDL_SetWindowPosition(win, placed.x, placed.y);
-    SDL_ShowWindow(win);
-    if (!known && SDL_GetWindowBordersSize(win, &b.top, &b.left, &b.bottom, &b.right) == 0) {
+    Area placed;
+    const auto place = [&] {
         placed = placeOnDisplay(w, h, area, b);
         SDL_SetWindowSize(win, placed.w, placed.h);
         SDL_SetWindowPosition(win, placed.x, placed.y);
-    }
+    };
+    place();
+    SDL_ShowWindow(win);
+    if (!known && SDL_GetWindowBordersSize(win, &b.top, &b.left, &b.bottom, &b.right) == 0) place();
     if (placed.w != w || placed.h != h)
         log::info(str("window: ", w, "x", h, " with its borders is larger than the display's ", usable.w, "x",
                       usable.h, "; opening at ", placed.w, "x", placed.h));

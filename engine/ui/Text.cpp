@@ -38,14 +38,24 @@ std::vector<TextRun> Text::runs() const {
     return out;
 }
 
+// The canvas's factor rather than the object's own scale: a label that pops in from scale 0
+// keeps its lines as it grows.
+float Text::drawnFactor() const {
+    const Canvas* canvas = rectTransform().canvas();
+    return canvas ? canvas->currentScaleFactor() : 1.0f;
+}
+
 TextLayout Text::layout(const TextMeasurer& m) const {
     float width = wrap ? rectTransform().rect().width : 0.0f;
-    // The canvas's factor rather than the object's own scale: a label that pops in from scale 0
-    // keeps its lines as it grows.
-    const Canvas* canvas = rectTransform().canvas();
-    const float factor = canvas ? canvas->currentScaleFactor() : 1.0f;
+    const float factor = drawnFactor();
     if (factor == 1.0f) return layoutText(runs(), m, fontSize, width);
     return layoutText(runs(), DrawnSizeMeasurer(m, factor), fontSize, width);
+}
+
+float Text::lineHeight(const TextMeasurer& m) const {
+    const float factor = drawnFactor();
+    if (factor == 1.0f) return m.lineHeight(fontSize);
+    return DrawnSizeMeasurer(m, factor).lineHeight(fontSize);
 }
 
 float Text::preferredHeight(const TextMeasurer& m) const { return layout(m).height(); }

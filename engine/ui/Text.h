@@ -33,11 +33,16 @@ public:
     std::vector<TextRun> runs() const;
     // Measured at the pixel size the canvas draws it at, in the canvas's units.
     TextLayout layout(const TextMeasurer& m) const;
+    // The layout's line pitch, found without laying the text out.
+    float lineHeight(const TextMeasurer& m) const;
     float preferredHeight(const TextMeasurer& m) const;
     // What the layout pass reads of it (see LayoutState.h).
     void describeLayout(LayoutState& s) const;
 
     void appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx) const override;
+
+private:
+    float drawnFactor() const;
 };
 
 }  // namespace eng::ui

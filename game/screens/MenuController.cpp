@@ -236,7 +236,7 @@ void MenuController::alignStatisticsBests() {
     const eng::ui::Text* labels = statisticsPage.dataziZonggon.get();
     const eng::ui::UI* ui = eng::ui::UI::of(engine());
     if (!page || !page->activeInHierarchy() || !labels || !ui) return;
-    const float pitch = labels->layout(ui->measurer()).lineHeight;
+    const float pitch = labels->lineHeight(ui->measurer());
     eng::ui::RectTransform& box = labels->rectTransform();
     const float top = box.anchoredPosition().y + box.sizeDelta.y * (1.0f - box.pivot.y);
     const std::array<eng::ui::Text*, 5> bests = {statisticsPage.datagemText.get(), statisticsPage.datawaveText.get(),

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kWindowVideoLength = 5.0;
 
-// In the language that the title picked, read when a video shows.
+// In the language that the title picked, asked for each time the layer is drawn.
 eng::ads::RewardedVideoOverlay::Texts overlayTexts() {
     namespace t = game::window_texts;
     const int lang = game::G_V_C::languageNum;

@@ -17,6 +17,10 @@ bool parseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == end;
 }
 
+// The messages of --window and --screen spell these limits out; a change here changes them too.
+static_assert(kMinWindowWidth == 300 && kMinWindowHeight == 540 && kMaxWindowSide == 8192,
+              "the size messages name 300x540 and 8192");
+
 bool parseWindow(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     if (x == std::string::npos) return false;

@@ -217,7 +217,7 @@ void Physics::World::syncList(std::vector<SweepAndPrune::Entry>& entries) {
         Proxy& p = proxies[e.slot];
         Placed& at = placed[e.slot];
         p.listen(tagBits, at);
-        p.refresh(at, boxes[e.slot]);
+        const Extent bounds = p.refresh(at, boxes[e.slot]);
         if (!at.valid) {
             e.x0 = e.x1 = e.y0 = e.y1 = far;
             e.group = SweepAndPrune::kNoGroup;
@@ -225,10 +225,10 @@ void Physics::World::syncList(std::vector<SweepAndPrune::Entry>& entries) {
         }
         e.group = static_cast<uint8_t>(std::countr_zero(at.tagBit));
         groupHears[e.group] |= at.hears;
-        e.x0 = p.aabb.lowerBound.x;
-        e.x1 = p.aabb.upperBound.x;
-        e.y0 = p.aabb.lowerBound.y;
-        e.y1 = p.aabb.upperBound.y;
+        e.x0 = bounds.x0;
+        e.x1 = bounds.x1;
+        e.y0 = bounds.y0;
+        e.y1 = bounds.y1;
     }
 }
 

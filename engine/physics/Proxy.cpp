@@ -64,9 +64,9 @@ void Proxy::reset(Collider* c, uint32_t serialNumber, Placed& placed) {
     placed.object = object;
 }
 
-void Proxy::refresh(Placed& placed, b2PolygonShape& box) {
+Extent Proxy::refresh(Placed& placed, b2PolygonShape& box) {
     const Transform& t = object->transform();
-    if (placed.valid && t.revision() == placedRevision && collider->shape(placedScale) == built) return;
+    if (placed.valid && t.revision() == placedRevision && collider->shape(placedScale) == built) return extentOf(aabb);
     Vec2 pos = t.position();
     float deg = t.rotation();
     Vec2 scale = t.lossyScale();
@@ -75,16 +75,20 @@ void Proxy::refresh(Placed& placed, b2PolygonShape& box) {
     if (!placed.valid) {
         log::once(str("physics:placement:", object->name()), LogLevel::Error,
                   str("collider on '", object->name(), "' is at a non-finite position, turn or scale; it touches nothing"));
-        return;
+        return extentOf(aabb);
     }
     placedRevision = t.revision();
     placedScale = scale;
-    // sin and cos only when the turn changed: most colliders never turn.
+    // sin and cos only when the turn changed: most colliders never turn. The bounds below are
+    // worked out from these locals: a wide read of the placement just written field by field
+    // would wait for the stores.
+    const b2Vec2 at = toB2(pos);
     if (deg != angle) {
         angle = deg;
         placed.xf.q.Set(deg * kDeg2Rad);
     }
-    placed.xf.p = toB2(pos);
+    const b2Rot q = placed.xf.q;
+    placed.xf.p = at;
     if (!hasShape || !(s == built)) {
         placed.box = s.kind == ColliderShape::Kind::Box;
         if (placed.box) {
@@ -101,15 +105,16 @@ void Proxy::refresh(Placed& placed, b2PolygonShape& box) {
     }
     if (placed.box) {
         box.b2PolygonShape::ComputeAABB(&aabb, placed.xf, 0);
-        return;
+        return extentOf(aabb);
     }
     // Box2D's own circle bounds, written out so that the most common collider needs no call.
-    const b2Rot& q = placed.xf.q;
-    const b2Vec2& c = placed.circle.m_p;
+    const b2Vec2 c = placed.circle.m_p;
     const float r = placed.circle.m_radius;
-    const b2Vec2 p = placed.xf.p + b2Vec2(q.c * c.x - q.s * c.y, q.s * c.x + q.c * c.y);
-    aabb.lowerBound.Set(p.x - r, p.y - r);
-    aabb.upperBound.Set(p.x + r, p.y + r);
+    const b2Vec2 p = at + b2Vec2(q.c * c.x - q.s * c.y, q.s * c.x + q.c * c.y);
+    const Extent e{p.x - r, p.x + r, p.y - r, p.y + r};
+    aabb.lowerBound.Set(e.x0, e.y0);
+    aabb.upperBound.Set(e.x1, e.y1);
+    return e;
 }
 
 }  // namespace eng

@@ -42,6 +42,13 @@ struct Placed {
     bool box = false;
 };
 
+// A placed shape's bounds in the order that the sweep's entries keep them.
+struct Extent {
+    float x0, x1, y0, y1;
+};
+
+inline Extent extentOf(const b2AABB& b) { return {b.lowerBound.x, b.upperBound.x, b.lowerBound.y, b.upperBound.y}; }
+
 struct Proxy {
     Collider* collider = nullptr;  // null: a free slot
     GameObject* object = nullptr;
@@ -68,8 +75,9 @@ struct Proxy {
     // Takes a slot for a collider (or frees it: null, 0). The shapes are rebuilt at the next refresh.
     void reset(Collider* c, uint32_t serialNumber, Placed& placed);
     // Places the shape at the object's current world transform and reads its size fields; only
-    // the size when the object has not moved since the last time.
-    void refresh(Placed& placed, b2PolygonShape& box);
+    // the size when the object has not moved since the last time. Gives the bounds (aabb) in
+    // registers, so that the caller need not read back the fields just written.
+    Extent refresh(Placed& placed, b2PolygonShape& box);
     // Reads again who listens on the object, when its components or tag changed.
     void listen(TagBits& bits, Placed& placed);
     // The components that override a hook (a ContactHook bit), as of the object's component

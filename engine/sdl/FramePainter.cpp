@@ -7,7 +7,6 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
 namespace eng {
@@ -82,7 +81,9 @@ struct FramePainter::WorldView {
 
 // Coloured runs laid out in a box, turned about the box's centre.
 struct FramePainter::TextBlock {
-    std::vector<ui::TextRun> runs;
+    std::string_view text;
+    bool richText = false;
+    Color color;
     Rect box;
     int pixelSize = 0;
     TextAlign align = TextAlign::Left;
@@ -176,6 +177,8 @@ void FramePainter::paint(const FrameDesc& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (const OverlayLabel& label : frame.labels) drawLabel(label);
     sprites_.endFrame();
+    // The layouts of the texts this frame showed are kept for the next; the rest go.
+    std::erase_if(layouts_, [this](const auto& kept) { return kept.second.paint != painted_; });
 }
 
 struct FramePainter::Placed {
@@ -315,14 +318,9 @@ void FramePainter::drawImage(const UiDrawItem& item) {
 void FramePainter::drawText(const UiDrawItem& item) {
     if (item.text.empty()) return;
     TextBlock block;
-    if (item.richText) {
-        block.runs = ui::parseRichText(item.text, item.color);
-        // A tagged run fades with the text, as the UI's own texts do.
-        for (ui::TextRun& r : block.runs)
-            if (!(r.color == item.color)) r.color.a *= item.color.a;
-    } else {
-        block.runs = {{item.text, item.color}};
-    }
+    block.text = item.text;
+    block.richText = item.richText;
+    block.color = item.color;
     block.box = item.rect;
     block.pixelSize = FontLibrary::pixelSizeOf(item.fontSize);
     block.align = item.align;
@@ -339,7 +337,8 @@ void FramePainter::drawLabel(const OverlayLabel& label) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 170);
     SDL_RenderFillRectF(renderer_, &box);
     TextBlock block;
-    block.runs = {{label.text, Color::white()}};
+    block.text = label.text;
+    block.color = Color::white();
     block.box = {label.rect.x + 2.0f, label.rect.y + 1.0f, label.rect.width - 4.0f, label.rect.height - 2.0f};
     block.pixelSize = kLabelFontSize;
     drawTextBlock(block);
@@ -386,9 +385,27 @@ bool FramePainter::blitPreparedOutline(const std::string& text, const TextBlock&
     return true;
 }
 
+const ui::TextLayout& FramePainter::layoutOf(const TextBlock& b) {
+    const ui::TextLayoutInputs in{.text = b.text,
+                                  .richText = b.richText,
+                                  .color = b.color,
+                                  .fontSize = b.pixelSize,
+                                  .wrapWidth = b.box.width,
+                                  .measurer = measurer_.get(),
+                                  .revision = measurer_->revision()};
+    // Two blocks whose inputs share a hash take turns in one place: each still gets its own
+    // layout, only laid out again.
+    KeptLayout& kept = layouts_[ui::hashOf(in)];
+    kept.paint = painted_;
+    const uint64_t before = kept.layout.made();
+    const ui::TextLayout& layout = kept.layout.get(in);
+    layoutsMade_ += kept.layout.made() - before;
+    return layout;
+}
+
 void FramePainter::drawTextBlock(const TextBlock& b) {
     if (!measurer_ || !fonts_->available()) return;
-    ui::TextLayout layout = ui::layoutText(b.runs, *measurer_, b.pixelSize, b.box.width);
+    const ui::TextLayout& layout = layoutOf(b);
     float top = b.box.y + (b.box.height - layout.height()) * alignFactor(b.valign);
     Vec2 pivot{b.box.x + b.box.width * 0.5f, b.box.y + b.box.height * 0.5f};
     float rad = b.rotation * kDeg2Rad;

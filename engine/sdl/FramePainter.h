@@ -13,12 +13,14 @@
 // - A landscape output is cleared whole and the screen drawn into its area (FrameDesc.h).
 // When the renderer's output is not the frame's output size, the whole frame is scaled to fit.
 #include <memory>
+#include <unordered_map>
 
 #include "engine/render/FrameDesc.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextCache.h"
+#include "engine/ui/TextLayoutCache.h"
 
 struct SDL_Renderer;
 struct SDL_FRect;
@@ -48,6 +50,9 @@ public:
 
     SpriteTextures& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
+    // Text layouts made so far (not found kept from the frame before), and those kept now.
+    uint64_t layoutsMade() const { return layoutsMade_; }
+    size_t keptLayouts() const { return layouts_.size(); }
 
 private:
     struct TextBlock;
@@ -65,6 +70,8 @@ private:
     void drawText(const UiDrawItem& item);
     void drawLabel(const OverlayLabel& label);
     void drawTextBlock(const TextBlock& block);
+    // The block's lines, kept from the frame before when nothing they are made from changed.
+    const ui::TextLayout& layoutOf(const TextBlock& block);
     bool setClip(const std::optional<Rect>& clip);
     // An unturned sprite on a renderer that stretches on the CPU, blitted from a copy already at
     // its drawn size; false when there is none and the caller draws it the general way.
@@ -82,6 +89,13 @@ private:
     std::unique_ptr<SdlTextMeasurer> measurer_;
     SpriteTextures sprites_;
     TextCache texts_;
+    struct KeptLayout {
+        ui::TextLayoutCache layout;
+        uint64_t paint = 0;  // the last frame that drew it
+    };
+    // By the hash of their inputs; only the texts of the last frame painted.
+    std::unordered_map<uint64_t, KeptLayout> layouts_;
+    uint64_t layoutsMade_ = 0;
     uint64_t painted_ = 0;
     bool softwareRenderer_ = false;
     bool blitsOnCpu_ = false;  // software, and the frame drawn at the output's own scale

@@ -1,6 +1,9 @@
 #pragma once
 // Text layout with the real font's metrics, for the UI module in the window (and for headless
-// screenshots, so that what is drawn is what was laid out).
+// screenshots, so that what is drawn is what was laid out). The font library keeps the one font
+// it opened for its whole life, and the sizes it opens later measure as they always would, so the
+// revision the measurer was made with stands; a measurer for another font library is another
+// measurer, with a revision of its own.
 #include <memory>
 
 #include "engine/sdl/FontLibrary.h"

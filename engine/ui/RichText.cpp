@@ -117,6 +117,14 @@ std::vector<TextRun> parseRichText(std::string_view markup, Color base) {
     return runs;
 }
 
+std::vector<TextRun> colouredRuns(std::string_view text, bool richText, Color base) {
+    if (!richText) return {{std::string(text), base}};
+    std::vector<TextRun> out = parseRichText(text, base);
+    for (TextRun& r : out)
+        if (!(r.color == base)) r.color.a *= base.a;
+    return out;
+}
+
 std::string stripRichText(std::string_view markup) {
     std::string out;
     for (const TextRun& r : parseRichText(markup, Color::white())) out += r.text;

@@ -29,6 +29,11 @@ std::optional<Color> parseHexColor(std::string_view s);
 // colour are merged; the base colour is used outside every tag. Line breaks stay in the runs.
 std::vector<TextRun> parseRichText(std::string_view markup, Color base);
 
+// The runs a text shows in a base colour: its markup parsed when it has markup on, else the whole
+// text in the base colour. A run in a colour tag keeps the tag's colour, but the base colour's
+// alpha still fades it, so fading a label fades all of it.
+std::vector<TextRun> colouredRuns(std::string_view text, bool richText, Color base);
+
 // The text without its (valid) tags: what the player reads.
 std::string stripRichText(std::string_view markup);
 

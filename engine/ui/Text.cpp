@@ -9,34 +9,7 @@
 
 namespace eng::ui {
 
-namespace {
-
-// A font's advances do not grow in proportion to its size (small sizes round each glyph to whole
-// pixels), so a line measured at the canvas's size could be drawn wider than its box on a screen
-// that scales the canvas down. Measured at the pixel size it is drawn at and brought back into
-// the canvas's units, what is laid out is what is drawn. A factor of 1 measures as asked.
-class DrawnSizeMeasurer : public TextMeasurer {
-public:
-    DrawnSizeMeasurer(const TextMeasurer& m, float factor) : m_(m), factor_(factor) {}
-    float advance(char32_t cp, int fontSize) const override { return m_.advance(cp, drawn(fontSize)) / factor_; }
-    float lineHeight(int fontSize) const override { return m_.lineHeight(drawn(fontSize)) / factor_; }
-
-private:
-    int drawn(int fontSize) const { return drawnPixelSize(static_cast<float>(fontSize) * factor_); }
-    const TextMeasurer& m_;
-    float factor_;
-};
-
-}  // namespace
-
-std::vector<TextRun> Text::runs() const {
-    Color base = drawColor();
-    if (!richText) return {{text, base}};
-    std::vector<TextRun> out = parseRichText(text, base);
-    for (TextRun& r : out)
-        if (!(r.color == base)) r.color.a *= base.a;
-    return out;
-}
+std::vector<TextRun> Text::runs() const { return colouredRuns(text, richText, drawColor()); }
 
 // The canvas's factor rather than the object's own scale: a label that pops in from scale 0
 // keeps its lines as it grows.
@@ -45,24 +18,24 @@ float Text::drawnFactor() const {
     return canvas ? canvas->currentScaleFactor() : 1.0f;
 }
 
-TextLayout Text::layout(const TextMeasurer& m) const {
-    float width = wrap ? rectTransform().rect().width : 0.0f;
-    const float factor = drawnFactor();
-    if (factor == 1.0f) return layoutText(runs(), m, fontSize, width);
-    return layoutText(runs(), DrawnSizeMeasurer(m, factor), fontSize, width);
+const TextLayout& Text::layout(const TextMeasurer& m) const {
+    return layouts_.get({.text = text,
+                         .richText = richText,
+                         .color = drawColor(),
+                         .fontSize = fontSize,
+                         .wrapWidth = wrap ? rectTransform().rect().width : 0.0f,
+                         .factor = drawnFactor(),
+                         .measurer = &m,
+                         .revision = m.revision()});
 }
 
-float Text::lineHeight(const TextMeasurer& m) const {
-    const float factor = drawnFactor();
-    if (factor == 1.0f) return m.lineHeight(fontSize);
-    return DrawnSizeMeasurer(m, factor).lineHeight(fontSize);
-}
+float Text::lineHeight(const TextMeasurer& m) const { return drawnLineHeight(m, fontSize, drawnFactor()); }
 
 float Text::preferredHeight(const TextMeasurer& m) const { return layout(m).height(); }
 
 void Text::appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx) const {
     if (text.empty() || !ctx.measurer) return;
-    TextLayout lay = layout(*ctx.measurer);
+    const TextLayout& lay = layout(*ctx.measurer);
     Rect r = rectTransform().rect();
     Vec2 f = alignmentFactors(alignment);
     float top = r.y + r.height - (r.height - lay.height()) * f.y;

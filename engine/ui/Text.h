@@ -7,6 +7,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextLayoutCache.h"
 
 namespace eng::ui {
 
@@ -31,8 +32,9 @@ public:
     // The runs with their colours (markup parsed when richText is set). A run in a colour tag
     // keeps the tag's colour; the text's own alpha still fades it, so fading a label fades all.
     std::vector<TextRun> runs() const;
-    // Measured at the pixel size the canvas draws it at, in the canvas's units.
-    TextLayout layout(const TextMeasurer& m) const;
+    // Measured at the pixel size the canvas draws it at, in the canvas's units. Kept until one of
+    // its inputs changes (TextLayoutCache.h); the reference holds until the next call.
+    const TextLayout& layout(const TextMeasurer& m) const;
     // The layout's line pitch, found without laying the text out.
     float lineHeight(const TextMeasurer& m) const;
     float preferredHeight(const TextMeasurer& m) const;
@@ -41,8 +43,12 @@ public:
 
     void appendDrawItems(std::vector<UiDrawItem>& out, const DrawContext& ctx) const override;
 
+    // Layouts made so far rather than found kept.
+    uint64_t layoutsMade() const { return layouts_.made(); }
+
 private:
     float drawnFactor() const;
+    mutable TextLayoutCache layouts_;
 };
 
 }  // namespace eng::ui

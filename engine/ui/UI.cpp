@@ -98,7 +98,6 @@ void UI::setMeasurer(std::unique_ptr<TextMeasurer> m) {
         return;
     }
     measurer_ = std::move(m);
-    ++measurerRevision_;  // fitted texts may measure otherwise
 }
 
 void UI::attached(Engine& engine) {
@@ -185,7 +184,7 @@ void UI::matchParts(const std::vector<Canvas*>& ls) {
     // root canvas. While it stays, so do the parts and what they last found.
     keyScratch_.startWriting(nullptr);
     keyScratch_.put(Screen::size());
-    keyScratch_.put(measurerRevision_);
+    keyScratch_.put(measurer_->revision());  // a new measurer has a new one
     for (Canvas* c : ls) {
         const GameObject& o = c->gameObject();
         keyScratch_.put(static_cast<const void*>(c));

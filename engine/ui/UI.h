@@ -144,7 +144,6 @@ private:
     bool inLayout_ = false;
     bool reentered_ = false;
     uint64_t partsLaidOut_ = 0;
-    uint32_t measurerRevision_ = 0;
     int uiPass_ = 0;
     // Cleared when the module goes, so a renderer that outlives it never calls into it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

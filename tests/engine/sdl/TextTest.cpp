@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 
 #include "engine/core/Core.h"
@@ -219,6 +220,45 @@ TEST_F(TextTest, ALabelInAHeldColourLooksAsTheTintedLineAndANewColourShowsAtOnce
         int most = 0;
         for (size_t i = 0; i < now.size(); ++i) most = std::max(most, std::abs(int{now[i]} - int{once->bytes()[i]}));
         EXPECT_LE(most, 2) << what;
+    }
+}
+
+// Frame after frame a painter draws what a painter that never saw the frames before draws, while
+// it lays out only the texts whose inputs changed and keeps only the last frame's layouts.
+TEST_F(TextTest, ATextsLinesAreKeptWhileItsInputsStayAndLaidOutAgainWhenOneChanges) {
+    FrameDesc f;
+    f.screenSize = {400, 200};
+    f.ui = {textItem("Wave 12: the boss is coming", {10, 10, 380, 40}),
+            textItem("Gems <color=#00FF00FF>250</color>", {10, 120, 380, 40})};
+    f.ui[1].richText = true;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        uint64_t laidOut;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, 2},
+        {"the same frame", [] {}, 0},
+        {"the text", [&] { f.ui[0].text = "Wave 13: the boss is coming"; }, 1},
+        {"the box narrower, so it wraps", [&] { f.ui[0].rect.width = 150; }, 1},
+        {"the font size", [&] { f.ui[0].fontSize = 20.0f; }, 1},
+        {"the colour", [&] { f.ui[1].color = {1.0f, 1.0f, 1.0f, 0.5f}; }, 1},
+        {"the markup switched off", [&] { f.ui[1].richText = false; }, 1},
+        {"a text gone", [&] { f.ui.pop_back(); }, 0},
+        {"it is back", [&] { f.ui.push_back(textItem("Gems 250", {10, 120, 380, 40})); }, 1},
+    };
+    SoftwareCanvas canvas(400, 200, fonts);
+    for (const Step& s : steps) {
+        s.change();
+        const uint64_t before = canvas.painter()->layoutsMade();
+        canvas.paint(f);
+        EXPECT_EQ(canvas.painter()->layoutsMade() - before, s.laidOut) << s.what;
+        EXPECT_EQ(canvas.painter()->keptLayouts(), f.ui.size()) << s.what;
+        const std::vector<uint8_t> now = canvas.image().bytes(), fresh = paint(f, fonts).bytes();
+        ASSERT_EQ(now.size(), fresh.size());
+        int most = 0;  // a colour held over frames is blended from its own copy, within rounding
+        for (size_t i = 0; i < now.size(); ++i) most = std::max(most, std::abs(int{now[i]} - int{fresh[i]}));
+        EXPECT_LE(most, 2) << s.what;
     }
 }
 

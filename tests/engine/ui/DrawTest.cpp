@@ -1,6 +1,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/render/RenderBackend.h"
@@ -101,6 +102,84 @@ TEST_F(DrawTest, ATextOnAScaledCanvasIsMeasuredAtTheSizeItIsDrawnAt) {
     EXPECT_EQ(lay.lines[0].plain(), "aaaaaaaa");
     EXPECT_FLOAT_EQ(lay.lines[0].width, 96.0f);
     EXPECT_FLOAT_EQ(lay.lineHeight, 21.0f);
+}
+
+// Counts what it is asked; its metrics can change, as a font swapped in would change them. Its
+// glyphs round up to whole pixels, so a text drawn smaller measures otherwise.
+struct CountingMeasurer : TextMeasurer {
+    mutable int asked = 0;
+    float wide = 0.5f;
+    float advance(char32_t, int fontSize) const override {
+        return ++asked, std::ceil(wide * static_cast<float>(fontSize));
+    }
+    float lineHeight(int fontSize) const override { return ++asked, 1.25f * static_cast<float>(fontSize); }
+    void widen(float w) {
+        wide = w;
+        changed();
+    }
+};
+
+void expectSameLayout(const TextLayout& a, const TextLayout& b, const std::string& what) {
+    EXPECT_FLOAT_EQ(a.lineHeight, b.lineHeight) << what;
+    ASSERT_EQ(a.lines.size(), b.lines.size()) << what;
+    for (size_t i = 0; i < a.lines.size(); ++i) {
+        ASSERT_EQ(a.lines[i].runs.size(), b.lines[i].runs.size()) << what << ", line " << i;
+        for (size_t k = 0; k < a.lines[i].runs.size(); ++k) {
+            const LineRun &x = a.lines[i].runs[k], &y = b.lines[i].runs[k];
+            EXPECT_EQ(x.text, y.text) << what;
+            EXPECT_EQ(x.color, y.color) << what;
+            EXPECT_FLOAT_EQ(x.x, y.x) << what;
+            EXPECT_FLOAT_EQ(x.width, y.width) << what;
+        }
+    }
+}
+
+TEST_F(DrawTest, ATextKeepsItsLayoutUntilOneOfItsInputsChanges) {
+    auto owned = std::make_unique<CountingMeasurer>();
+    CountingMeasurer* m = owned.get();
+    ui->setMeasurer(std::move(owned));
+    Text* t = label({540, 960}, {100, 100}, "Over <color=#00FF00FF>12</color> and more words");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the text", [&] { t->text = "Over <color=#00FF00FF>13</color> and more words"; }},
+        {"the markup switched off", [&] { t->richText = false; }},
+        {"the colour", [&] { t->color = {1.0f, 1.0f, 1.0f, 0.5f}; }},
+        {"the font size", [&] { t->fontSize = 16; }},
+        {"the wrap width", [&] { RectTransform::of(t->gameObject()).sizeDelta.x = 140.0f; }},
+        {"wrapping switched off", [&] { t->wrap = false; }},
+        {"the canvas's factor", [&] { canvas->scaleFactor = 1.0f / 3.0f; }},
+        {"the measurer's metrics", [&] { m->widen(0.6f); }},
+        {"another measurer", [&] {
+             auto next = std::make_unique<CountingMeasurer>();
+             next->wide = 0.55f;
+             m = next.get();
+             ui->setMeasurer(std::move(next));
+         }},
+    };
+    for (const Change& c : changes) {
+        items();
+        m->asked = 0;
+        items();
+        EXPECT_EQ(m->asked, 0) << "an unchanged text is not measured again, before " << c.what;
+        const uint64_t made = t->layoutsMade();
+        c.apply();
+        const std::vector<UiDrawItem> drawn = items();
+        EXPECT_EQ(t->layoutsMade(), made + (std::string(c.what) == "nothing" ? 0 : 1)) << c.what;
+        // The layout a text that never had one gives with the same inputs.
+        Text* twin = label({540, 960}, RectTransform::of(t->gameObject()).sizeDelta, t->text);
+        twin->richText = t->richText;
+        twin->color = t->color;
+        twin->fontSize = t->fontSize;
+        twin->wrap = t->wrap;
+        expectSameLayout(t->layout(ui->measurer()), twin->layout(ui->measurer()), c.what);
+        ASSERT_FALSE(drawn.empty()) << c.what;
+        EXPECT_EQ(drawn.front().text, t->layout(ui->measurer()).lines.front().runs.front().text) << c.what;
+        twin->gameObject().setActive(false);
+    }
 }
 
 TEST_F(DrawTest, ATextsOutlineGoesWithItsItemsScaledAndFadedWithIt) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CircleCollider.h"
 
 namespace eng {
 
@@ -10,6 +11,12 @@ namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+
+// A collider's shape; a plain circle's (most colliders are bullets) without the virtual call.
+ColliderShape colliderShape(const Collider& c, Vec2 lossyScale) {
+    if (&c.type() == &kComponentTypeOf<CircleCollider>) return static_cast<const CircleCollider&>(c).CircleCollider::shape(lossyScale);
+    return c.shape(lossyScale);
+}
 
 }  // namespace
 
@@ -66,11 +73,11 @@ void Proxy::reset(Collider* c, uint32_t serialNumber, Placed& placed) {
 
 Extent Proxy::refresh(Placed& placed, b2PolygonShape& box) {
     const Transform& t = object->transform();
-    if (placed.valid && t.revision() == placedRevision && collider->shape(placedScale) == built) return extentOf(aabb);
+    if (placed.valid && t.revision() == placedRevision && colliderShape(*collider, placedScale) == built) return extentOf(aabb);
     Vec2 pos = t.position();
     float deg = t.rotation();
     Vec2 scale = t.lossyScale();
-    ColliderShape s = collider->shape(scale);
+    ColliderShape s = colliderShape(*collider, scale);
     placed.valid = finite(pos) && std::isfinite(deg) && finite(s.center) && std::isfinite(s.radius) && finite(s.halfSize);
     if (!placed.valid) {
         log::once(str("physics:placement:", object->name()), LogLevel::Error,

@@ -147,7 +147,7 @@ struct Physics::World {
     std::vector<Ended> ended;
     // Indices into `touching` by slot, so that a leaving collider finds its pairs; built when the
     // first collider leaves after the pairs changed, so a step in which none leaves builds none.
-    std::vector<uint32_t> pairStart, pairIndex, pairFill;
+    std::vector<uint32_t> pairStart, pairIndex;
     bool pairsIndexed = false;
     std::vector<PendingExit> exits;
     // Which tags anyone of a tag listens to, gathered by the sync, so that whole groups that
@@ -299,22 +299,22 @@ void Physics::World::mergePairs() {
 }
 
 void Physics::World::indexPairs() {
+    // Counted by slot and summed, so that each slot's count ends where its run of pairs ends; the
+    // pairs then go in from the last, each a step back from its slots' ends, which leaves every
+    // run in the pairs' order and pairStart at each run's start, with no second array to fill.
     pairStart.assign(proxies.size() + 1, 0);
     for (const Pair& p : touching) {
-        ++pairStart[p.slotA + 1];
-        ++pairStart[p.slotB + 1];
+        ++pairStart[p.slotA];
+        ++pairStart[p.slotB];
     }
     for (size_t s = 1; s < pairStart.size(); ++s) pairStart[s] += pairStart[s - 1];
-    pairFill.assign(pairStart.begin(), pairStart.end() - 1);
     pairIndex.resize(2 * touching.size());
-    for (uint32_t k = 0; k < touching.size(); ++k) {
-        pairIndex[pairFill[touching[k].slotA]++] = k;
-        pairIndex[pairFill[touching[k].slotB]++] = k;
+    for (uint32_t k = static_cast<uint32_t>(touching.size()); k-- > 0;) {
+        pairIndex[--pairStart[touching[k].slotB]] = k;
+        pairIndex[--pairStart[touching[k].slotA]] = k;
     }
 }
 
-// The pairs of a collider that leaves the world end now. The side that stays gets its exit from
-// the queue, and only if it had the enter: a pair that began in this step may not have reached it yet.
 void Physics::World::endPairsOf(Side leaving, ObjRef leavingObject) {
     if (!pairsIndexed) {
         indexPairs();

@@ -223,7 +223,7 @@ void Physics::World::syncList(std::vector<SweepAndPrune::Entry>& entries) {
             e.group = SweepAndPrune::kNoGroup;
             continue;
         }
-        e.group = static_cast<uint8_t>(std::countr_zero(at.tagBit));
+        e.group = at.group;
         groupHears[e.group] |= at.hears;
         e.x0 = bounds.x0;
         e.x1 = bounds.x1;
@@ -241,7 +241,7 @@ void Physics::World::findTouching() {
         if (!pa.valid || !pb.valid || pa.object == pb.object) return;
         // A pair that neither side listens to is never reported, so it need not be found: a
         // listener that comes later sees it begin then.
-        if (!(pa.hears & pb.tagBit) && !(pb.hears & pa.tagBit)) return;
+        if (!((pa.hears >> b.group) & 1) && !((pb.hears >> a.group) & 1)) return;
         if (!shapesTouch(shapeOf(pa, boxes[a.slot]), pa.xf, shapeOf(pb, boxes[b.slot]), pb.xf)) return;
         bool aFirst = a.serial < b.serial;
         const SweepAndPrune::Entry& older = aFirst ? a : b;

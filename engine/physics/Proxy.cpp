@@ -13,7 +13,7 @@ bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
 // A collider's shape; a plain circle's (most colliders are bullets) without the virtual call.
-ColliderShape colliderShape(const Collider& c, Vec2 lossyScale) {
+[[gnu::always_inline]] inline ColliderShape colliderShape(const Collider& c, Vec2 lossyScale) {
     if (&c.type() == &kComponentTypeOf<CircleCollider>) return static_cast<const CircleCollider&>(c).CircleCollider::shape(lossyScale);
     return c.shape(lossyScale);
 }
@@ -32,7 +32,7 @@ void Proxy::listen(TagBits& bits, Placed& placed) {
     if (heardKnown && heardRevision == object->contactRevision()) return;
     heardKnown = true;
     heardRevision = object->contactRevision();
-    placed.tagBit = bits.of(object->tag());
+    placed.group = static_cast<uint8_t>(std::countr_zero(bits.of(object->tag())));
     placed.hears = 0;
     for (const auto& c : object->components()) {
         if (c->type().contactHooks == 0) continue;

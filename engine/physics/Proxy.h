@@ -30,14 +30,15 @@ private:
 };
 
 // What the overlap tests read of a slot: the placed shape and who hears it. Kept apart from the
-// bookkeeping, in a flat array by slot, so that the sweep's tests touch a few dense lines; a box's
-// polygon, several times larger than the rest, lives in an array of its own.
-struct Placed {
+// bookkeeping, in a flat array by slot, one cache line each, so that the sweep's tests touch a
+// few dense lines; a box's polygon, several times larger than the rest, lives in an array of its
+// own.
+struct alignas(64) Placed {
     b2Transform xf;
     b2CircleShape circle;         // circles
-    uint64_t tagBit = 0;          // its object's tag (see TagBits)
     uint64_t hears = 0;           // the tags that its object's listeners act on; 0: nobody listens
     const GameObject* object = nullptr;
+    uint8_t group = 0;            // its object's tag, as the number of its bit (see TagBits)
     bool valid = false;           // placed at a finite transform this step
     bool box = false;
 };
@@ -49,27 +50,29 @@ struct Extent {
 
 inline Extent extentOf(const b2AABB& b) { return {b.lowerBound.x, b.upperBound.x, b.lowerBound.y, b.upperBound.y}; }
 
-struct Proxy {
+// Two whole cache lines: what the step's placement reads of a slot (all but the hooks) lies in
+// them, and none straddles into a third line that the next slot shares.
+struct alignas(64) Proxy {
     Collider* collider = nullptr;  // null: a free slot
     GameObject* object = nullptr;
     ObjRef handle;                 // object's handle, kept for the reports
     uint32_t serial = 0;           // 0: a free slot; never reused while the world lives
     float angle = std::numeric_limits<float>::quiet_NaN();
     ColliderShape built{};
-    bool hasShape = false;
     // The transform's revision and world scale when the shape was last placed: while the revision
     // stays, the object has not moved, turned or scaled, and only the collider's own size is read.
     uint32_t placedRevision = 0;
+    uint32_t heardRevision = 0;
     Vec2 placedScale{};
     b2AABB aabb;
-    uint32_t heardRevision = 0;
-    bool heardKnown = false;
     // Which of the object's first 64 components override each contact hook, bit k for the k-th,
     // read for the component list of the revision and length below: a component added raises the
     // revision, one taken away shortens the list, so while both stay the list is the same.
     uint64_t hookMasks[3] = {};
     uint32_t hooksRevision = 0;
     uint32_t hooksLength = 0;
+    bool hasShape = false;
+    bool heardKnown = false;
     bool hooksKnown = false;
 
     // Takes a slot for a collider (or frees it: null, 0). The shapes are rebuilt at the next refresh.

@@ -7,6 +7,8 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/CanvasBlend.h"
+#include "engine/sdl/PixelFormats.h"
 #include "engine/ui/TextLayout.h"
 
 namespace eng {
@@ -94,8 +96,9 @@ struct FramePainter::TextBlock {
     float effectDistance = 0.0f;
 };
 
-FramePainter::FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+FramePainter::FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* canvas)
     : renderer_(renderer),
+      canvas_(canvas),
       fonts_(std::move(fonts)),
       measurer_(fonts_ ? std::make_unique<SdlTextMeasurer>(fonts_) : nullptr),
       sprites_(renderer),
@@ -123,13 +126,75 @@ bool FramePainter::blitStretched(const SpritePtr& sprite, bool silhouette, const
     if (at.w < 1 || at.h < 1) return false;
     const SpriteTextures::Tint wanted{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     const SpriteTextures::Copy copy = sprites_.stretched(sprite, silhouette, at.w, at.h, mirrorX, mirrorY, wanted);
-    if (!copy.texture) return false;
-    tint(copy.texture, copy.tinted ? Color::white() : color);
-    // Blending a fully opaque pixel gives the pixel itself: copying it skips the blend's arithmetic.
-    const bool opaque = copy.opaque && (copy.tinted || wanted.a == 255);
-    SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, copy.texture, nullptr, &at);
+    if (!copy.picture) return false;
+    blitOntoCanvas(*copy.picture, at, copy.tinted ? SpriteTextures::Tint{} : wanted,
+                   copy.opaque && (copy.tinted || wanted.a == 255));
     return true;
+}
+
+// Moves a box drawn at `at` in the viewport to where it lies on the canvas, and gives the part of
+// it that the software renderer would draw: what the viewport, the clip and the canvas leave.
+SDL_Rect FramePainter::onCanvas(SDL_Rect& at) const {
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    at.x += viewport.x;
+    at.y += viewport.y;
+    SDL_Rect region{0, 0, target_->w, target_->h};
+    SDL_Rect cut{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&region, &viewport, &region)) return cut;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (!SDL_IntersectRect(&region, &clip, &region)) return cut;
+    }
+    if (!SDL_IntersectRect(&at, &region, &cut)) return SDL_Rect{0, 0, 0, 0};
+    return cut;
+}
+
+void FramePainter::blitOntoCanvas(SDL_Surface& picture, SDL_Rect at, SpriteTextures::Tint tint, bool opaque) {
+    if (!ownBlends_) {
+        drawAsTexture(picture, at, tint, opaque);
+        return;
+    }
+    // What the renderer still holds goes first, so that the picture lands over it.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect cut = onCanvas(at);
+    if (cut.w <= 0 || cut.h <= 0) return;
+    SDL_Rect from{cut.x - at.x, cut.y - at.y, cut.w, cut.h};
+    const bool otherOrder = picture.format->format == pixels::kSeeThrough;
+    const bool canvasOrder = picture.format->format == pixels::kCanvas;
+    if (!opaque && target_->format->format == pixels::kCanvas && (otherOrder || canvasOrder) &&
+        (otherOrder || !tint.plain())) {
+        const canvas::ConstPixels source{static_cast<const uint8_t*>(picture.pixels) +
+                                             static_cast<ptrdiff_t>(from.y) * picture.pitch + from.x * 4,
+                                         picture.pitch};
+        const canvas::Pixels onto{static_cast<uint8_t*>(target_->pixels) + static_cast<ptrdiff_t>(cut.y) * target_->pitch +
+                                      cut.x * 4,
+                                  target_->pitch};
+        if (tint.plain()) canvas::blendSeeThrough(source, onto, cut.w, cut.h);
+        else canvas::blendTinted(source, otherOrder, onto, cut.w, cut.h, Rgba8{tint.r, tint.g, tint.b, tint.a});
+        return;
+    }
+    // Blending a fully opaque pixel gives the pixel itself: copying it skips the blend's arithmetic.
+    SDL_SetSurfaceBlendMode(&picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(&picture, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(&picture, tint.a);
+    SDL_LowerBlit(&picture, &from, target_, &cut);
+}
+
+// The copy as SDL's renderer draws a texture of it: what the canvas's own blits must match.
+void FramePainter::drawAsTexture(SDL_Surface& picture, SDL_Rect at, SpriteTextures::Tint tint, bool opaque) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, picture.format->format, SDL_TEXTUREACCESS_STATIC, picture.w, picture.h);
+    if (!t) return;
+    if (SDL_UpdateTexture(t, nullptr, picture.pixels, picture.pitch) == 0) {
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t, tint.a);
+        SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, t, nullptr, &at);
+    }
+    SDL_DestroyTexture(t);
 }
 
 bool FramePainter::setClip(const std::optional<Rect>& clip) {
@@ -160,7 +225,12 @@ void FramePainter::paint(const FrameDesc& frame) {
     SDL_RenderSetViewport(renderer_, barred ? &viewport : nullptr);
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    blitsOnCpu_ = softwareRenderer_ && scaleX == 1.0f && scaleY == 1.0f;
+    target_ = nullptr;
+    if (softwareRenderer_) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        target_ = canvas_ ? canvas_ : (window ? SDL_GetWindowSurface(window) : nullptr);
+    }
+    blitsOnCpu_ = target_ && scaleX == 1.0f && scaleY == 1.0f;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // A full-screen background picture overwrites every pixel: clearing under it first would

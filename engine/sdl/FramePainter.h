@@ -24,6 +24,8 @@
 
 struct SDL_Renderer;
 struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -38,8 +40,9 @@ public:
     // The most bottom world items looked at for whether they cover the screen between them.
     static constexpr size_t kMostCoveringSprites = 4;
 
-    // fonts may be null or unavailable: texts are then not drawn.
-    FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+    // fonts may be null or unavailable: texts are then not drawn. `canvas` is the surface that a
+    // software renderer draws on, when it is not a window's: the painter blits onto it itself.
+    FramePainter(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* canvas = nullptr);
 
     // Draws the frame; the caller presents it.
     void paint(const FrameDesc& frame);
@@ -47,6 +50,9 @@ public:
     // Off, an outline is blitted as eight tinted copies of its line, as on a renderer that blits
     // on the graphics card, instead of from the edge the text cache prepares; for comparisons.
     void usePreparedEdges(bool on) { preparedEdges_ = on; }
+    // Off, the stretched copies are drawn as textures by SDL's renderer, as on a renderer that
+    // cannot be blitted onto; for comparisons.
+    void useOwnBlends(bool on) { ownBlends_ = on; }
 
     SpriteTextures& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
@@ -77,6 +83,11 @@ private:
     // its drawn size; false when there is none and the caller draws it the general way.
     bool blitStretched(const SpritePtr& sprite, bool silhouette, const SDL_FRect& dst, bool mirrorX, bool mirrorY,
                        Color color);
+    SDL_Rect onCanvas(SDL_Rect& at) const;
+    // A copy drawn at its own size at `at` (in the viewport), as the software renderer draws a
+    // texture: tinted by the colour modulation, blended unless opaque.
+    void blitOntoCanvas(SDL_Surface& picture, SDL_Rect at, SpriteTextures::Tint tint, bool opaque);
+    void drawAsTexture(SDL_Surface& picture, SDL_Rect at, SpriteTextures::Tint tint, bool opaque);
     // A small turned sprite on a renderer that turns on the CPU, blitted from a copy turned to the
     // nearest whole degree; false when there is none and the caller turns it the general way.
     bool blitTurned(const DrawItem& item, const Placed& placed);
@@ -85,6 +96,8 @@ private:
     bool blitPreparedOutline(const std::string& text, const TextBlock& block, const SDL_FRect& dst);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* canvas_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // what this frame is drawn on, when blitted on the CPU
     std::shared_ptr<FontLibrary> fonts_;
     std::unique_ptr<SdlTextMeasurer> measurer_;
     SpriteTextures sprites_;
@@ -100,6 +113,7 @@ private:
     bool softwareRenderer_ = false;
     bool blitsOnCpu_ = false;  // software, and the frame drawn at the output's own scale
     bool preparedEdges_ = true;
+    bool ownBlends_ = true;
 };
 
 }  // namespace eng

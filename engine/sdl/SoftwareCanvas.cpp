@@ -21,7 +21,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, std::shared_ptr<FontLibrar
         error_ = str("the software renderer does not start: ", SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<FramePainter>(renderer_, std::move(fonts));
+    painter_ = std::make_unique<FramePainter>(renderer_, std::move(fonts), surface_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

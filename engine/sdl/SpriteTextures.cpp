@@ -163,37 +163,27 @@ void modulate(SDL_Surface* s, SpriteTextures::Tint t) {
 
 }  // namespace
 
-// Takes the surface; null when the texture cannot be made.
-SDL_Texture* SpriteTextures::textureOf(SDL_Surface* out, bool seeThroughOrder) {
-    if (seeThroughOrder) {
-        if (SDL_Surface* swapped = SDL_ConvertSurfaceFormat(out, pixels::kSeeThrough, 0)) {
-            SDL_FreeSurface(out);
-            out = swapped;
-        }
-    }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, out->format->format, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
-    if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) {
-        SDL_DestroyTexture(t);
-        t = nullptr;
-    }
+// Takes the surface: the same picture in the asked order, or null when it cannot be converted.
+SDL_Surface* SpriteTextures::inOrder(SDL_Surface* out, bool seeThroughOrder) {
+    if (!seeThroughOrder) return out;
+    SDL_Surface* swapped = SDL_ConvertSurfaceFormat(out, pixels::kSeeThrough, 0);
     SDL_FreeSurface(out);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    return swapped;
 }
 
-SDL_Texture* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque) {
+SDL_Surface* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque) {
     SDL_Surface* out = stretchedSurface(source, w, h, mirrorX, mirrorY);
     if (!out) return nullptr;
     opaque = allOpaque(out);
     // Opaque, it stays in the canvas's byte order; see-through, it goes in the other (PixelFormats.h).
-    return textureOf(out, !opaque);
+    return inOrder(out, !opaque);
 }
 
 void SpriteTextures::drop(Stretched& s) {
     stretchedPixels_ -= static_cast<long>(s.w) * s.h * (s.baked ? 2 : 1);
-    SDL_DestroyTexture(s.texture);
-    if (s.baked) SDL_DestroyTexture(s.baked);
-    s.texture = s.baked = nullptr;
+    SDL_FreeSurface(s.picture);
+    if (s.baked) SDL_FreeSurface(s.baked);
+    s.picture = s.baked = nullptr;
 }
 
 void SpriteTextures::bake(Entry& e, const SpritePtr& sprite, Stretched& s, Tint tint) {
@@ -205,11 +195,9 @@ void SpriteTextures::bake(Entry& e, const SpritePtr& sprite, Stretched& s, Tint 
     modulate(out, tint);
     const bool opaque = allOpaque(out);
     // In the canvas's own order whatever its alpha: blending it is SDL's fast plain blend.
-    SDL_Texture* t = textureOf(out, false);
-    if (!t) return;
-    if (s.baked) SDL_DestroyTexture(s.baked);
+    if (s.baked) SDL_FreeSurface(s.baked);
     else stretchedPixels_ += pixels;
-    s.baked = t;
+    s.baked = out;
     s.bakedTint = tint;
     s.bakedOpaque = opaque;
 }
@@ -219,7 +207,7 @@ SpriteTextures::Copy SpriteTextures::stretched(const SpritePtr& sprite, bool sil
     Entry& e = sprite ? entryFor(sprite) : whiteEntry_;
     Stretched* s = copyFor(e, sprite, silhouette, w, h, mirrorX, mirrorY);
     if (!s) return {};
-    const Copy plain{s->texture, s->opaque, false};
+    const Copy plain{s->picture, s->opaque, false};
     if (tint.plain()) return plain;
     const bool steady = s->lastTint == tint;
     s->lastTint = tint;
@@ -247,17 +235,17 @@ SpriteTextures::Stretched* SpriteTextures::copyFor(Entry& e, const SpritePtr& sp
     if (stretchedPixels_ + static_cast<long>(w) * h > stretchedBudgetPixels_) return nullptr;
     SDL_Surface* source = sourceFor(e, sprite, silhouette && sprite);
     bool full = false;
-    SDL_Texture* t = source ? stretch(source, w, h, mirrorX, mirrorY, full) : nullptr;
+    SDL_Surface* t = source ? stretch(source, w, h, mirrorX, mirrorY, full) : nullptr;
     if (!t) return nullptr;
     stretchedPixels_ += static_cast<long>(w) * h;
     return &e.stretched.emplace_back(Stretched{w, h, variant, t, full, frame_});
 }
 
-SDL_Texture* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
-                                       bool mirrorY, bool* opaque) {
+const SDL_Surface* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
+                                             bool mirrorY, bool* opaque) {
     const Stretched* s = copyFor(sprite ? entryFor(sprite) : whiteEntry_, sprite, silhouette, w, h, mirrorX, mirrorY);
     if (opaque) *opaque = s && s->opaque;
-    return s ? s->texture : nullptr;
+    return s ? s->picture : nullptr;
 }
 
 namespace {

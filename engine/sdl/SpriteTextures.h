@@ -28,12 +28,14 @@ public:
     // stretched and tinted into a filled box. Null when the picture cannot be made (logged once).
     SDL_Texture* get(const SpritePtr& sprite, bool silhouette);
     // The same picture already stretched to w x h pixels and mirrored as asked, for a renderer
-    // that stretches on the CPU: drawn at its own size it is a plain blit, where stretching or
-    // mirroring on the fly would allocate and fill scratch surfaces on every draw. Copies not
-    // drawn for a while are freed by endFrame(). Null when the copy cannot be made.
+    // that blends on the CPU: blitted at its own size onto the canvas, it is a plain blit, where
+    // stretching or mirroring on the fly would allocate and fill scratch surfaces on every draw.
+    // Kept as pixels, for the painter to blit onto the canvas itself (see-through copies in the
+    // other byte order, opaque ones in the canvas's: PixelFormats.h). Copies not drawn for a while
+    // are freed by endFrame(). Null when the copy cannot be made.
     // When `opaque` is given, it tells whether every pixel of the copy is fully opaque.
-    SDL_Texture* stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY,
-                           bool* opaque = nullptr);
+    const SDL_Surface* stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY,
+                                 bool* opaque = nullptr);
     // A draw's tint in whole levels, as the colour modulation takes it.
     struct Tint {
         uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -41,8 +43,8 @@ public:
         bool plain() const { return *this == Tint{}; }
     };
     struct Copy {
-        SDL_Texture* texture = nullptr;
-        bool opaque = false;  // every pixel of the texture is fully opaque
+        SDL_Surface* picture = nullptr;
+        bool opaque = false;  // every pixel of the picture is fully opaque
         bool tinted = false;  // the tint is in its pixels: draw it untinted
     };
     // The stretched copy for a draw in `tint`. A tint that stays the same (asked for at the last
@@ -97,11 +99,11 @@ private:
     struct Stretched {
         int w = 0, h = 0;
         unsigned variant = 0;  // silhouette and mirror bits
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* picture = nullptr;
         bool opaque = false;  // every pixel's alpha is full
         uint64_t lastUsed = 0;
         Tint lastTint;                  // asked for at the last tinted use
-        SDL_Texture* baked = nullptr;   // the copy in bakedTint
+        SDL_Surface* baked = nullptr;   // the copy in bakedTint
         Tint bakedTint;
         bool bakedOpaque = false;
     };
@@ -128,9 +130,9 @@ private:
     Stretched* copyFor(Entry& e, const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY);
     void release(Entry& e);
     SDL_Surface* sourceFor(Entry& e, const SpritePtr& sprite, bool silhouette);
-    SDL_Texture* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque);
+    SDL_Surface* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque);
     SDL_Surface* stretchedSurface(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY);
-    SDL_Texture* textureOf(SDL_Surface* surface, bool seeThroughOrder);
+    static SDL_Surface* inOrder(SDL_Surface* surface, bool seeThroughOrder);
     void bake(Entry& e, const SpritePtr& sprite, Stretched& s, Tint tint);
     void drop(Stretched& s);
 

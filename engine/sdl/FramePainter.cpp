@@ -22,6 +22,8 @@ void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, channel(c.a));
 }
 
+SpriteTextures::Tint levelsOf(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
 void setDrawColor(SDL_Renderer* r, Color c) {
     SDL_SetRenderDrawColor(r, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 }
@@ -124,7 +126,7 @@ bool FramePainter::blitStretched(const SpritePtr& sprite, bool silhouette, const
         if (!SDL_IntersectRect(&at, &visible, &at)) return true;
     }
     if (at.w < 1 || at.h < 1) return false;
-    const SpriteTextures::Tint wanted{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    const SpriteTextures::Tint wanted = levelsOf(color);
     const SpriteTextures::Copy copy = sprites_.stretched(sprite, silhouette, at.w, at.h, mirrorX, mirrorY, wanted);
     if (!copy.picture) return false;
     blitOntoCanvas(*copy.picture, at, copy.tinted ? SpriteTextures::Tint{} : wanted,
@@ -368,9 +370,8 @@ bool FramePainter::blitTurned(const DrawItem& item, const Placed& placed) {
     std::optional<SpriteTextures::Turned> t =
         sprites_.turned(item.sprite, item.flat, w, h, centre, placed.mirrorX, placed.mirrorY, degrees);
     if (!t) return false;
-    tint(t->texture, item.color);
     const SDL_Rect at{static_cast<int>(dst.x) - t->left, static_cast<int>(dst.y) - t->top, t->w, t->h};
-    SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
+    blitOntoCanvas(*t->picture, at, levelsOf(item.color), false);
     return true;
 }
 

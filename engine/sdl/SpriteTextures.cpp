@@ -47,7 +47,7 @@ void SpriteTextures::release(Entry& e) {
     for (Stretched& s : e.stretched) drop(s);
     for (auto& [key, t] : e.turned) {
         turnedPixels_ -= static_cast<long>(t.copy.w) * t.copy.h;
-        SDL_DestroyTexture(t.copy.texture);
+        SDL_FreeSurface(t.copy.picture);
     }
     e.normal = e.silhouette = nullptr;
     e.normalSource = e.silhouetteSource = nullptr;
@@ -289,8 +289,13 @@ std::optional<SpriteTextures::Turned> SpriteTextures::turned(const SpritePtr& sp
     t.w = static_cast<int>(std::ceil(t.left + centre.x + maxX)) + 2;
     t.h = static_cast<int>(std::ceil(t.top + centre.y + maxY)) + 2;
     if (turnedPixels_ + static_cast<long>(t.w) * t.h > kTurnedBudgetPixels) return {};
-    t.texture = SDL_CreateTexture(renderer_, pixels::kSeeThrough, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
-    if (!t.texture) return {};
+    SDL_Texture* turnedInto = SDL_CreateTexture(renderer_, pixels::kSeeThrough, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+    t.picture = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, pixels::kSeeThrough);
+    if (!turnedInto || !t.picture) {
+        if (turnedInto) SDL_DestroyTexture(turnedInto);
+        SDL_FreeSurface(t.picture);
+        return {};
+    }
     // The renderer turns the picture into the copy as it would onto the screen, untinted and
     // unblended: the tint and the blend come when the copy is drawn.
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
@@ -298,7 +303,7 @@ std::optional<SpriteTextures::Turned> SpriteTextures::turned(const SpritePtr& sp
     SDL_GetRenderDrawColor(renderer_, &r0, &g0, &b0, &a0);
     SDL_BlendMode drawMode = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer_, &drawMode);
-    bool made = SDL_SetRenderTarget(renderer_, t.texture) == 0;
+    bool made = SDL_SetRenderTarget(renderer_, turnedInto) == 0;
     if (made) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -312,15 +317,17 @@ std::optional<SpriteTextures::Turned> SpriteTextures::turned(const SpritePtr& sp
         made = SDL_RenderCopyExF(renderer_, source, nullptr, &box, degrees, &centre,
                                  static_cast<SDL_RendererFlip>(flip)) == 0;
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        // Read back as pixels, for the painter to blend onto the canvas itself.
+        made = made && SDL_RenderReadPixels(renderer_, nullptr, pixels::kSeeThrough, t.picture->pixels, t.picture->pitch) == 0;
     }
     SDL_SetRenderTarget(renderer_, screen);
     SDL_SetRenderDrawColor(renderer_, r0, g0, b0, a0);
     SDL_SetRenderDrawBlendMode(renderer_, drawMode);
+    SDL_DestroyTexture(turnedInto);
     if (!made) {
-        SDL_DestroyTexture(t.texture);
+        SDL_FreeSurface(t.picture);
         return {};
     }
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     e.turned.emplace(key, TurnedCopy{t, frame_});
     turnedPixels_ += static_cast<long>(t.w) * t.h;
     return t;
@@ -345,7 +352,7 @@ void SpriteTextures::endFrame() {
             const TurnedCopy& t = kv.second;
             if (frame_ - t.lastUsed <= kStretchedLife) return false;
             turnedPixels_ -= static_cast<long>(t.copy.w) * t.copy.h;
-            SDL_DestroyTexture(t.copy.texture);
+            SDL_FreeSurface(t.copy.picture);
             return true;
         });
     };

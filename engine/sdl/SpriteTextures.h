@@ -56,10 +56,11 @@ public:
     // degrees (clockwise on the screen, as SDL turns) about `centre`, a point of that box; for a
     // renderer that turns on the CPU, where turning a bullet on the fly allocates, turns and frees
     // a scratch surface on every draw. Drawn with the box's top-left corner at (x, y), the copy goes
-    // at (x - left, y - top). Freed like the stretched copies. None when the box is larger than
+    // at (x - left, y - top). Kept as pixels in the other byte order, as see-through stretched
+    // copies are. Freed like the stretched copies. None when the box is larger than
     // kMaxTurnedPixels, the copies are over their budget, or the copy cannot be made.
     struct Turned {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* picture = nullptr;
         int left = 0, top = 0, w = 0, h = 0;
     };
     std::optional<Turned> turned(const SpritePtr& sprite, bool silhouette, int w, int h, SDL_FPoint centre,

@@ -141,6 +141,12 @@ TEST(CanvasBlendPainter, AFrameBlendedByTheCanvasIsTheFrameSdlBlendsInEveryViewp
     mirrored.flipX = true;
     mirrored.scale = {1.5f, -1.0f};
     f.world.push_back(mirrored);
+    for (float turn : {33.0f, -150.0f}) {
+        DrawItem turned = itemAt(soft, {-0.4f, -0.2f - turn / 400.0f});
+        turned.rotation = turn;
+        turned.color = {0.9f, 0.6f, 0.3f, turn > 0.0f ? 1.0f : 0.6f};
+        f.world.push_back(turned);
+    }
     UiDrawItem clipped;
     clipped.rect = {20, 30, 90, 70};
     clipped.sprite = soft;

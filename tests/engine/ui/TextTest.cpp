@@ -160,4 +160,23 @@ TEST(TextLayout, LengthsAndPrefixesCountUtf16UnitsAndNeverCutACharacter) {
     }
 }
 
+// A kept layout is right only while its measurer's revision stays: the revision is the measurer's
+// own, and any change to what it measures gives a new one.
+TEST(TextMeasurer, EachMeasurerAndEachChangeOfItsMetricsHasARevisionOfItsOwn) {
+    FixedAdvanceMeasurer a, b;
+    EXPECT_NE(a.revision(), b.revision()) << "two measurers, measuring alike";
+    const uint64_t first = a.revision();
+    EXPECT_EQ(a.revision(), first) << "nothing changed";
+    const FixedAdvanceMeasurer copy = a;
+    EXPECT_NE(copy.revision(), first) << "a copy is another measurer";
+    a.advanceFactor = 0.6f;
+    const uint64_t wider = a.revision();
+    EXPECT_NE(wider, first);
+    a.lineFactor = 1.5f;
+    EXPECT_NE(a.revision(), wider);
+    a.advanceFactor = 0.5f;
+    a.lineFactor = 1.25f;
+    EXPECT_NE(a.revision(), first) << "metrics set back are still a change, never an old revision again";
+}
+
 }  // namespace

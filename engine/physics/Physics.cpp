@@ -217,7 +217,7 @@ void Physics::World::syncList(std::vector<SweepAndPrune::Entry>& entries) {
         Proxy& p = proxies[e.slot];
         Placed& at = placed[e.slot];
         p.listen(tagBits, at);
-        const Extent bounds = p.refresh(at, boxes[e.slot]);
+        p.refresh(at, boxes[e.slot]);
         if (!at.valid) {
             e.x0 = e.x1 = e.y0 = e.y1 = far;
             e.group = SweepAndPrune::kNoGroup;
@@ -225,6 +225,7 @@ void Physics::World::syncList(std::vector<SweepAndPrune::Entry>& entries) {
         }
         e.group = at.group;
         groupHears[e.group] |= at.hears;
+        const Extent& bounds = p.aabb;
         e.x0 = bounds.x0;
         e.x1 = bounds.x1;
         e.y0 = bounds.y0;
@@ -475,7 +476,7 @@ std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float ma
         Placed& at = w.placed[slot];
         if (!p.collider) continue;
         p.refresh(at, w.boxes[slot]);
-        if (!at.valid || !segmentTouchesBox(in.p1, in.p2, p.aabb)) continue;
+        if (!at.valid || !segmentTouchesBox(in.p1, in.p2, boxOf(p.aabb))) continue;
         // Box2D's circle and polygon ray casts give no hit when the ray starts inside the shape.
         b2RayCastOutput out;
         if (!shapeOf(at, w.boxes[slot]).RayCast(&out, in, at.xf, 0)) continue;

@@ -71,9 +71,9 @@ void Proxy::reset(Collider* c, uint32_t serialNumber, Placed& placed) {
     placed.object = object;
 }
 
-Extent Proxy::refresh(Placed& placed, b2PolygonShape& box) {
+void Proxy::refresh(Placed& placed, b2PolygonShape& box) {
     const Transform& t = object->transform();
-    if (placed.valid && t.revision() == placedRevision && colliderShape(*collider, placedScale) == built) return extentOf(aabb);
+    if (placed.valid && t.revision() == placedRevision && colliderShape(*collider, placedScale) == built) return;
     Vec2 pos = t.position();
     float deg = t.rotation();
     Vec2 scale = t.lossyScale();
@@ -82,7 +82,7 @@ Extent Proxy::refresh(Placed& placed, b2PolygonShape& box) {
     if (!placed.valid) {
         log::once(str("physics:placement:", object->name()), LogLevel::Error,
                   str("collider on '", object->name(), "' is at a non-finite position, turn or scale; it touches nothing"));
-        return extentOf(aabb);
+        return;
     }
     placedRevision = t.revision();
     placedScale = scale;
@@ -111,17 +111,16 @@ Extent Proxy::refresh(Placed& placed, b2PolygonShape& box) {
         hasShape = true;
     }
     if (placed.box) {
-        box.b2PolygonShape::ComputeAABB(&aabb, placed.xf, 0);
-        return extentOf(aabb);
+        b2AABB bounds;
+        box.b2PolygonShape::ComputeAABB(&bounds, placed.xf, 0);
+        aabb = extentOf(bounds);
+        return;
     }
     // Box2D's own circle bounds, written out so that the most common collider needs no call.
     const b2Vec2 c = placed.circle.m_p;
     const float r = placed.circle.m_radius;
     const b2Vec2 p = at + b2Vec2(q.c * c.x - q.s * c.y, q.s * c.x + q.c * c.y);
-    const Extent e{p.x - r, p.x + r, p.y - r, p.y + r};
-    aabb.lowerBound.Set(e.x0, e.y0);
-    aabb.upperBound.Set(e.x1, e.y1);
-    return e;
+    aabb = Extent{p.x - r, p.x + r, p.y - r, p.y + r};
 }
 
 }  // namespace eng

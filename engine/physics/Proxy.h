@@ -49,6 +49,12 @@ struct Extent {
 };
 
 inline Extent extentOf(const b2AABB& b) { return {b.lowerBound.x, b.upperBound.x, b.lowerBound.y, b.upperBound.y}; }
+inline b2AABB boxOf(const Extent& e) {
+    b2AABB b;
+    b.lowerBound.Set(e.x0, e.y0);
+    b.upperBound.Set(e.x1, e.y1);
+    return b;
+}
 
 // Two whole cache lines: what the step's placement reads of a slot (all but the hooks) lies in
 // them, and none straddles into a third line that the next slot shares.
@@ -64,7 +70,9 @@ struct alignas(64) Proxy {
     uint32_t placedRevision = 0;
     uint32_t heardRevision = 0;
     Vec2 placedScale{};
-    b2AABB aabb;
+    // Kept in the sweep's order and written whole, so that the sweep's copy of it is one read of
+    // what one store has just written.
+    Extent aabb{};
     // Which of the object's first 64 components override each contact hook, bit k for the k-th,
     // read for the component list of the revision and length below: a component added raises the
     // revision, one taken away shortens the list, so while both stay the list is the same.
@@ -78,9 +86,8 @@ struct alignas(64) Proxy {
     // Takes a slot for a collider (or frees it: null, 0). The shapes are rebuilt at the next refresh.
     void reset(Collider* c, uint32_t serialNumber, Placed& placed);
     // Places the shape at the object's current world transform and reads its size fields; only
-    // the size when the object has not moved since the last time. Gives the bounds (aabb) in
-    // registers, so that the caller need not read back the fields just written.
-    Extent refresh(Placed& placed, b2PolygonShape& box);
+    // the size when the object has not moved since the last time.
+    void refresh(Placed& placed, b2PolygonShape& box);
     // Reads again who listens on the object, when its components or tag changed.
     void listen(TagBits& bits, Placed& placed);
     // The components that override a hook (a ContactHook bit), as of the object's component

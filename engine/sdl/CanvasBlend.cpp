@@ -1,10 +1,14 @@
 #include "engine/sdl/CanvasBlend.h"
 
 #include <cstddef>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include "engine/sdl/CanvasBlendRows.h"
+#endif
+#if defined(CANVAS_BLEND_AVX2)
+#include "engine/sdl/CanvasBlendAvx2.h"
 #endif
 
 namespace eng::canvas {
@@ -14,18 +18,9 @@ namespace {
 // x / 255 for every x up to 255 * 255, without the divide.
 constexpr uint32_t over255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
-// The other byte order's red and blue change places; alpha and green stay.
 constexpr uint32_t swapRedBlue(uint32_t p) {
     return (p & 0xFF00FF00u) | ((p & 0x00FF0000u) >> 16) | ((p & 0x000000FFu) << 16);
 }
-
-uint32_t load(const uint8_t* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-void store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
 }  // namespace
 
@@ -40,6 +35,17 @@ uint32_t seeThroughPixel(uint32_t source, uint32_t canvas) {
     };
     const uint32_t alpha = a + (((canvas >> 24) * (255 - a)) >> 8);
     return alpha << 24 | mix(16) | mix(8) | mix(0);
+}
+
+uint32_t sameOrderPixel(uint32_t source, uint32_t canvas) {
+    const uint32_t a = source >> 24;
+    if (a == 0) return canvas;
+    if (a == 255) return source;
+    auto mix = [&](int shift, uint32_t sc) {
+        const uint32_t dc = (canvas >> shift) & 0xFFu;
+        return (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+    };
+    return mix(24, 255) | mix(16, (source >> 16) & 0xFFu) | mix(8, (source >> 8) & 0xFFu) | mix(0, source & 0xFFu);
 }
 
 uint32_t tintedPixel(uint32_t source, bool otherOrder, uint32_t canvas, Rgba8 tint) {
@@ -58,115 +64,105 @@ uint32_t tintedPixel(uint32_t source, bool otherOrder, uint32_t canvas, Rgba8 ti
 
 namespace {
 
-__m128i swapRedBlue4(__m128i p) {
-    const __m128i redBlue = _mm_and_si128(p, _mm_set1_epi32(0x00FF00FF));
-    const __m128i alphaGreen = _mm_andnot_si128(_mm_set1_epi32(0x00FF00FF), p);
-    return _mm_or_si128(alphaGreen, _mm_or_si128(_mm_slli_epi32(redBlue, 16), _mm_srli_epi32(redBlue, 16)));
-}
+// Four pixels at a time: what every x86-64 processor has.
+struct Sse2 {
+    using R = __m128i;
+    static constexpr int kPixels = 4;
+    static constexpr uint32_t kEveryByte = 0xFFFFu;
+    static R load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static void store(uint8_t* p, R v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static R zero() { return _mm_setzero_si128(); }
+    static R set32(uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); }
+    static R set16(int v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    // One pixel's lanes from the lowest, for every pixel.
+    static R set16x4(int b, int g, int r, int a) {
+        const auto l = [](int v) { return static_cast<short>(v); };
+        return _mm_set_epi16(l(a), l(r), l(g), l(b), l(a), l(r), l(g), l(b));
+    }
+    static R and_(R a, R b) { return _mm_and_si128(a, b); }
+    static R or_(R a, R b) { return _mm_or_si128(a, b); }
+    static R andnot(R a, R b) { return _mm_andnot_si128(a, b); }
+    template <int N>
+    static R srli32(R v) { return _mm_srli_epi32(v, N); }
+    template <int N>
+    static R slli32(R v) { return _mm_slli_epi32(v, N); }
+    template <int N>
+    static R srli16(R v) { return _mm_srli_epi16(v, N); }
+    static R add16(R a, R b) { return _mm_add_epi16(a, b); }
+    static R sub16(R a, R b) { return _mm_sub_epi16(a, b); }
+    static R add32(R a, R b) { return _mm_add_epi32(a, b); }
+    static R sub32(R a, R b) { return _mm_sub_epi32(a, b); }
+    static R mullo16(R a, R b) { return _mm_mullo_epi16(a, b); }
+    static R unpacklo8(R a, R b) { return _mm_unpacklo_epi8(a, b); }
+    static R unpackhi8(R a, R b) { return _mm_unpackhi_epi8(a, b); }
+    static R packus16(R a, R b) { return _mm_packus_epi16(a, b); }
+    // Each pixel's alpha lane in its four lanes.
+    static R alphaLanes(R x) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    static R cmpeq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
+    static uint32_t movemask8(R v) { return static_cast<uint32_t>(_mm_movemask_epi8(v)); }
+};
 
-// Each 16-bit lane's x / 255, for x up to 255 * 255.
-__m128i over255x8(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
-
-// Each pixel's alpha lane copied to its four lanes (two pixels of 16-bit lanes).
-__m128i alphaLanes(__m128i x) {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-// Two pixels of the see-through mix, in 16-bit lanes: (canvas * (256 - a) + source * a) >> 8.
-__m128i mixShifted(__m128i s, __m128i d) {
-    const __m128i a = alphaLanes(s);
-    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), a);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep), _mm_mullo_epi16(s, a)), 8);
-}
-
-__m128i seeThrough4(__m128i source, __m128i canvas) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i s = swapRedBlue4(source);
-    const __m128i mixed = _mm_packus_epi16(mixShifted(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(canvas, zero)),
-                                           mixShifted(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(canvas, zero)));
-    // The canvas's alpha: a + (canvas alpha * (255 - a)) >> 8, in 32-bit lanes whose values fit 16 bits.
-    const __m128i a = _mm_srli_epi32(s, 24);
-    const __m128i left = _mm_sub_epi32(_mm_set1_epi32(255), a);
-    const __m128i alpha = _mm_add_epi32(a, _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(canvas, 24), left), 8));
-    const __m128i blended = _mm_or_si128(_mm_and_si128(mixed, _mm_set1_epi32(0x00FFFFFF)), _mm_slli_epi32(alpha, 24));
-    // A solid pixel is the source itself, a clear one leaves the canvas.
-    const __m128i solid = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-    const __m128i clear = _mm_cmpeq_epi32(a, zero);
-    const __m128i notClear = _mm_or_si128(_mm_andnot_si128(solid, blended), _mm_and_si128(solid, s));
-    return _mm_or_si128(_mm_andnot_si128(clear, notClear), _mm_and_si128(clear, canvas));
-}
-
-// Two pixels of the tinted blend, in 16-bit lanes; `tint` holds the tint's lanes for two pixels.
-__m128i tinted2(__m128i s, __m128i d, __m128i tint) {
-    const __m128i alphaMask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i t = over255x8(_mm_mullo_epi16(s, tint));
-    const __m128i a = alphaLanes(t);
-    // The colours times the alpha; the alpha lane times 255, which leaves it as it is.
-    const __m128i by = _mm_or_si128(_mm_andnot_si128(alphaMask, a), _mm_and_si128(alphaMask, _mm_set1_epi16(255)));
-    const __m128i premultiplied = over255x8(_mm_mullo_epi16(t, by));
-    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    return _mm_add_epi16(premultiplied, over255x8(_mm_mullo_epi16(d, left)));
-}
+#if defined(CANVAS_BLEND_AVX2)
+bool wide = __builtin_cpu_supports("avx2");
+#else
+constexpr bool wide = false;
+#endif
 
 }  // namespace
 
+bool useWideVectors(bool on) {
+#if defined(CANVAS_BLEND_AVX2)
+    wide = on && __builtin_cpu_supports("avx2");
+#endif
+    return on && wide;
+}
+
 void blendSeeThrough(ConstPixels source, Pixels canvas, int w, int h) {
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* s = source.data + static_cast<ptrdiff_t>(y) * source.pitch;
-        uint8_t* d = canvas.data + static_cast<ptrdiff_t>(y) * canvas.pitch;
-        int x = 0;
-        for (; x + 4 <= w; x += 4, s += 16, d += 16) {
-            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-            const __m128i a = _mm_srli_epi32(sp, 24);
-            const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128()));
-            if (clear == 0xFFFF) continue;  // nothing of the picture here: the canvas stays
-            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), seeThrough4(sp, dp));
-        }
-        for (; x < w; ++x, s += 4, d += 4) store(d, seeThroughPixel(load(s), load(d)));
-    }
+#if defined(CANVAS_BLEND_AVX2)
+    if (wide) return avx2::seeThroughRows(source, canvas, w, h);
+#endif
+    seeThroughRows<Sse2>(source, canvas, w, h);
+}
+
+void blendSameOrder(ConstPixels source, Pixels canvas, int w, int h) {
+#if defined(CANVAS_BLEND_AVX2)
+    if (wide) return avx2::sameOrderRows(source, canvas, w, h);
+#endif
+    sameOrderRows<Sse2>(source, canvas, w, h);
 }
 
 void blendTinted(ConstPixels source, bool otherOrder, Pixels canvas, int w, int h, Rgba8 tint) {
-    const __m128i zero = _mm_setzero_si128();
-    // The canvas's lanes run blue, green, red, alpha from the lowest byte.
-    const __m128i tints = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* s = source.data + static_cast<ptrdiff_t>(y) * source.pitch;
-        uint8_t* d = canvas.data + static_cast<ptrdiff_t>(y) * canvas.pitch;
-        int x = 0;
-        for (; x + 4 <= w; x += 4, s += 16, d += 16) {
-            __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-            const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sp, 24), zero));
-            if (clear == 0xFFFF) continue;  // a clear pixel blends to the canvas itself
-            if (otherOrder) sp = swapRedBlue4(sp);
-            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-            const __m128i lo = tinted2(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), tints);
-            const __m128i hi = tinted2(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), tints);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
-        }
-        for (; x < w; ++x, s += 4, d += 4) store(d, tintedPixel(load(s), otherOrder, load(d), tint));
-    }
+#if defined(CANVAS_BLEND_AVX2)
+    if (wide) return avx2::tintedRows(source, otherOrder, canvas, w, h, tint);
+#endif
+    tintedRows<Sse2>(source, otherOrder, canvas, w, h, tint);
 }
 
 #else
 
-void blendSeeThrough(ConstPixels source, Pixels canvas, int w, int h) {
+bool useWideVectors(bool) { return false; }
+
+namespace {
+
+template <class One>
+void eachPixel(ConstPixels source, Pixels canvas, int w, int h, One one) {
     for (int y = 0; y < h; ++y) {
-        const uint8_t* s = source.data + static_cast<ptrdiff_t>(y) * source.pitch;
-        uint8_t* d = canvas.data + static_cast<ptrdiff_t>(y) * canvas.pitch;
-        for (int x = 0; x < w; ++x, s += 4, d += 4) store(d, seeThroughPixel(load(s), load(d)));
+        const auto* s = reinterpret_cast<const uint32_t*>(source.data + static_cast<ptrdiff_t>(y) * source.pitch);
+        auto* d = reinterpret_cast<uint32_t*>(canvas.data + static_cast<ptrdiff_t>(y) * canvas.pitch);
+        for (int x = 0; x < w; ++x) d[x] = one(s[x], d[x]);
     }
 }
 
+}  // namespace
+
+void blendSeeThrough(ConstPixels source, Pixels canvas, int w, int h) { eachPixel(source, canvas, w, h, seeThroughPixel); }
+
+void blendSameOrder(ConstPixels source, Pixels canvas, int w, int h) { eachPixel(source, canvas, w, h, sameOrderPixel); }
+
 void blendTinted(ConstPixels source, bool otherOrder, Pixels canvas, int w, int h, Rgba8 tint) {
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* s = source.data + static_cast<ptrdiff_t>(y) * source.pitch;
-        uint8_t* d = canvas.data + static_cast<ptrdiff_t>(y) * canvas.pitch;
-        for (int x = 0; x < w; ++x, s += 4, d += 4) store(d, tintedPixel(load(s), otherOrder, load(d), tint));
-    }
+    eachPixel(source, canvas, w, h, [&](uint32_t s, uint32_t d) { return tintedPixel(s, otherOrder, d, tint); });
 }
 
 #endif

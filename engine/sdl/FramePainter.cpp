@@ -167,15 +167,15 @@ void FramePainter::blitOntoCanvas(SDL_Surface& picture, SDL_Rect at, SpriteTextu
     SDL_Rect from{cut.x - at.x, cut.y - at.y, cut.w, cut.h};
     const bool otherOrder = picture.format->format == pixels::kSeeThrough;
     const bool canvasOrder = picture.format->format == pixels::kCanvas;
-    if (!opaque && target_->format->format == pixels::kCanvas && (otherOrder || canvasOrder) &&
-        (otherOrder || !tint.plain())) {
+    if (!opaque && target_->format->format == pixels::kCanvas && (otherOrder || canvasOrder)) {
         const canvas::ConstPixels source{static_cast<const uint8_t*>(picture.pixels) +
                                              static_cast<ptrdiff_t>(from.y) * picture.pitch + from.x * 4,
                                          picture.pitch};
         const canvas::Pixels onto{static_cast<uint8_t*>(target_->pixels) + static_cast<ptrdiff_t>(cut.y) * target_->pitch +
                                       cut.x * 4,
                                   target_->pitch};
-        if (tint.plain()) canvas::blendSeeThrough(source, onto, cut.w, cut.h);
+        if (tint.plain() && otherOrder) canvas::blendSeeThrough(source, onto, cut.w, cut.h);
+        else if (tint.plain()) canvas::blendSameOrder(source, onto, cut.w, cut.h);
         else canvas::blendTinted(source, otherOrder, onto, cut.w, cut.h, Rgba8{tint.r, tint.g, tint.b, tint.a});
         return;
     }

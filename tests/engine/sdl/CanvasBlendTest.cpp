@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -22,8 +23,8 @@ uint32_t& at(SDL_Surface* s, int x, int y) {
 }
 
 // Column x holds alpha x mod 256 and row y a first channel of y; the other channels and the
-// canvas below vary with the pass k, so that the passes together meet every source colour, alpha
-// and canvas colour of the first channel, and a spread of the rest.
+// canvas below vary with the column and the pass k, so that the passes together meet every source
+// alpha with a wide spread of source and canvas colours in each channel.
 void fill(SDL_Surface* source, SDL_Surface* canvas, int k) {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -45,19 +46,22 @@ struct Case {
 
 TEST(CanvasBlend, EachBlendGivesSdlsPixelsToTheBitForEverySourceAlphaAndCanvas) {
     const Case cases[] = {
-        {"see-through, untinted", eng::pixels::kSeeThrough, {255, 255, 255, 255}, 1},
-        {"see-through, coloured", eng::pixels::kSeeThrough, {200, 130, 77, 255}, 5},
-        {"see-through, faded", eng::pixels::kSeeThrough, {255, 255, 255, 128}, 5},
-        {"see-through, coloured and faded", eng::pixels::kSeeThrough, {10, 250, 99, 1}, 5},
-        {"canvas order, faded", eng::pixels::kCanvas, {255, 255, 255, 254}, 5},
-        {"canvas order, coloured and faded", eng::pixels::kCanvas, {128, 0, 255, 200}, 5},
+        {"see-through, untinted", eng::pixels::kSeeThrough, {255, 255, 255, 255}, 3},
+        {"see-through, coloured", eng::pixels::kSeeThrough, {200, 130, 77, 255}, 7},
+        {"see-through, faded", eng::pixels::kSeeThrough, {255, 255, 255, 128}, 7},
+        {"see-through, coloured and faded", eng::pixels::kSeeThrough, {10, 250, 99, 1}, 7},
+        {"canvas order, untinted", eng::pixels::kCanvas, {255, 255, 255, 255}, 3},
+        {"canvas order, faded", eng::pixels::kCanvas, {255, 255, 255, 254}, 7},
+        {"canvas order, coloured and faded", eng::pixels::kCanvas, {128, 0, 255, 200}, 7},
     };
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, eng::pixels::kCanvas);
     SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, eng::pixels::kCanvas);
     ASSERT_TRUE(canvas && ours);
     std::vector<uint32_t> before(static_cast<size_t>(kW) * kH);
+    for (const bool wide : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        // Eight pixels at a time only where the processor can; four where it cannot, twice.
+        SCOPED_TRACE(std::string(c.name) + (eng::canvas::useWideVectors(wide) ? ", eight at a time" : ", four at a time"));
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.sourceFormat);
         ASSERT_TRUE(source);
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
@@ -73,7 +77,8 @@ TEST(CanvasBlend, EachBlendGivesSdlsPixelsToTheBitForEverySourceAlphaAndCanvas) 
             ASSERT_EQ(SDL_BlitSurface(source, nullptr, canvas, nullptr), 0) << SDL_GetError();
             const eng::canvas::ConstPixels from{static_cast<const uint8_t*>(source->pixels), source->pitch};
             const eng::canvas::Pixels onto{static_cast<uint8_t*>(ours->pixels), ours->pitch};
-            if (untinted) eng::canvas::blendSeeThrough(from, onto, kW, kH);
+            if (untinted && otherOrder) eng::canvas::blendSeeThrough(from, onto, kW, kH);
+            else if (untinted) eng::canvas::blendSameOrder(from, onto, kW, kH);
             else eng::canvas::blendTinted(from, otherOrder, onto, kW, kH, c.tint);
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x) {
@@ -82,8 +87,11 @@ TEST(CanvasBlend, EachBlendGivesSdlsPixelsToTheBitForEverySourceAlphaAndCanvas) 
                         ADD_FAILURE() << std::hex << "source " << at(source, x, y) << " over " << under << ": SDL "
                                       << want << ", ours " << at(ours, x, y);
                     // The one-pixel form, which ends the rows and stands in where there is no SSE2.
-                    const uint32_t one = untinted ? eng::canvas::seeThroughPixel(at(source, x, y), under)
-                                                  : eng::canvas::tintedPixel(at(source, x, y), otherOrder, under, c.tint);
+                    if (wide) continue;
+                    const uint32_t one =
+                        !untinted   ? eng::canvas::tintedPixel(at(source, x, y), otherOrder, under, c.tint)
+                        : otherOrder ? eng::canvas::seeThroughPixel(at(source, x, y), under)
+                                     : eng::canvas::sameOrderPixel(at(source, x, y), under);
                     if (one != want && wrongOne++ < 3)
                         ADD_FAILURE() << std::hex << "one pixel: source " << at(source, x, y) << " over " << under
                                       << ": SDL " << want << ", ours " << one;
@@ -93,6 +101,7 @@ TEST(CanvasBlend, EachBlendGivesSdlsPixelsToTheBitForEverySourceAlphaAndCanvas) 
         EXPECT_EQ(wrongOne, 0);
         SDL_FreeSurface(source);
     }
+    eng::canvas::useWideVectors(true);
     SDL_FreeSurface(canvas);
     SDL_FreeSurface(ours);
 }

@@ -74,6 +74,8 @@ Vec2 Transform::transformPoint(Vec2 local) const {
 Vec2 Transform::inverseTransformPoint(Vec2 world) const {
     Vec2 p = parent_ ? parent_->transform_.inverseTransformPoint(world) : world;
     p = localUnturn_.rotate(p - localPos_, -localRot_);
+    // A division by 1 gives its dividend to the bit, so the usual unscaled object skips it.
+    if (localScale_.x == 1.0f && localScale_.y == 1.0f) return p;
     return {localScale_.x != 0.0f ? p.x / localScale_.x : 0.0f, localScale_.y != 0.0f ? p.y / localScale_.y : 0.0f};
 }
 

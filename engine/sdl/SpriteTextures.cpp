@@ -44,6 +44,9 @@ void SpriteTextures::release(Entry& e) {
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     if (e.normalSource) SDL_FreeSurface(e.normalSource);
     if (e.silhouetteSource) SDL_FreeSurface(e.silhouetteSource);
+    SDL_FreeSurface(e.normalSeeThrough);
+    SDL_FreeSurface(e.silhouetteSeeThrough);
+    e.normalSeeThrough = e.silhouetteSeeThrough = nullptr;
     for (Stretched& s : e.stretched) drop(s);
     for (auto& [key, t] : e.turned) {
         turnedPixels_ -= static_cast<long>(t.copy.w) * t.copy.h;
@@ -132,8 +135,17 @@ SDL_Surface* SpriteTextures::sourceFor(Entry& e, const SpritePtr& sprite, bool s
     return slot;
 }
 
+SDL_Surface* SpriteTextures::seeThroughSourceFor(Entry& e, const SpritePtr& sprite, bool silhouette) {
+    SDL_Surface*& slot = silhouette ? e.silhouetteSeeThrough : e.normalSeeThrough;
+    if (slot) return slot;
+    SDL_Surface* canvasOrder = sourceFor(e, sprite, silhouette);
+    if (canvasOrder) slot = SDL_ConvertSurfaceFormat(canvasOrder, pixels::kSeeThrough, 0);
+    return slot;
+}
+
+// In the source's own order: the stretch treats the four channels alike.
 SDL_Surface* SpriteTextures::stretchedSurface(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kStretchFormat);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
     if (!out) return nullptr;
     // SDL's linear stretch refuses some tiny sources; the nearest pixel is then the same picture.
     if (SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) SDL_SoftStretch(source, nullptr, out, nullptr);
@@ -165,17 +177,23 @@ void modulate(SDL_Surface* s, SpriteTextures::Tint t) {
 
 // Takes the surface: the same picture in the asked order, or null when it cannot be converted.
 SDL_Surface* SpriteTextures::inOrder(SDL_Surface* out, bool seeThroughOrder) {
-    if (!seeThroughOrder) return out;
-    SDL_Surface* swapped = SDL_ConvertSurfaceFormat(out, pixels::kSeeThrough, 0);
+    const uint32_t wanted = seeThroughOrder ? pixels::kSeeThrough : pixels::kCanvas;
+    if (out->format->format == wanted) return out;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(out, wanted, 0);
     SDL_FreeSurface(out);
-    return swapped;
+    return converted;
 }
 
-SDL_Surface* SpriteTextures::stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque) {
-    SDL_Surface* out = stretchedSurface(source, w, h, mirrorX, mirrorY);
+SDL_Surface* SpriteTextures::stretch(Entry& e, const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,
+                                     bool mirrorY, bool& opaque) {
+    // Stretched in the order that the last copy needed, which a picture's copies mostly share.
+    SDL_Surface* source =
+        e.lastSeeThrough ? seeThroughSourceFor(e, sprite, silhouette) : sourceFor(e, sprite, silhouette);
+    SDL_Surface* out = source ? stretchedSurface(source, w, h, mirrorX, mirrorY) : nullptr;
     if (!out) return nullptr;
     opaque = allOpaque(out);
-    // Opaque, it stays in the canvas's byte order; see-through, it goes in the other (PixelFormats.h).
+    e.lastSeeThrough = !opaque;
+    // Opaque, it goes in the canvas's byte order; see-through, in the other (PixelFormats.h).
     return inOrder(out, !opaque);
 }
 
@@ -232,13 +250,25 @@ SpriteTextures::Stretched* SpriteTextures::copyFor(Entry& e, const SpritePtr& sp
             s.lastUsed = frame_;
             return &s;
         }
+    // A picture that takes a new size every frame (a beam that grows) would keep a copy of every
+    // size it passed until they aged out: once it has for three frames running, the copy made for
+    // the last frame and drawn only then gives way to the new one.
+    if (e.lastMade + 1 == frame_) ++e.madeRunning;
+    else if (e.lastMade != frame_) e.madeRunning = 1;
+    e.lastMade = frame_;
+    const auto passed = std::ranges::find_if(e.stretched, [&](const Stretched& s) {
+        return e.madeRunning >= 3 && s.variant == variant && s.made + 1 == frame_ && s.lastUsed + 1 == frame_;
+    });
+    if (passed != e.stretched.end()) {
+        drop(*passed);
+        e.stretched.erase(passed);
+    }
     if (stretchedPixels_ + static_cast<long>(w) * h > stretchedBudgetPixels_) return nullptr;
-    SDL_Surface* source = sourceFor(e, sprite, silhouette && sprite);
     bool full = false;
-    SDL_Surface* t = source ? stretch(source, w, h, mirrorX, mirrorY, full) : nullptr;
+    SDL_Surface* t = stretch(e, sprite, silhouette && sprite, w, h, mirrorX, mirrorY, full);
     if (!t) return nullptr;
     stretchedPixels_ += static_cast<long>(w) * h;
-    return &e.stretched.emplace_back(Stretched{w, h, variant, t, full, frame_});
+    return &e.stretched.emplace_back(Stretched{w, h, variant, t, full, frame_, frame_});
 }
 
 const SDL_Surface* SpriteTextures::stretched(const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX,

@@ -103,6 +103,7 @@ private:
         SDL_Surface* picture = nullptr;
         bool opaque = false;  // every pixel's alpha is full
         uint64_t lastUsed = 0;
+        uint64_t made = 0;
         Tint lastTint;                  // asked for at the last tinted use
         SDL_Surface* baked = nullptr;   // the copy in bakedTint
         Tint bakedTint;
@@ -120,6 +121,16 @@ private:
         // The prepared pictures in the renderer's stretching format, made on the first stretch.
         SDL_Surface* normalSource = nullptr;
         SDL_Surface* silhouetteSource = nullptr;
+        // The same in the see-through order: a picture whose copies come out see-through is
+        // stretched in that order at once, where stretching in the canvas's would need a
+        // conversion of every new copy (a beam that grows makes one a frame).
+        SDL_Surface* normalSeeThrough = nullptr;
+        SDL_Surface* silhouetteSeeThrough = nullptr;
+        bool lastSeeThrough = false;  // the last copy made came out see-through
+        // New copies made in frames running up to lastMade: a picture that takes a new size every
+        // frame (a beam that grows) is told from one drawn at a few sizes by turns.
+        uint64_t lastMade = 0;
+        int madeRunning = 0;
         std::vector<Stretched> stretched;
         // By size, turn and variant (see turnKey).
         std::unordered_map<uint32_t, TurnedCopy> turned;
@@ -131,7 +142,10 @@ private:
     Stretched* copyFor(Entry& e, const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY);
     void release(Entry& e);
     SDL_Surface* sourceFor(Entry& e, const SpritePtr& sprite, bool silhouette);
-    SDL_Surface* stretch(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY, bool& opaque);
+    SDL_Surface* seeThroughSourceFor(Entry& e, const SpritePtr& sprite, bool silhouette);
+    // A new copy, opaque in the canvas's order, see-through in the other.
+    SDL_Surface* stretch(Entry& e, const SpritePtr& sprite, bool silhouette, int w, int h, bool mirrorX, bool mirrorY,
+                         bool& opaque);
     SDL_Surface* stretchedSurface(SDL_Surface* source, int w, int h, bool mirrorX, bool mirrorY);
     static SDL_Surface* inOrder(SDL_Surface* surface, bool seeThroughOrder);
     void bake(Entry& e, const SpritePtr& sprite, Stretched& s, Tint tint);

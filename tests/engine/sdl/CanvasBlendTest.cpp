@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -171,4 +172,35 @@ TEST(CanvasBlendPainter, AFrameBlendedByTheCanvasIsTheFrameSdlBlendsInEveryViewp
                 ADD_FAILURE() << "at (" << x << ", " << y << "): ours " << ::testing::PrintToString(ours.pixel(x, y))
                               << ", SDL's " << ::testing::PrintToString(sdl.pixel(x, y));
     EXPECT_EQ(differ, 0);
+}
+
+// A see-through copy is stretched in the see-through order at once, where it used to be stretched
+// in the canvas's and converted: the stretch must treat the four channels alike for the two to be
+// the same picture.
+TEST(CanvasBlend, ACopyStretchedInTheSeeThroughOrderIsTheCanvasOrderCopyConverted) {
+    SDL_Surface* canvasOrder = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, eng::pixels::kCanvas);
+    ASSERT_TRUE(canvasOrder);
+    uint32_t state = 12345;
+    for (int y = 0; y < canvasOrder->h; ++y)
+        for (int x = 0; x < canvasOrder->w; ++x) at(canvasOrder, x, y) = state = state * 1664525u + 1013904223u;
+    SDL_Surface* seeThrough = SDL_ConvertSurfaceFormat(canvasOrder, eng::pixels::kSeeThrough, 0);
+    ASSERT_TRUE(seeThrough);
+    const std::pair<int, int> sizes[] = {{263, 1576}, {5, 3}, {74, 46}, {20, 300}, {37, 23}, {1, 1}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, eng::pixels::kCanvas);
+        SDL_Surface* b = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, eng::pixels::kSeeThrough);
+        ASSERT_EQ(SDL_SoftStretchLinear(canvasOrder, nullptr, a, nullptr), 0) << SDL_GetError();
+        ASSERT_EQ(SDL_SoftStretchLinear(seeThrough, nullptr, b, nullptr), 0) << SDL_GetError();
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(a, eng::pixels::kSeeThrough, 0);
+        int differ = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) differ += at(converted, x, y) != at(b, x, y);
+        EXPECT_EQ(differ, 0);
+        SDL_FreeSurface(converted);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
+    SDL_FreeSurface(seeThrough);
+    SDL_FreeSurface(canvasOrder);
 }

@@ -368,6 +368,19 @@ TEST_F(DrawingTest, ASpriteDrawnAtANewSizeIsStretchedAfreshAndUnusedCopiesAreFre
     EXPECT_NEAR(red.right - red.left + 1, 30, 2) << "the bigger drawing is not the small copy";
     EXPECT_NEAR(red.bottom - red.top + 1, 60, 2);
     EXPECT_EQ(canvas.painter()->sprites().stretchedCount(), 2u);
+    f.world[0].scale = {1.0f, 1.0f};
+    canvas.paint(f);
+    f.world[0].scale = {3.0f, 3.0f};
+    canvas.paint(f);
+    EXPECT_EQ(canvas.painter()->sprites().stretchedCount(), 2u) << "drawn by turns at two sizes, both are kept";
+    // A beam that grows: a new size every frame.
+    for (int i = 0; i < 40; ++i) {
+        f.world[0].scale = {1.0f, 1.0f + 0.1f * static_cast<float>(i)};
+        canvas.paint(f);
+    }
+    red = boundsOf(canvas.image(), [](Rgba8 p) { return within(p, kRed, 40); });
+    EXPECT_NEAR(red.bottom - red.top + 1, 98, 2) << "the last size is drawn";
+    EXPECT_LE(canvas.painter()->sprites().stretchedCount(), 4u) << "a copy of every size it passed is not kept";
     f.world.clear();
     for (uint64_t i = 0; i <= SpriteTextures::kStretchedLife + SpriteTextures::kAgeingInterval; ++i) canvas.paint(f);
     EXPECT_EQ(canvas.painter()->sprites().stretchedCount(), 0u);

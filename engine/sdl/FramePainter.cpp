@@ -428,6 +428,17 @@ std::optional<int> wholePixel(float v) {
 
 }  // namespace
 
+// An unturned line at its own size, blended onto the canvas where the software renderer would put
+// it: its position truncated, as the renderer's queue does.
+bool FramePainter::blitLine(const TextCache::Line& line, const SDL_FRect& dst, Color color) {
+    if (!blitsOnCpu_ || !ownBlends_ || !line.pixels) return false;
+    if (static_cast<int>(dst.w) != line.pixels->w || static_cast<int>(dst.h) != line.pixels->h) return false;
+    const std::optional<int> x = wholePixel(dst.x), y = wholePixel(dst.y);
+    if (!x || !y) return false;
+    blitOntoCanvas(*line.pixels, {*x, *y, line.pixels->w, line.pixels->h}, levelsOf(color), false);
+    return true;
+}
+
 bool FramePainter::blitPreparedOutline(const std::string& text, const TextBlock& b, const SDL_FRect& dst) {
     if (!blitsOnCpu_ || !preparedEdges_) return false;
     const float d = std::max(1.0f, b.effectDistance);
@@ -449,9 +460,13 @@ bool FramePainter::blitPreparedOutline(const std::string& text, const TextBlock&
     if (!edge) return false;
     if (edge->texture) {
         // The edge is in its colour already: drawn untinted, it is a plain blend.
-        tint(edge->texture, Color::white());
         const SDL_Rect at{*x + edge->left, *y + edge->top, edge->width, edge->height};
-        SDL_RenderCopy(renderer_, edge->texture, nullptr, &at);
+        if (ownBlends_ && edge->pixels) {
+            blitOntoCanvas(*edge->pixels, at, SpriteTextures::Tint{}, false);
+        } else {
+            tint(edge->texture, Color::white());
+            SDL_RenderCopy(renderer_, edge->texture, nullptr, &at);
+        }
     }
     return true;
 }
@@ -493,31 +508,30 @@ void FramePainter::drawTextBlock(const TextBlock& b) {
             Vec2 d = Vec2{lineX + run.x + w * 0.5f, lineTop + (layout.lineHeight - h) * 0.5f + h * 0.5f} - pivot;
             Vec2 c = pivot + Vec2{d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
             SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-            auto blit = [&](SDL_FRect at, SDL_Texture* tex) {
+            auto blit = [&](SDL_FRect at, const TextCache::Line& picture, Color color) {
+                if (b.rotation == 0.0f && blitLine(picture, at, color)) return;
+                tint(picture.texture, color);
                 // Unturned, a line is a plain blit; a turn makes the software renderer copy it first.
-                if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, tex, nullptr, &at);
-                else SDL_RenderCopyExF(renderer_, tex, nullptr, &at, -b.rotation, nullptr, SDL_FLIP_NONE);
+                if (b.rotation == 0.0f) SDL_RenderCopyF(renderer_, picture.texture, nullptr, &at);
+                else SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &at, -b.rotation, nullptr, SDL_FLIP_NONE);
             };
             const bool prepared =
                 b.effect == TextEffect::Outline && b.rotation == 0.0f && blitPreparedOutline(run.text, b, dst);
             if (b.effect != TextEffect::None && !prepared) {
                 // The same white line tinted in the edge's colour, under the glyphs; at least a
                 // pixel away, or a small screen would hide it under them.
-                tint(drawn->texture, b.effectColor);
                 const float d = std::max(1.0f, b.effectDistance);
-                for (Vec2 o : effectOffsets(b.effect)) blit({dst.x + o.x * d, dst.y + o.y * d, w, h}, drawn->texture);
+                for (Vec2 o : effectOffsets(b.effect))
+                    blit({dst.x + o.x * d, dst.y + o.y * d, w, h}, *drawn, b.effectColor);
             }
-            SDL_Texture* line = drawn->texture;
-            // A label that keeps its colour is drawn from a copy in that colour (the line found
-            // above may be gone from the cache once that copy is made).
+            // A label that keeps its colour is drawn from a copy in that colour. Making the copy
+            // may push the line found above out of the cache; no copy made, it is still there.
             const Rgba8 colour{channel(run.color.r), channel(run.color.g), channel(run.color.b), channel(run.color.a)};
-            if (SDL_Texture* held = colour == Rgba8{255, 255, 255, 255} ? nullptr : texts_.tinted(run.text, b.pixelSize, colour)) {
-                line = held;
-                tint(line, Color::white());
-            } else {
-                tint(line, run.color);
-            }
-            blit(dst, line);
+            if (const TextCache::Line* held =
+                    colour == Rgba8{255, 255, 255, 255} ? nullptr : texts_.tinted(run.text, b.pixelSize, colour))
+                blit(dst, *held, Color::white());
+            else
+                blit(dst, *drawn, run.color);
         }
     }
 }

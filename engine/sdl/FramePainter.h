@@ -94,6 +94,9 @@ private:
     // An unturned outlined line on a renderer that blits on the CPU: its edge blitted at once from
     // the copies the text cache composited; false when the caller blits the copies one by one.
     bool blitPreparedOutline(const std::string& text, const TextBlock& block, const SDL_FRect& dst);
+    // An unturned line of text blended onto the canvas by its kept pixels; false when the caller
+    // draws it through the renderer.
+    bool blitLine(const TextCache::Line& line, const SDL_FRect& dst, Color color);
 
     SDL_Renderer* renderer_;
     SDL_Surface* canvas_ = nullptr;

@@ -32,19 +32,8 @@ std::vector<uint8_t> coverageOf(SDL_Surface* s) {
     return out;
 }
 
-// A texture of a line or an edge, in the byte order of see-through pictures.
-SDL_Texture* seeThroughTexture(SDL_Renderer* renderer, SDL_Surface* s) {
-    SDL_Surface* swapped =
-        s->format->format == pixels::kSeeThrough ? nullptr : SDL_ConvertSurfaceFormat(s, pixels::kSeeThrough, 0);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, swapped ? swapped : s);
-    if (swapped) SDL_FreeSurface(swapped);
-    return t;
-}
-
-// A texture of ARGB pixels, made as the lines are, in their byte order (or in the canvas's, where
-// it is to be drawn with SDL's fast plain blend).
-SDL_Texture* argbTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int w, int h,
-                         bool canvasOrder = false) {
+// A surface of ARGB pixels, as the lines are rendered.
+SDL_Surface* argbSurface(const std::vector<uint32_t>& pixels, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_LockSurface(s);
@@ -53,9 +42,7 @@ SDL_Texture* argbTexture(SDL_Renderer* renderer, const std::vector<uint32_t>& pi
             pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w), w,
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch));
     SDL_UnlockSurface(s);
-    SDL_Texture* t = canvasOrder ? SDL_CreateTextureFromSurface(renderer, s) : seeThroughTexture(renderer, s);
-    SDL_FreeSurface(s);
-    return t;
+    return s;
 }
 
 // A pixel as the renderer leaves it after blending copies of colour c one after the other, with
@@ -120,22 +107,40 @@ uint32_t combinedPixel(std::span<const uint8_t> alphas, Rgba8 tint) {
     return out;
 }
 
-void prepareForDrawing(SDL_Texture* t) {
-    if (!t) return;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-}
-
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, size_t maxBytes, size_t maxLines)
-    : renderer_(renderer), fonts_(std::move(fonts)), maxBytes_(maxBytes), maxLines_(maxLines < 1 ? 1 : maxLines) {}
+    : renderer_(renderer), fonts_(std::move(fonts)), maxBytes_(maxBytes), maxLines_(maxLines < 1 ? 1 : maxLines) {
+    SDL_RendererInfo info{};
+    keepPixels_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextCache::~TextCache() {
-    for (Entry& e : lru_) {
-        if (e.line.texture) SDL_DestroyTexture(e.line.texture);
-        if (e.edge.texture) SDL_DestroyTexture(e.edge.texture);
+    for (Entry& e : lru_) release(e);
+}
+
+void TextCache::release(Entry& e) {
+    if (e.line.texture) SDL_DestroyTexture(e.line.texture);
+    if (e.edge.texture) SDL_DestroyTexture(e.edge.texture);
+    SDL_FreeSurface(e.line.pixels);
+    SDL_FreeSurface(e.edge.pixels);
+}
+
+// In the byte order of see-through pictures, or in the canvas's where it is to be drawn with the
+// fast plain blend of one order (PixelFormats.h).
+void TextCache::keep(SDL_Surface* picture, SDL_Texture*& texture, SDL_Surface*& pixels, bool canvasOrder) {
+    if (!picture) return;
+    const uint32_t order = canvasOrder ? pixels::kCanvas : pixels::kSeeThrough;
+    SDL_Surface* ordered = picture->format->format == order ? picture : SDL_ConvertSurfaceFormat(picture, order, 0);
+    if (ordered != picture) SDL_FreeSurface(picture);
+    if (!ordered) return;
+    texture = SDL_CreateTextureFromSurface(renderer_, ordered);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
+    if (texture && keepPixels_) pixels = ordered;
+    else SDL_FreeSurface(ordered);
 }
 
 TextCache::Line TextCache::render(const std::string& text, int pixelSize) {
@@ -149,12 +154,10 @@ TextCache::Line TextCache::render(const std::string& text, int pixelSize) {
         log::once(str("sdl:text-", text), LogLevel::Error, str("text: '", text, "' does not render: ", TTF_GetError()));
         return out;
     }
-    out.texture = seeThroughTexture(renderer_, s);
     out.width = s->w;
     out.height = s->h;
     out.coverage = coverageOf(s);
-    SDL_FreeSurface(s);
-    prepareForDrawing(out.texture);
+    keep(s, out.texture, out.pixels);
     return out;
 }
 
@@ -202,8 +205,7 @@ TextCache::Edge TextCache::prepare(const Line& line, const EdgeCopies& copies) {
     for (int y = 0; y < out.height; ++y)
         std::copy_n(pixels.data() + static_cast<size_t>(y + y0) * static_cast<size_t>(w) + x0, out.width,
                     kept.data() + static_cast<size_t>(y) * static_cast<size_t>(out.width));
-    out.texture = argbTexture(renderer_, kept, out.width, out.height);
-    prepareForDrawing(out.texture);
+    keep(argbSurface(kept, out.width, out.height), out.texture, out.pixels);
     return out;
 }
 
@@ -231,7 +233,8 @@ const TextCache::Line* TextCache::line(std::string_view text, int pixelSize) {
     if (Entry* e = find(key)) return &e->line;
     Entry e;
     e.line = render(std::string(text), pixelSize);
-    e.bytes = static_cast<size_t>(e.line.width) * static_cast<size_t>(e.line.height) * 4 + e.line.coverage.size();
+    e.bytes = static_cast<size_t>(e.line.width) * static_cast<size_t>(e.line.height) * 4 * (e.line.pixels ? 2 : 1) +
+              e.line.coverage.size();
     e.key = std::move(key);
     return &add(std::move(e)).line;
 }
@@ -250,17 +253,17 @@ const TextCache::Edge* TextCache::edge(std::string_view text, int pixelSize, con
     if (!from) return nullptr;
     Entry e;
     e.edge = prepare(*from, copies);
-    e.bytes = static_cast<size_t>(e.edge.width) * static_cast<size_t>(e.edge.height) * 4;
+    e.bytes = static_cast<size_t>(e.edge.width) * static_cast<size_t>(e.edge.height) * 4 * (e.edge.pixels ? 2 : 1);
     e.key = std::move(key);
     return &add(std::move(e)).edge;
 }
 
-SDL_Texture* TextCache::tinted(std::string_view text, int pixelSize, Rgba8 tint) {
+const TextCache::Line* TextCache::tinted(std::string_view text, int pixelSize, Rgba8 tint) {
     if (!fonts_ || !fonts_->available()) return nullptr;
     pixelSize = FontLibrary::pixelSizeOf(static_cast<float>(pixelSize));
     std::string key = str(pixelSize, '\t', int{tint.r}, ',', int{tint.g}, ',', int{tint.b}, ',', int{tint.a}, '\n');
     key += text;
-    if (Entry* e = find(key)) return e->line.texture;
+    if (Entry* e = find(key)) return e->line.texture ? &e->line : nullptr;
     Entry* plain = find(str(pixelSize, '\n', text));
     if (!plain) return nullptr;
     Line& line = plain->line;
@@ -274,11 +277,11 @@ SDL_Texture* TextCache::tinted(std::string_view text, int pixelSize, Rgba8 tint)
     Entry e;
     e.line.width = line.width;
     e.line.height = line.height;
-    e.line.texture = argbTexture(renderer_, pixels, line.width, line.height, true);
-    prepareForDrawing(e.line.texture);
-    e.bytes = pixels.size() * 4;
+    keep(argbSurface(pixels, line.width, line.height), e.line.texture, e.line.pixels, true);
+    e.bytes = pixels.size() * 4 * (e.line.pixels ? 2 : 1);
     e.key = std::move(key);
-    return add(std::move(e)).line.texture;
+    const Line& added = add(std::move(e)).line;
+    return added.texture ? &added : nullptr;
 }
 
 // The two entries used last stay, even when they alone are over the budget: an edge and the line
@@ -286,8 +289,7 @@ SDL_Texture* TextCache::tinted(std::string_view text, int pixelSize, Rgba8 tint)
 void TextCache::trim() {
     while (lru_.size() > 2 && (lru_.size() > maxLines_ || bytes_ > maxBytes_)) {
         Entry& last = lru_.back();
-        if (last.line.texture) SDL_DestroyTexture(last.line.texture);
-        if (last.edge.texture) SDL_DestroyTexture(last.edge.texture);
+        release(last);
         bytes_ -= last.bytes;
         index_.erase(last.key);
         lru_.pop_back();

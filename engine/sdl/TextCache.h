@@ -23,6 +23,7 @@
 #include "engine/sdl/FontLibrary.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -31,6 +32,7 @@ class TextCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;  // null: nothing to draw (blank, or it did not render)
+        SDL_Surface* pixels = nullptr;   // the texture's pixels, on a software renderer (see below)
         int width = 0;
         int height = 0;
         std::vector<uint8_t> coverage;  // the glyphs' alpha, row by row: what an edge is made of
@@ -49,6 +51,7 @@ public:
     // placed at (left, top) from the line's own whole-pixel position.
     struct Edge {
         SDL_Texture* texture = nullptr;  // null: nothing to draw
+        SDL_Surface* pixels = nullptr;
         int left = 0, top = 0;
         int width = 0, height = 0;
     };
@@ -56,7 +59,8 @@ public:
     static constexpr size_t kDefaultMaxBytes = size_t{48} << 20;
     static constexpr size_t kDefaultMaxLines = 2048;
 
-    // maxLines counts the prepared edges as well.
+    // maxLines counts the prepared edges as well. On a software renderer each texture's pixels are
+    // kept beside it, for the painter to blend an unturned line onto the canvas itself.
     TextCache(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, size_t maxBytes = kDefaultMaxBytes,
               size_t maxLines = kDefaultMaxLines);
     TextCache(const TextCache&) = delete;
@@ -72,7 +76,7 @@ public:
     // label), and the line is drawn tinted. Baked as the colour modulation would tint it and kept
     // in the canvas's byte order, it is drawn with SDL's fast plain blend, whose rounding may leave
     // a pixel a level or two off the modulated blend's.
-    SDL_Texture* tinted(std::string_view text, int pixelSize, Rgba8 tint);
+    const Line* tinted(std::string_view text, int pixelSize, Rgba8 tint);
     size_t size() const { return lru_.size(); }
     size_t bytes() const { return bytes_; }
     // Lines rendered so far (not found in the cache).
@@ -93,7 +97,12 @@ private:
     Entry& add(Entry e);
     void trim();
 
+    // A texture of the picture and, where kept, its pixels; takes the surface.
+    void keep(SDL_Surface* picture, SDL_Texture*& texture, SDL_Surface*& pixels, bool canvasOrder = false);
+    void release(Entry& e);
+
     SDL_Renderer* renderer_;
+    bool keepPixels_ = false;
     std::shared_ptr<FontLibrary> fonts_;
     size_t maxBytes_;
     size_t maxLines_;

@@ -122,14 +122,27 @@ SpritePtr softSprite(int size, Rgba8 c) {
     return std::make_shared<const Sprite>("soft", img);
 }
 
-Image paintWith(const FrameDesc& frame, bool ownBlends) {
-    SoftwareCanvas canvas(static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y), nullptr);
+Image paintWith(const FrameDesc& frame, bool ownBlends, std::shared_ptr<FontLibrary> fonts = nullptr) {
+    const Vec2 out = frame.outputPixels();
+    SoftwareCanvas canvas(static_cast<int>(out.x), static_cast<int>(out.y), std::move(fonts));
     EXPECT_TRUE(canvas.ok()) << canvas.error();
     canvas.painter()->useOwnBlends(ownBlends);
     // Twice, so that tints held from the first frame are drawn from their baked copies.
     canvas.paint(frame);
     canvas.paint(frame);
     return canvas.image();
+}
+
+void expectSamePictures(const Image& ours, const Image& sdl) {
+    ASSERT_EQ(ours.width(), sdl.width());
+    ASSERT_EQ(ours.height(), sdl.height());
+    int differ = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            if (!(ours.pixel(x, y) == sdl.pixel(x, y)) && differ++ < 3)
+                ADD_FAILURE() << "at (" << x << ", " << y << "): ours " << ::testing::PrintToString(ours.pixel(x, y))
+                              << ", SDL's " << ::testing::PrintToString(sdl.pixel(x, y));
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
@@ -163,15 +176,53 @@ TEST(CanvasBlendPainter, AFrameBlendedByTheCanvasIsTheFrameSdlBlendsInEveryViewp
     clipped.color = {0.5f, 0.5f, 1.0f, 0.8f};
     clipped.clip = Rect{40, 40, 45, 80};
     f.ui = {clipped};
-    const Image ours = paintWith(f, true), sdl = paintWith(f, false);
-    ASSERT_EQ(ours.width(), sdl.width());
-    int differ = 0;
-    for (int y = 0; y < ours.height(); ++y)
-        for (int x = 0; x < ours.width(); ++x)
-            if (!(ours.pixel(x, y) == sdl.pixel(x, y)) && differ++ < 3)
-                ADD_FAILURE() << "at (" << x << ", " << y << "): ours " << ::testing::PrintToString(ours.pixel(x, y))
-                              << ", SDL's " << ::testing::PrintToString(sdl.pixel(x, y));
-    EXPECT_EQ(differ, 0);
+    expectSamePictures(paintWith(f, true), paintWith(f, false));
+}
+
+// Lines of text in every way they are drawn: white, in a colour held from frame to frame (drawn
+// from its baked copy), fading, with a shadow, with an outline (its prepared edge), at fractions
+// of a pixel, and in a screen that sits in a wider output, so that the viewport moves them.
+TEST(CanvasBlendPainter, TextBlendedByTheCanvasIsTheTextSdlBlends) {
+    useDummyDrivers();
+    SKIP_WITHOUT_FONT(sharedFonts());
+    for (const bool barred : {false, true}) {
+        SCOPED_TRACE(barred ? "in a wider output" : "on the whole output");
+        FrameDesc f;
+        f.screenSize = {240, 200};
+        if (barred) {
+            f.outputSize = {300, 200};
+            f.screenArea = {30, 0, 240, 200};
+        }
+        UiDrawItem back;
+        back.rect = {0, 0, 240, 200};
+        back.color = {0.2f, 0.5f, 0.3f, 1.0f};
+        f.ui.push_back(back);
+        struct Line {
+            Color color;
+            TextEffect effect;
+            Color effectColor;
+        };
+        const Line lines[] = {{{1, 1, 1, 1}, TextEffect::None, {}},
+                              {{1, 0.8f, 0.1f, 1}, TextEffect::None, {}},
+                              {{0.4f, 0.7f, 1, 0.55f}, TextEffect::Shadow, {0, 0, 0, 0.8f}},
+                              {{1, 1, 1, 1}, TextEffect::Outline, {0, 0, 0, 1}},
+                              {{0.9f, 0.2f, 0.6f, 0.8f}, TextEffect::Outline, {1, 1, 0.2f, 0.6f}}};
+        float y = -0.6f;
+        for (const Line& l : lines) {
+            UiDrawItem t;
+            t.kind = UiDrawItem::Kind::Text;
+            t.text = "Wave 7 ×3";
+            t.rect = {-0.6f + y * 0.1f, y, 240, 36};
+            t.fontSize = 26.0f;
+            t.color = l.color;
+            t.effect = l.effect;
+            t.effectColor = l.effectColor;
+            t.effectDistance = 1.5f;
+            f.ui.push_back(t);
+            y += 38.3f;
+        }
+        expectSamePictures(paintWith(f, true, sharedFonts()), paintWith(f, false, sharedFonts()));
+    }
 }
 
 // A see-through copy is stretched in the see-through order at once, where it used to be stretched

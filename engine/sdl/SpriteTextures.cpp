@@ -370,17 +370,30 @@ size_t SpriteTextures::turnedCount() const {
 }
 
 void SpriteTextures::endFrame() {
-    // Ageing now and then is enough: a copy lives at most a few frames past its life.
-    if (++frame_ % kAgeingInterval != 0) return;
-    auto age = [this](Entry& e) {
-        std::erase_if(e.stretched, [this](Stretched& s) {
-            if (frame_ - s.lastUsed <= kStretchedLife) return false;
+    // Ageing now and then is enough: a copy lives at most a few frames past its life. Giving its
+    // memory back costs (a beam's copies are megabytes), so at most kMostFreedPixels go a frame and
+    // the rest on the frames after.
+    if (++frame_ % kAgeingInterval != 0 && !agedInPart_) return;
+    agedInPart_ = false;
+    long freed = 0;
+    auto expired = [&](uint64_t lastUsed, long pixels) {
+        if (frame_ - lastUsed <= kStretchedLife) return false;
+        if (freed >= kMostFreedPixels) {
+            agedInPart_ = true;
+            return false;
+        }
+        freed += pixels;
+        return true;
+    };
+    auto age = [&](Entry& e) {
+        std::erase_if(e.stretched, [&](Stretched& s) {
+            if (!expired(s.lastUsed, static_cast<long>(s.w) * s.h)) return false;
             drop(s);
             return true;
         });
-        std::erase_if(e.turned, [this](const auto& kv) {
+        std::erase_if(e.turned, [&](const auto& kv) {
             const TurnedCopy& t = kv.second;
-            if (frame_ - t.lastUsed <= kStretchedLife) return false;
+            if (!expired(t.lastUsed, static_cast<long>(t.copy.w) * t.copy.h)) return false;
             turnedPixels_ -= static_cast<long>(t.copy.w) * t.copy.h;
             SDL_FreeSurface(t.copy.picture);
             return true;

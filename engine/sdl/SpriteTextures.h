@@ -81,6 +81,7 @@ public:
 
     static constexpr uint64_t kStretchedLife = 120;
     static constexpr uint64_t kAgeingInterval = 8;
+    static constexpr long kMostFreedPixels = 1024L * 1024L;
     // Larger copies are not kept: a sprite blown up far past the screen is stretched on the fly.
     // On a large screen the limits grow with it (see fitScreen): a background taller than a
     // full-HD screen must not be stretched afresh every frame.
@@ -156,6 +157,7 @@ private:
     SDL_Texture* white_ = nullptr;
     Entry whiteEntry_;  // the stretched copies of the white pixel
     uint64_t frame_ = 0;
+    bool agedInPart_ = false;  // copies past their life are left for the next frame
     long stretchedPixels_ = 0;
     long maxStretchedPixels_ = kMaxStretchedPixels;
     long stretchedBudgetPixels_ = kStretchedBudgetPixels;

@@ -386,6 +386,27 @@ TEST_F(DrawingTest, ASpriteDrawnAtANewSizeIsStretchedAfreshAndUnusedCopiesAreFre
     EXPECT_EQ(canvas.painter()->sprites().stretchedCount(), 0u);
 }
 
+TEST_F(DrawingTest, CopiesPastTheirLifeGiveTheirMemoryBackAFewAFrame) {
+    SoftwareCanvas canvas(200, 200, nullptr);
+    FrameDesc f = worldFrame();
+    // Three copies of a megapixel each: more than a frame gives back.
+    for (float size : {51.2f, 51.3f, 51.4f}) {
+        DrawItem d = itemAt(solidSprite(20, 20, kRed), {0, 0});
+        d.scale = {size, size};
+        f.world.push_back(d);
+    }
+    canvas.paint(f);
+    ASSERT_EQ(canvas.painter()->sprites().stretchedCount(), 3u);
+    f.world.clear();
+    std::vector<size_t> counts;
+    for (uint64_t i = 0; i <= SpriteTextures::kStretchedLife + 3 * SpriteTextures::kAgeingInterval; ++i) {
+        canvas.paint(f);
+        if (counts.empty() || counts.back() != canvas.painter()->sprites().stretchedCount())
+            counts.push_back(canvas.painter()->sprites().stretchedCount());
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{3, 2, 1, 0})) << "one copy a frame, then the next";
+}
+
 // A bar 40 x 10 pixels held at its left end at the screen's centre (100, 100).
 TEST_F(DrawingTest, ASmallTurnedSpriteIsDrawnFromACopyAtTheNearestWholeDegreeThatLaterTurnsShare) {
     SpritePtr bar = solidSprite(40, 10, kRed, {0.0f, 0.5f});

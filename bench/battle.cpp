@@ -12,8 +12,9 @@
 // up to its first frame presented, on the title and straight on the hangar, seven runs each.
 //
 //   bench_battle [--frames N] [--drawn N] [--seed S] [--only scenes|load|full|start]
-// --frames: simulated frames a scene (default 7200, two minutes); --drawn: frames drawn a scene
-// after 25 s of the battle (default 300); --only: one part alone. Build Release for figures that
+// --frames: simulated frames a scene (default 7200, two minutes); --drawn: frames drawn and
+// measured a scene after 25 s of the battle (default 300; half a second is drawn before them,
+// unmeasured); --only: one part alone. Build Release for figures that
 // mean anything.
 // Targets on the development machine: simulation p99 under 2 ms; full frame p99 under 4 ms at
 // 540 x 960 and 3 ms at 1080 x 1920; growth exponent at most 1.1 and at most 0.15 ms a frame at
@@ -62,6 +63,9 @@ constexpr int kFirstWave = 95;
 constexpr uint64_t kWarmUp = 400;
 // The drawn runs are simulated headless to well into the wave, then drawn frame by frame.
 constexpr uint64_t kDrawnFrom = 1500;
+// Frames drawn before those measured: the scene was not drawn while it ran up to them, so the
+// first frame drawn makes every copy of a picture that the game would have made bit by bit.
+constexpr uint64_t kDrawnBefore = 30;
 // A boss that the scripted finger has not killed by then is finished off, so the later waves come.
 constexpr double kBossLifetime = 20.0;
 
@@ -105,7 +109,8 @@ struct Run {
     uint64_t measureFrom = 0;
     uint64_t seed = 0;
     float spawnInterval = 0.0f;  // the wave director's time between tokens; 0 leaves the game's
-    eng::SoftwareCanvas* canvas = nullptr;  // each measured frame is also drawn on it
+    eng::SoftwareCanvas* canvas = nullptr;  // each frame from paintFrom on is also drawn on it
+    uint64_t paintFrom = 0;
     int width = 0, height = 0;              // the canvas's size
 };
 
@@ -144,7 +149,7 @@ Figures play(const Scene& s, const Run& run, const std::shared_ptr<eng::FontLibr
         const bool measured = n > run.measureFrom;
         Clock::time_point t0 = Clock::now();
         e.step();
-        if (run.canvas && measured) run.canvas->paint(renderer->buildFrame(e));
+        if (run.canvas && n > run.paintFrom) run.canvas->paint(renderer->buildFrame(e));
         double dt = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         const size_t live = e.liveObjectCount();
         if (measured) {
@@ -185,7 +190,7 @@ void playScenes(uint64_t frames, uint64_t drawn, uint64_t seed) {
         for (const Scene& s : kScenes)
             print(what.c_str(), s,
                   play(s, {.frames = kDrawnFrom + drawn, .measureFrom = kDrawnFrom, .seed = seed, .canvas = &canvas,
-                           .width = w, .height = h},
+                           .paintFrom = kDrawnFrom - kDrawnBefore, .width = w, .height = h},
                        fonts));
     }
 }

@@ -120,8 +120,11 @@ void Engine::updateObject(GameObject& o) {
     // Most components never update (colliders, renderers, rectangles): the walk goes from one set
     // bit of the mask to the next. The mask is read afresh after each update, which may have
     // switched a later component on or off; from the 64th component on, every one is read.
+    // A set bit says all that the component's flags would (see updateMask_), so a marked one
+    // updates without them being read again.
     for (size_t k = 0; k < m;) {
-        if (k < GameObject::kMaskBits) {
+        const bool marked = k < GameObject::kMaskBits;
+        if (marked) {
             k = GameObject::nextMarked(o.updateMask_, k);
             if (k == GameObject::kNoneMarked) {
                 k = GameObject::kMaskBits;
@@ -131,7 +134,7 @@ void Engine::updateObject(GameObject& o) {
         }
         if (k >= o.components_.size() || !o.activeInHierarchy_) break;
         Component* c = o.components_[k].get();
-        if (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates) c->update();
+        if (marked || (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates)) c->update();
         ++k;
     }
 }

@@ -29,6 +29,16 @@ void Transform::clean() const {
         return;
     }
     const Transform& pt = parent_->transform_;
+    if (!pt.parent_) {
+        // A child of a root (a shot in its pattern, most children): the walk below with its one
+        // step written out, the same operations in the same order.
+        pt.dirty_ = false;
+        worldPos_ = pt.localTurn_.rotate(Vec2::scale(localPos_, pt.localScale_), pt.localRot_) + pt.localPos_;
+        worldRot_ = localRot_ + pt.localRot_;
+        worldScale_ = Vec2::scale(localScale_, pt.localScale_);
+        dirty_ = false;
+        return;
+    }
     pt.clean();
     worldPos_ = pt.transformPoint(localPos_);
     float r = localRot_;

@@ -114,7 +114,7 @@ private:
     uint64_t layoutsMade_ = 0;
     uint64_t painted_ = 0;
     bool softwareRenderer_ = false;
-    bool blitsOnCpu_ = false;  // software, and the frame drawn at the output's own scale
+    bool blitsOnCpu_ = false;  // software, drawn at the output's own scale onto a surface within reach
     bool preparedEdges_ = true;
     bool ownBlends_ = true;
 };

@@ -4,9 +4,10 @@
 // The canvas is ARGB: SDL blends a tinted picture into it on its fast paths, where a tinted blit
 // into any other order goes pixel by pixel through its general converter. Opaque copies are in
 // the canvas's order, so drawing one is a copy of its rows. See-through pictures (text lines,
-// their edges, stretched and turned copies) are kept in the other order: between two orders SDL
-// blends with the divide by 255 that the pictures have always had, where between two surfaces of
-// one order it shifts by 8 instead and comes out a level darker here and there.
+// their edges, stretched and turned copies) are kept in the other order, whose blend the pictures
+// have always had; between two surfaces of one order SDL rounds another way and comes out a level
+// darker here and there. The canvas's own blends (CanvasBlend.h) give each pair's pixels as SDL
+// gives them, so the order a picture is kept in still says how it blends.
 #include <SDL_pixels.h>
 
 #include <cstdint>

@@ -28,8 +28,7 @@ uint64_t TagBits::of(std::string_view tag) {
     return uint64_t{1} << (names_.size() - 1);
 }
 
-void Proxy::listen(TagBits& bits, Placed& placed) {
-    if (heardKnown && heardRevision == object->contactRevision()) return;
+void Proxy::hearAgain(TagBits& bits, Placed& placed) {
     heardKnown = true;
     heardRevision = object->contactRevision();
     placed.group = static_cast<uint8_t>(std::countr_zero(bits.of(object->tag())));

@@ -88,8 +88,12 @@ struct alignas(64) Proxy {
     // Places the shape at the object's current world transform and reads its size fields; only
     // the size when the object has not moved since the last time.
     void refresh(Placed& placed, b2PolygonShape& box);
-    // Reads again who listens on the object, when its components or tag changed.
-    void listen(TagBits& bits, Placed& placed);
+    // Reads again who listens on the object, when its components or tag changed. Asked for every
+    // collider at every step, so the usual case, nothing changed, stays inline.
+    void listen(TagBits& bits, Placed& placed) {
+        if (!heardKnown || heardRevision != object->contactRevision()) hearAgain(bits, placed);
+    }
+    void hearAgain(TagBits& bits, Placed& placed);
     // The components that override a hook (a ContactHook bit), as of the object's component
     // list now; see hookMasks. Asked at every report, so the usual case stays inline.
     uint64_t listeners(uint8_t hook) {

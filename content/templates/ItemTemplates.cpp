@@ -6,6 +6,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/Glyphs.h"
+#include "content/templates/Captions.h"
 #include "content/art/SpriteDef.h"
 #include "content/sound/Sound.h"
 #include "engine/audio/AudioClip.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldText.h"
 #include "game/battle/BattleTexts.h"
 #include "game/battle/GotoCharacter.h"
 #include "game/behaviours/BoundaryDestory.h"
@@ -110,12 +110,7 @@ void addCaptionSprite() {
 // flies sideways. The English one is drawn in block letters, the Chinese one in the game's font.
 void buildCaption(eng::GameObject& root, bool chinese) {
     if (chinese) {
-        auto* t = root.addComponent<eng::WorldText>();
-        t->text = std::string(battle_texts::kPowerUpCaption[0]);
-        t->height = 0.36f;
-        t->color = kCaptionGold;
-        t->effectColor = kCaptionInk;
-        t->sortingOrder = kCaptionOrder;
+        addChineseCaption(root, battle_texts::kPowerUpCaption, kCaptionGold, kCaptionInk, kCaptionOrder);
     } else {
         auto* r = root.addComponent<eng::SpriteRenderer>();
         r->setSprite(kCaptionSprite);

@@ -5,6 +5,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/Glyphs.h"
+#include "content/templates/Captions.h"
 #include "content/art/SpriteDef.h"
 #include "content/templates/GunTemplates.h"
 #include "content/templates/WeaponTemplates.h"
@@ -14,7 +15,6 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -148,12 +148,7 @@ void registerEffects(eng::Engine& engine) {
         root.addComponent<game::MoveUp>()->speed = 1.5f;
     });
     engine.registerTemplate(kLostPowerCn, [](eng::GameObject& root) {
-        auto* t = root.addComponent<eng::WorldText>();
-        t->text = std::string(game::battle_texts::kLostPowerCaption[0]);
-        t->height = 0.36f;
-        t->color = kLostPowerRed;
-        t->effectColor = kLostPowerInk;
-        t->sortingOrder = kEffectOrder;
+        addChineseCaption(root, game::battle_texts::kLostPowerCaption, kLostPowerRed, kLostPowerInk, kEffectOrder);
         root.addComponent<game::TimeLimit>()->limitTime = 1.0f;
         root.addComponent<game::MoveUp>()->speed = 1.5f;
     });

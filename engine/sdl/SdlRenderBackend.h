@@ -17,6 +17,8 @@ public:
 
     void drawFrame(const FrameDesc& frame) override;
     FramePainter& painter() { return *painter_; }
+    // What the last frame left on the window, as opaque RGBA8 (empty when it cannot be read).
+    Image readBack() const;
 
 private:
     SDL_Renderer* renderer_;

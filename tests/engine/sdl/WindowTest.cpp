@@ -190,3 +190,53 @@ TEST_F(WindowTest, TheEngineAskingToQuitEndsTheLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+FrameDesc blendedFrame() {
+    FrameDesc f;
+    f.screenSize = {270.0f, 480.0f};
+    CameraView cam;
+    cam.orthographicSize = 1.0f;
+    cam.background = {0.1f, 0.2f, 0.4f, 1.0f};
+    f.camera = cam;
+    const SpritePtr disc = sdl_testing::discSprite(40, {250, 160, 40, 170});
+    const Color tints[] = {{1, 1, 1, 1}, {0.5f, 1, 0.3f, 0.7f}, {1, 1, 1, 0.4f}};
+    float x = -0.4f;
+    for (const Color& c : tints) {
+        DrawItem d = sdl_testing::itemAt(disc, {x, 0.1f});
+        d.color = c;
+        f.world.push_back(d);
+        DrawItem turned = d;
+        turned.position.y = -0.3f;
+        turned.rotation = 25.0f;
+        f.world.push_back(turned);
+        x += 0.3f;
+    }
+    return f;
+}
+
+}  // namespace
+
+// On a display without a graphics card the window draws with the software renderer, and the
+// painter blends straight onto the window's pixels: the frame must be the one SDL's own blits draw.
+TEST_F(WindowTest, TheWindowsPixelsAreBlendedAsTheRenderersOwnBlitsWouldBlendThem) {
+    auto* backend = dynamic_cast<SdlRenderBackend*>(&engine->module<Renderer>()->backend());
+    ASSERT_NE(backend, nullptr);
+    const FrameDesc f = blendedFrame();
+    auto drawn = [&](bool ownBlends) {
+        backend->painter().useOwnBlends(ownBlends);
+        backend->drawFrame(f);
+        backend->drawFrame(f);  // the second draws tints held since the first from their baked copies
+        return backend->readBack();
+    };
+    const Image ours = drawn(true), sdl = drawn(false);
+    ASSERT_FALSE(ours.empty());
+    ASSERT_EQ(ours.width(), sdl.width());
+    ASSERT_EQ(ours.height(), sdl.height());
+    int differ = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) differ += !(ours.pixel(x, y) == sdl.pixel(x, y));
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(ours.pixel(135 - 81, 240 - 24), ours.pixel(2, 2)) << "the frame shows its sprites";
+}

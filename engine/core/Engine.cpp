@@ -90,6 +90,32 @@ void Engine::startNow(GameObject& obj) {
     }
 }
 
+// Inline in the walk below, its only caller: a call for each of thousands of objects a frame
+// costs about as much as the walk over one object's mask.
+[[gnu::always_inline]] inline void Engine::updateObject(GameObject& o) {
+    const size_t m = o.components_.size();
+    // Most components never update (colliders, renderers, rectangles): the walk goes from one set
+    // bit of the mask to the next. The mask is read afresh after each update, which may have
+    // switched a later component on or off; from the 64th component on, every one is read.
+    // A set bit says all that the component's flags would (see updateMask_), so a marked one
+    // updates without them being read again.
+    for (size_t k = 0; k < m;) {
+        const bool marked = k < GameObject::kMaskBits;
+        if (marked) {
+            k = GameObject::nextMarked(o.updateMask_, k);
+            if (k == GameObject::kNoneMarked) {
+                k = GameObject::kMaskBits;
+                continue;
+            }
+            if (k >= m) break;
+        }
+        if (k >= o.components_.size() || !o.activeInHierarchy_) break;
+        Component* c = o.components_[k].get();
+        if (marked || (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates)) c->update();
+        ++k;
+    }
+}
+
 void Engine::runUpdates() {
     const auto& order = objects_.order();
     size_t n = order.size();
@@ -111,31 +137,9 @@ void Engine::runUpdates() {
                 for (size_t k = GameObject::nextMarked(mask, 0); k < m; k = GameObject::nextMarked(mask, k + 1))
                     __builtin_prefetch(ahead->components_[k].get());
             }
-        if (GameObject* o = order[i]) updateObject(*o);
-    }
-}
-
-void Engine::updateObject(GameObject& o) {
-    const size_t m = o.components_.size();
-    // Most components never update (colliders, renderers, rectangles): the walk goes from one set
-    // bit of the mask to the next. The mask is read afresh after each update, which may have
-    // switched a later component on or off; from the 64th component on, every one is read.
-    // A set bit says all that the component's flags would (see updateMask_), so a marked one
-    // updates without them being read again.
-    for (size_t k = 0; k < m;) {
-        const bool marked = k < GameObject::kMaskBits;
-        if (marked) {
-            k = GameObject::nextMarked(o.updateMask_, k);
-            if (k == GameObject::kNoneMarked) {
-                k = GameObject::kMaskBits;
-                continue;
-            }
-            if (k >= m) break;
-        }
-        if (k >= o.components_.size() || !o.activeInHierarchy_) break;
-        Component* c = o.components_[k].get();
-        if (marked || (c->enabled_ && c->started_ && !c->destroyPending_ && c->type().updates)) c->update();
-        ++k;
+        // A third of the objects have nothing to update (the holders of the shots' patterns, the
+        // parts that effects carry): no bit set and no component past the mask's reach.
+        if (GameObject* o = order[i]; o && (o->updateMask_ || o->components_.size() > GameObject::kMaskBits)) updateObject(*o);
     }
 }
 
